@@ -43,7 +43,7 @@ void BM_PlayerImportRatingList(benchmark::State& state)
         g.reservePlayers(kImportPlayers);
         for (int i = 0; i < kImportPlayers; ++i)
             g.players[size_t(g.addplayer(false))]->playerId = std::to_string(i * 20);
-        DialogForm->setNextAnswer(int(ImportAnswer::all));
+        DialogForm->setNextAnswer(ImportAnswer::all);
         state.ResumeTiming();
         PlayerImport engine(c, map, ImportMode::appendData, set, late);
         const ImportRunResult r = engine.importFromFile(list);
@@ -71,7 +71,7 @@ void BM_PlayerImportNewPlayers(benchmark::State& state)
         state.PauseTiming();
         Competition c;
         c.selection.groupItem = 0;
-        DialogForm->setNextAnswer(int(ImportAnswer::all));
+        DialogForm->setNextAnswer(ImportAnswer::all);
         state.ResumeTiming();
         PlayerImport engine(c, map, ImportMode::importPlayers, set, late);
         const ImportRunResult r = engine.importFromFile(list);

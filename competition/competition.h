@@ -47,6 +47,14 @@ enum class FideModeRefusal
     Declined, // the FIDE check's findings were left standing: FIDE mode stays off
 };
 
+// The answers of the FIDE check's question (checkFideMode).
+enum class FideModeAnswer
+{
+    Cancel = 2,
+    Autofix = 6,
+    SwitchOff = 7,
+};
+
 // The defaults of a new competition that come from outside it: the FIDE mode
 // the user wants for new competitions, the barcode symbology of the barcode
 // list, and the interface's names of the five special absences.

@@ -276,9 +276,6 @@ void runFidePass(Competition& c, CompGroup* grp, RuleMessages* messages)
         pass.report(true, [] { return txt(TXT_FIDE_PAIRSYS_NOT_APPROVED); });
 }
 
-constexpr int ANSWER_AUTOFIX = 6;
-constexpr int ANSWER_SWITCH_OFF = 7;
-
 } // namespace
 
 bool Competition::checkFideMode(CompGroup* grp)
@@ -294,13 +291,13 @@ bool Competition::checkFideMode(CompGroup* grp)
         std::string text = txt(TXT_FIDE_CHECK_HEAD) + "\r\n\r\n" + m.text() + "\r\n\r\n" + txt(TXT_FIDE_CHECK_FIX);
         if (!first)
             text = txt(TXT_FIDE_AUTOFIX_FAILED) + "\r\n" + text;
-        const int answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, text,
+        const FideModeAnswer answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, text,
             { txt(TXT_FIDE_AUTOFIX_BTN), txt(TXT_FIDE_SWITCH_OFF_BTN), DialogForm->txtCancel },
-            { ANSWER_AUTOFIX, ANSWER_SWITCH_OFF, 2 }, 2);
-        if (answer == ANSWER_AUTOFIX) {
+            { FideModeAnswer::Autofix, FideModeAnswer::SwitchOff, FideModeAnswer::Cancel }, FideModeAnswer::Cancel);
+        if (answer == FideModeAnswer::Autofix) {
             runFidePass(*this, grp, nullptr);
             changed = true;
-        } else if (answer == ANSWER_SWITCH_OFF) {
+        } else if (answer == FideModeAnswer::SwitchOff) {
             fideMode = false;
             changed = true;
         } else {

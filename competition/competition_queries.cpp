@@ -9,14 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-// The answers of the save question.
-constexpr int kAnswerCancel = 2;
-constexpr int kAnswerSave = 6;
-
-} // namespace
-
 int Competition::lastAccelerationRound() const
 {
     if (!useAccelerations() || accelerations.empty())
@@ -120,10 +112,10 @@ bool Competition::canClose(const std::string& question)
 {
     if (!changed)
         return true;
-    switch (DialogForm->runSave(question, kAnswerCancel)) {
-    case kAnswerCancel:
+    switch (DialogForm->runSave(question, Answer::Cancel)) {
+    case Answer::Cancel:
         return false;
-    case kAnswerSave:
+    case Answer::Save:
         return saveComp ? saveComp(*this) : writecomp(filename, SaveMode::Normal);
     default:
         return true;

@@ -44,8 +44,8 @@ bool CompGroup::compok(int fird, int lard, RoundCheck checks)
     lines.push_back(formatText(txt(TXT_CHK_TOTAL_ERRORS), int(lines.size())));
     InfoForm->setContents(txt(TXT_CHK_ERRORS_FOUND), lines);
     const bool mayContinue = checks.has(CHECK_MAY_CONTINUE);
-    const int answer = InfoForm->display(mayContinue);
-    return mayContinue && answer == 1;
+    const Answer answer = InfoForm->display(mayContinue);
+    return mayContinue && answer == Answer::Ok;
 }
 
 namespace {

@@ -32,12 +32,6 @@ constexpr int RM_TO_EXTERN = 1;
 constexpr int RM_SELECT = 2;
 constexpr int RM_CANCEL = 3;
 
-// The default buttons of the removal questions: the answer that removes
-// nothing (No of the yes-no question; Cancel, the fourth button of the
-// question for a player with games), so that Enter loses no one.
-constexpr int kNoButton = 1;
-constexpr int kCancelButton = 3;
-
 bool isPermutation(const std::vector<int>& list, int n)
 {
     if (int(list.size()) != n)
@@ -83,11 +77,11 @@ int CompGroup::checkAddNewPlayerAbsences(int plnr, int& rsn)
     if (theSettings && theSettings->alwaysAddNoMemberAbs) {
         mode = theSettings->ANMACompleteOnly ? 1 : 2;
     } else {
-        const int answer = GenerateAbsenceForm->runAddPlayer(rsn);
+        const AbsenceAnswer answer = GenerateAbsenceForm->runAddPlayer(rsn);
         rsn = GenerateAbsenceForm->SelectedReason;
-        if (answer == TGenerateAbsenceForm::ALL_ROUNDS)
+        if (answer == AbsenceAnswer::AllRounds)
             mode = 2;
-        else if (answer == TGenerateAbsenceForm::COMPLETE_ROUNDS)
+        else if (answer == AbsenceAnswer::CompleteRounds)
             mode = 1;
     }
     if (mode != 0)
@@ -122,7 +116,8 @@ int CompGroup::askRemPlayer(int idx, int& rmstat)
     if (countgames(idx) == 0) {
         if (!theSettings || !theSettings->warnRemPlayer)
             return RM_TO_ABSENCE;
-        return DialogForm->runYesNo(formatText(txt(TXT_ASK_DELETE_NAMED), p->displayName()), kNoButton) == 1
+        // The default answer removes nothing, so that Enter loses no one.
+        return DialogForm->runYesNo(formatText(txt(TXT_ASK_DELETE_NAMED), p->displayName()), Answer::No) == Answer::Yes
             ? RM_TO_ABSENCE
             : RM_CANCEL;
     }
@@ -130,14 +125,14 @@ int CompGroup::askRemPlayer(int idx, int& rmstat)
         DialogForm->runError(txt(TXT_FIDE_NO_DELETE_PLAYER));
         return RM_CANCEL;
     }
-    switch (DialogForm->runRemPlayer(formatText(txt(TXT_PLAYED_GAMES_TO_ABSENCES), p->displayName()), kCancelButton)) {
-    case 6:
+    switch (DialogForm->runRemPlayer(formatText(txt(TXT_PLAYED_GAMES_TO_ABSENCES), p->displayName()), Answer::Cancel)) {
+    case Answer::ToExtern:
         return RM_TO_EXTERN;
-    case 7:
+    case Answer::ToAbsence:
         return RM_TO_ABSENCE;
-    case 5:
+    case Answer::Select:
         // Cancelling the choice of reason cancels the removal.
-        if (GenerateAbsenceForm->runRemovePlayer(rmstat) != 1)
+        if (GenerateAbsenceForm->runRemovePlayer(rmstat) != AbsenceAnswer::Ok)
             return RM_CANCEL;
         rmstat = GenerateAbsenceForm->SelectedReason;
         return RM_SELECT;

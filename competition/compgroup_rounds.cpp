@@ -56,7 +56,8 @@ bool CompGroup::canAddRound() const
         DialogForm->runMessage(txt(TXT_FIDE_TOO_MANY_ROUNDS));
         return false;
     }
-    return DialogForm->runYesNo(txt(TXT_ROUNDS_WILL_EXCEED) + "\n" + txt(TXT_CONTINUE_ANYWAY), 0) == 1;
+    return DialogForm->runYesNo(txt(TXT_ROUNDS_WILL_EXCEED) + "\n" + txt(TXT_CONTINUE_ANYWAY), Answer::Yes)
+        == Answer::Yes;
 }
 
 namespace {

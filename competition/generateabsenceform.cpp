@@ -14,56 +14,55 @@ TGenerateAbsenceForm::TGenerateAbsenceForm() = default;
 
 TGenerateAbsenceForm::~TGenerateAbsenceForm() = default;
 
-void TGenerateAbsenceForm::setNextAnswer(int result, int reason)
+void TGenerateAbsenceForm::setNextAnswer(AbsenceAnswer answer, int reason)
 {
-    hasNextAnswer = true;
-    nextAnswer = result;
+    nextAnswer = answer;
     nextReason = reason;
 }
 
-int TGenerateAbsenceForm::showAddPlayer(int)
+std::optional<AbsenceAnswer> TGenerateAbsenceForm::showAddPlayer(int)
 {
-    return -1;
+    return std::nullopt;
 }
 
-int TGenerateAbsenceForm::showRemovePlayer(int)
+std::optional<AbsenceAnswer> TGenerateAbsenceForm::showRemovePlayer(int)
 {
-    return -1;
+    return std::nullopt;
 }
 
 // A round still open when the player is added (paired, or not yet paired)
 // must not get an absence that keeps him out of it; "Complete rounds" gives
 // absences only in the rounds that are consistent without him.
-int TGenerateAbsenceForm::runAddPlayer(int dft)
+AbsenceAnswer TGenerateAbsenceForm::runAddPlayer(int dft)
 {
     SelectedReason = dft;
-    if (hasNextAnswer) {
-        hasNextAnswer = false;
+    if (nextAnswer) {
+        const AbsenceAnswer answer = *nextAnswer;
+        nextAnswer.reset();
         SelectedReason = nextReason;
-        return nextAnswer;
+        return answer;
     }
     if (DialogForm->showDialogForm) {
-        const int result = showAddPlayer(dft);
-        if (result >= 0)
-            return result;
+        if (const std::optional<AbsenceAnswer> answer = showAddPlayer(dft))
+            return *answer;
         SelectedReason = dft;
     }
-    return COMPLETE_ROUNDS;
+    return AbsenceAnswer::CompleteRounds;
 }
 
-int TGenerateAbsenceForm::runRemovePlayer(int dft)
+AbsenceAnswer TGenerateAbsenceForm::runRemovePlayer(int dft)
 {
     SelectedReason = dft;
-    if (hasNextAnswer) {
-        hasNextAnswer = false;
+    if (nextAnswer) {
+        const AbsenceAnswer answer = *nextAnswer;
+        nextAnswer.reset();
         SelectedReason = nextReason;
-        return nextAnswer;
+        return answer;
     }
     if (DialogForm->showDialogForm) {
-        const int result = showRemovePlayer(dft);
-        if (result >= 0)
-            return result;
+        if (const std::optional<AbsenceAnswer> answer = showRemovePlayer(dft))
+            return *answer;
         SelectedReason = dft;
     }
-    return 1;
+    return AbsenceAnswer::Ok;
 }

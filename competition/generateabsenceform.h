@@ -1,5 +1,18 @@
 #pragma once
 
+#include <optional>
+
+// The answers of the two absence questions: runAddPlayer's "All rounds",
+// "Complete rounds" and "No", runRemovePlayer's OK and its cancel.
+enum class AbsenceAnswer
+{
+    Ok = 1,
+    No = 2,
+    Cancel = 2,
+    AllRounds = 6,
+    CompleteRounds = 7,
+};
+
 // The two questions about a player's absences that group editing asks: which
 // absences a player added after rounds exist gets, and which absence reason
 // the opponents of a removed player get. The window implementation (the
@@ -9,39 +22,33 @@
 class TGenerateAbsenceForm
 {
 public:
-    // The results of runAddPlayer; any other result means "No".
-    static constexpr int ALL_ROUNDS = 6;
-    static constexpr int COMPLETE_ROUNDS = 7;
-    static constexpr int NO = 2;
-
     TGenerateAbsenceForm();
     virtual ~TGenerateAbsenceForm();
     TGenerateAbsenceForm(const TGenerateAbsenceForm&) = delete;
     TGenerateAbsenceForm& operator=(const TGenerateAbsenceForm&) = delete;
 
-    // A player was added to a group with rounds: "All rounds", "Complete
-    // rounds" or "No", with a list of absence reasons whose default is dft.
-    // Leaves the chosen reason in SelectedReason.
-    int runAddPlayer(int dft);
+    // A player was added to a group with rounds: AllRounds, CompleteRounds
+    // or No (any other answer means No too), with a list of absence reasons
+    // whose default is dft. Leaves the chosen reason in SelectedReason.
+    AbsenceAnswer runAddPlayer(int dft);
     // The absence reason (an AbsenceReason) the opponents of a removed
-    // player get, default dft. Returns 1 (OK) or 2 (cancelled) and leaves
-    // the chosen reason, dft when cancelled, in SelectedReason.
-    int runRemovePlayer(int dft);
+    // player get, default dft. Answers Ok or Cancel and leaves the chosen
+    // reason, dft when cancelled, in SelectedReason.
+    AbsenceAnswer runRemovePlayer(int dft);
 
-    // Test hook: the next run answers `result` with `reason` chosen.
-    void setNextAnswer(int result, int reason);
+    // Test hook: the next run answers `answer` with `reason` chosen.
+    void setNextAnswer(AbsenceAnswer answer, int reason);
 
     int SelectedReason = 0;
 
 protected:
-    // Each shows its window, sets SelectedReason and returns the result; -1
-    // when there is no window (then the console answer is taken).
-    virtual int showAddPlayer(int dft);
-    virtual int showRemovePlayer(int dft);
+    // Each shows its window, sets SelectedReason and returns the answer;
+    // nothing when there is no window (then the console answer is taken).
+    virtual std::optional<AbsenceAnswer> showAddPlayer(int dft);
+    virtual std::optional<AbsenceAnswer> showRemovePlayer(int dft);
 
 private:
-    bool hasNextAnswer = false;
-    int nextAnswer = 0;
+    std::optional<AbsenceAnswer> nextAnswer;
     int nextReason = 0;
 };
 

@@ -297,7 +297,8 @@ bool AbsenceEditForm::validForm()
     if (theSettings->warnGameCount && round->isSingleAppearance()
         && round->hasPlayer(pl, theSettings->checkFreeGames, actAbs)) {
         const Player* p = g.player(pl);
-        if (DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), p ? p->displayName() : ""), 1) != 1)
+        if (DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), p ? p->displayName() : ""), Answer::No)
+            != Answer::Yes)
             return false;
     }
     return true;
@@ -334,7 +335,7 @@ bool AbsenceEditForm::removeRecord()
 {
     if (!actAbs)
         return false;
-    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ABSENCE), 1) != 1)
+    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ABSENCE), Answer::No) != Answer::Yes)
         return false;
     round->remabsence(actIdx);
     actAbs = nullptr;

@@ -49,7 +49,7 @@ void AbsenceQuestionForm::onShow()
             list.items.push_back(absenceText(r));
         }
     list.index = theTools.index(reasonList, suggested);
-    answer = NO;
+    answer = AbsenceAnswer::No;
     RecordDialogForm::onShow();
 }
 
@@ -62,7 +62,7 @@ int AbsenceQuestionForm::selectedReason() const
 void AbsenceQuestionForm::clicked(const std::string& name)
 {
     if (name == NoBtn) {
-        answer = NO;
+        answer = AbsenceAnswer::No;
         modalResult = ModalResult::Cancel;
         return;
     }
@@ -70,9 +70,10 @@ void AbsenceQuestionForm::clicked(const std::string& name)
     if (!all && name != CompleteRoundsBtn)
         return;
     if (fide && selectedReason() == ABS_WIN_BYE
-        && DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(ABS_WIN_BYE)), 1) != 1)
+        && DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(ABS_WIN_BYE)), Answer::No)
+            != Answer::Yes)
         return;
-    answer = all ? ALL_ROUNDS : COMPLETE_ROUNDS;
+    answer = all ? AbsenceAnswer::AllRounds : AbsenceAnswer::CompleteRounds;
     modalResult = ModalResult::Ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competition/generateabsenceform.h"
 #include "forms/recorddialog.h"
 
 #include <functional>
@@ -23,11 +24,6 @@ public:
     static constexpr ControlName CompleteRoundsBtn { "CompleteRoundsBtn", ControlKind::Button };
     static constexpr ControlName NoBtn { "NoBtn", ControlKind::Button };
 
-    // The answers (the modal results of the question).
-    static constexpr int ALL_ROUNDS = 6;
-    static constexpr int COMPLETE_ROUNDS = 7;
-    static constexpr int NO = 2;
-
     AbsenceQuestionForm();
 
     // The question for a late entry (addPlayer) or for a removed player's
@@ -41,8 +37,8 @@ public:
     }
     // The reason chosen (the suggested one while none is chosen).
     int selectedReason() const;
-    // How the question closed: ALL_ROUNDS, COMPLETE_ROUNDS or NO.
-    int answer = NO;
+    // How the question closed: AllRounds, CompleteRounds or No.
+    AbsenceAnswer answer = AbsenceAnswer::No;
 
     void onShow() override;
     void handleButton(DialogButton b) override;

@@ -113,7 +113,7 @@ Acceleration AccelerationRules::fresh(const Competition& c, int idx)
 
 bool AccelerationRules::askRemove()
 {
-    return askYesNo(txt(TXT_ASK_DELETE_ACCEL_RULE)) == 1;
+    return askYesNo(txt(TXT_ASK_DELETE_ACCEL_RULE)) == Answer::Yes;
 }
 
 std::string AccelerationRules::refusal(const DialogControls& c)

@@ -83,7 +83,7 @@ ModalResult EmailForm::showEmailForm(
     controls.enable(useAtt, chooseType);
     controls.setText(Subject, trimmed(defaultSubject).empty() ? c.name : defaultSubject);
     while (!eMailSetup()) {
-        if (DialogForm->runYesNo(txt(TXT_EMAIL_NOT_CONFIGURED), 0) != 1)
+        if (DialogForm->runYesNo(txt(TXT_EMAIL_NOT_CONFIGURED), Answer::Yes) != Answer::Yes)
             return ModalResult::Cancel;
         if (configureMail)
             configureMail();
@@ -230,12 +230,13 @@ public:
     MailRetryChoice askRetry(const MailEnvelope& e) override
     {
         const std::string msg = txt(TXT_EMAIL_NOT_SENT) + "\r\r" + lines(e);
-        const int answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, msg,
-            { DialogForm->txtRetry, DialogForm->txtSkip, DialogForm->txtCancel },
-            { EmailForm::kRetry, EmailForm::kSkip, EmailForm::kCancel }, 2);
-        if (answer == EmailForm::kRetry)
+        using R = EmailForm::RetryAnswer;
+        const R answer = DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, msg,
+            { DialogForm->txtRetry, DialogForm->txtSkip, DialogForm->txtCancel }, { R::Retry, R::Skip, R::Cancel },
+            R::Cancel);
+        if (answer == R::Retry)
             return MailRetryChoice::Retry;
-        return answer == EmailForm::kSkip ? MailRetryChoice::Skip : MailRetryChoice::Cancel;
+        return answer == R::Skip ? MailRetryChoice::Skip : MailRetryChoice::Cancel;
     }
 
 private:

@@ -58,10 +58,13 @@ public:
     static constexpr ControlName useAtt { "useAtt", ControlKind::CheckBox };
     static constexpr ControlName MailAll { "MailAll", ControlKind::CheckBox };
 
-    // The results of the retry question after a failed message.
-    static constexpr int kRetry = 6;
-    static constexpr int kSkip = 7;
-    static constexpr int kCancel = 2;
+    // The answers of the retry question after a failed message.
+    enum class RetryAnswer
+    {
+        Cancel = 2,
+        Retry = 6,
+        Skip = 7,
+    };
 
     EmailForm();
 

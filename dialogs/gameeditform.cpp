@@ -351,7 +351,8 @@ bool GameEditForm::acceptPresence(int player)
     if (!round->hasPlayer(player, theSettings->checkFreeGames, actGame))
         return true;
     const Player* pl = round->group().player(player);
-    return DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), pl ? pl->sortName() : std::string()), 1) == 1;
+    return DialogForm->runYesNo(formatText(txt(TXT_ALREADY_PRESENT), pl ? pl->sortName() : std::string()), Answer::No)
+        == Answer::Yes;
 }
 
 bool GameEditForm::validForm()
@@ -402,7 +403,7 @@ bool GameEditForm::store()
 
 bool GameEditForm::removeRecord()
 {
-    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_GAME), 1) != 1)
+    if (theSettings->warnRemGame && DialogForm->runYesNo(txt(TXT_ASK_DELETE_GAME), Answer::No) != Answer::Yes)
         return false;
     round->remgame(actIdx);
     actGame = nullptr;

@@ -102,7 +102,7 @@ bool GroupEditForm::validForm()
         const int started = actGroup->lastStartedRound() + 1;
         const TextId question
             = started < old && started < planned ? TXT_ASK_CHANGE_ROUNDS_PAIRED : TXT_ASK_CHANGE_ROUNDS_RISK;
-        valid = DialogForm->runYesNo(txt(question), 1) == 1;
+        valid = DialogForm->runYesNo(txt(question), Answer::No) == Answer::Yes;
     }
     if (!valid)
         controls.setText(TgtRounds, std::to_string(old));
@@ -120,7 +120,7 @@ bool GroupEditForm::store()
 bool GroupEditForm::removeRecord()
 {
     if ((actGroup->nrplayers() > 0 || actGroup->nrrounds() > 0)
-        && DialogForm->runYesNo(txt(TXT_ASK_DELETE_GROUP), 1) != 1)
+        && DialogForm->runYesNo(txt(TXT_ASK_DELETE_GROUP), Answer::No) != Answer::Yes)
         return false;
     comp->remGroup(actIdx);
     actGroup = nullptr;

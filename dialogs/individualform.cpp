@@ -93,7 +93,8 @@ bool IndividualForm::store()
 bool IndividualForm::removeRecord()
 {
     if (group->countIndividualGames(team->index, actIdx) > 0
-        && DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), actIndividual->displayName()), 1) != 1)
+        && DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), actIndividual->displayName()), Answer::No)
+            != Answer::Yes)
         return false;
     team->remIndividual(actIdx);
     team->calcStartRating();

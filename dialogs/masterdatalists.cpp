@@ -15,7 +15,7 @@ bool askRemoval(bool inUse, bool removableInUse, TextId inUseText, TextId delete
         return false;
     }
     const std::string question = inUse ? txt(inUseText) + "\n" + txt(deleteQuestion) : txt(deleteQuestion);
-    return askYesNo(question) == 1;
+    return askYesNo(question) == Answer::Yes;
 }
 
 bool symbolIsUnique(const std::string& typed, const std::vector<std::string>& stored, int skip)

@@ -359,7 +359,8 @@ void MovePlayerForm::handleMove()
     // choice is enabled exactly then.
     const int reason = chosenReason();
     if (comp && comp->fideMode && controls.enabled(NewAbsenceType) && reason == ABS_WIN_BYE
-        && DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(reason)), 1) != 1)
+        && DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(reason)), Answer::No)
+            != Answer::Yes)
         return;
     closeScreen();
     modalResult = ModalResult::Ok;

@@ -26,5 +26,6 @@ void PairingLock::askEdit(const DialogControls& controls)
 {
     if (controls.enabled("EditBtn"))
         allowEdits
-            = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), 1) == 1;
+            = DialogForm->runYesNo(txt(TXT_CHANGE_EARLIER_PAIRING_WARNING) + "\n" + txt(TXT_ARE_YOU_SURE), Answer::No)
+            == Answer::Yes;
 }

@@ -275,7 +275,7 @@ bool PlayerForm::MemberList::mayRemove(PlayerForm& f, Player& team, int idx)
 {
     const Individual& m = *team.individual(idx);
     return f.group->countIndividualGames(team.index, idx) < 1
-        || DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), 1) == 1;
+        || DialogForm->runYesNo(formatText(txt(TXT_PLAYED_GAMES_SURE), m.displayName()), Answer::No) == Answer::Yes;
 }
 
 std::optional<EntryLimit> PlayerForm::MemberList::limit(const Player& team)
@@ -331,7 +331,8 @@ bool PlayerForm::validForm()
     const bool fide = comp->fideMode;
     const int status = chosenStatus();
     if (fide && status == PDS_WIN_BYE && loadAbst != PDS_WIN_BYE) {
-        if (DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), statusText(PDS_WIN_BYE)), 1) != 1)
+        if (DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), statusText(PDS_WIN_BYE)), Answer::No)
+            != Answer::Yes)
             return false;
         loadAbst = status; // answered: not asked again
     }
@@ -344,8 +345,8 @@ bool PlayerForm::validForm()
     if (similar
         && DialogForm->runYesNo(formatText(txt(TXT_SIMILAR_PLAYER_PRESENT), similar->displayName(), similar->playerId)
                    + "\n" + txt(TXT_CONTINUE_ANYWAY),
-               1)
-            != 1)
+               Answer::No)
+            != Answer::Yes)
         return false;
     return true;
 }

@@ -17,10 +17,6 @@ namespace preferencesform {
 
 using F = PreferencesForm;
 
-// The message dialog's answers of the question before "&Defaults".
-constexpr int kAnswerYes = 1;
-constexpr int kDefaultNo = 1;
-
 // What a choose button of the language tab picks: the box that shows the
 // file's name, the path the form keeps, the setting it goes to, and the
 // open dialog.
@@ -314,7 +310,7 @@ void PreferencesForm::chooseFile(const std::string& button)
 
 void PreferencesForm::restoreDefaults()
 {
-    if (DialogForm->runYesNo(txt(TXT_ASK_RESTORE_DEFAULTS), kDefaultNo) != kAnswerYes)
+    if (DialogForm->runYesNo(txt(TXT_ASK_RESTORE_DEFAULTS), Answer::No) != Answer::Yes)
         return;
     // Every setting, not only those of this window, and at once: a later
     // Cancel keeps the defaults.

@@ -74,7 +74,7 @@ std::vector<std::string> KFactRules::cells(const Competition& c, int idx)
 
 bool KFactRules::askRemove()
 {
-    return askYesNo(txt(TXT_ASK_DELETE_KFACT_RULE)) == 1;
+    return askYesNo(txt(TXT_ASK_DELETE_KFACT_RULE)) == Answer::Yes;
 }
 
 // ---------------------------------------------------------------- McMahon rules
@@ -115,7 +115,7 @@ std::vector<std::string> McMahonRules::cells(const CompGroup& g, int idx)
 
 bool McMahonRules::askRemove()
 {
-    return askYesNo(txt(TXT_ASK_DELETE_MCMAHON_RULE)) == 1;
+    return askYesNo(txt(TXT_ASK_DELETE_MCMAHON_RULE)) == Answer::Yes;
 }
 
 // ---------------------------------------------------------------- the list window

@@ -158,7 +158,8 @@ bool RoundEditForm::removeRecord()
         return false;
     }
     // No is the default: Enter keeps the round's games and absences.
-    if ((actRound->hasGames() || actRound->hasAbsences()) && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ROUND), 1) != 1)
+    if ((actRound->hasGames() || actRound->hasAbsences())
+        && DialogForm->runYesNo(txt(TXT_ASK_DELETE_ROUND), Answer::No) != Answer::Yes)
         return false;
     group->remround(actIdx);
     actRound = nullptr;

@@ -159,7 +159,7 @@ void ValueForm::changed(const std::string& name)
 
 void ValueForm::clicked(const std::string& name)
 {
-    if (name == CopyBtn && comp && DialogForm->runYesNo(txt(TXT_ASK_COPY_SCORES_TO_VALUES), 1) == 1)
+    if (name == CopyBtn && comp && DialogForm->runYesNo(txt(TXT_ASK_COPY_SCORES_TO_VALUES), Answer::No) == Answer::Yes)
         loadRows(controls, rows(), comp->rankingScores);
     RecordDialogForm::clicked(name);
 }

@@ -22,7 +22,7 @@ void ftpLog(const std::string& line)
 struct QuestionButtons
 {
     std::vector<std::string> captions;
-    std::vector<int> results;
+    std::vector<PublishChoice> results;
 };
 
 QuestionButtons buttonsFor(PublishStep mode)
@@ -30,7 +30,7 @@ QuestionButtons buttonsFor(PublishStep mode)
     const TDialogForm& d = *DialogForm;
     const auto add = [](QuestionButtons& b, const std::string& caption, PublishChoice choice) {
         b.captions.push_back(caption);
-        b.results.push_back(int(choice));
+        b.results.push_back(choice);
     };
     QuestionButtons b;
     add(b, d.txtRetry, PublishChoice::Retry);
@@ -320,7 +320,9 @@ PublishChoice FTPConnection::handlePublishError(PublishStep mode)
     const std::string message = formatText(txt(useSFTP ? TXT_SFTP_ERROR : TXT_FTP_ERROR), errorText());
     ftpLog("FTP error:" + message);
     const QuestionButtons b = buttonsFor(mode);
-    return PublishChoice(DialogForm->run("WD_QUESTION", DialogForm->txtQuestion, message, b.captions, b.results, 0));
+    // Retry, the first button, is the default.
+    return DialogForm->run(
+        "WD_QUESTION", DialogForm->txtQuestion, message, b.captions, b.results, PublishChoice::Retry);
 }
 
 bool FTPConnection::getPassword(const std::string& username, std::string& password)

@@ -119,13 +119,13 @@ bool PlayerImport::askAcceptance(const ImportListItem& s)
     case AcceptMode::acceptAll:
         return true;
     case AcceptMode::askYesNo:
-        return d.runYesNo(msg, 0) == 1;
+        return d.runYesNo(msg, Answer::Yes) == Answer::Yes;
     case AcceptMode::askAll:
         break;
     }
-    const int answer = d.run("WD_QUESTION", d.txtQuestion, msg, { d.txtAll, d.txtYes, d.txtNo, d.txtCancel },
-        { int(ImportAnswer::all), int(ImportAnswer::yes), int(ImportAnswer::no), int(ImportAnswer::cancel) }, 1);
-    switch (ImportAnswer(answer)) {
+    const ImportAnswer answer = d.run("WD_QUESTION", d.txtQuestion, msg, { d.txtAll, d.txtYes, d.txtNo, d.txtCancel },
+        { ImportAnswer::all, ImportAnswer::yes, ImportAnswer::no, ImportAnswer::cancel }, ImportAnswer::yes);
+    switch (answer) {
     case ImportAnswer::all:
         acceptMode = AcceptMode::acceptAll;
         return true;
@@ -151,7 +151,8 @@ bool PlayerImport::acceptLine(const ImportListItem& s)
     std::string line(s.raw());
     if (s.len() > 49)
         line = std::string(codePointPrefix(line, 50)) + "...";
-    return DialogForm->runYesNo(formatText(texts.similar, line, r->playerId, r->displayName()), 0) == 1;
+    return DialogForm->runYesNo(formatText(texts.similar, line, r->playerId, r->displayName()), Answer::Yes)
+        == Answer::Yes;
 }
 
 CompGroup* PlayerImport::targetGroup(CompGroup* cgrp, const ImportListItem& s)

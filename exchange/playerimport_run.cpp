@@ -105,16 +105,16 @@ ImportRunResult PlayerImport::import(
     bool useSelection = false;
     if (!selection.empty()) {
         TDialogForm& d = *DialogForm;
-        const int answer
+        const ImportAnswer answer
             = d.run("WD_QUESTION", d.txtQuestion, texts.allOrSelected, { d.txtAll, d.txtSelection, d.txtCancel },
-                { int(ImportAnswer::all), int(ImportAnswer::selection), int(ImportAnswer::cancel) }, 1);
-        if (answer != int(ImportAnswer::all) && answer != int(ImportAnswer::selection)) {
+                { ImportAnswer::all, ImportAnswer::selection, ImportAnswer::cancel }, ImportAnswer::selection);
+        if (answer != ImportAnswer::all && answer != ImportAnswer::selection) {
             ImportRunResult r;
             r.cancelled = true;
             r.showReport = false;
             return r;
         }
-        useSelection = answer == int(ImportAnswer::selection);
+        useSelection = answer == ImportAnswer::selection;
     }
     if (mode == ImportMode::appendData && map.clearExisting) {
         columns = columnLimit(list);

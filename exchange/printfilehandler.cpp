@@ -7,13 +7,6 @@
 
 #include <filesystem>
 
-namespace {
-
-constexpr int kDefaultNo = 1; // the second button, No
-constexpr int kYes = 1;
-
-} // namespace
-
 printFileHandler::printFileHandler(SearchFileForm& form, const std::string& searchFile)
     : SearchFile(searchFile)
     , form(form)
@@ -59,7 +52,7 @@ bool printFileHandler::handleFile(const std::string& filename)
 
 bool printFileHandler::handleFileHit(const std::string& filename)
 {
-    if (DialogForm->runYesNo(formatText(form.txtAccept, filename), kDefaultNo) == kYes) {
+    if (DialogForm->runYesNo(formatText(form.txtAccept, filename), Answer::No) == Answer::Yes) {
         ready = true;
         ResultFile = filename;
     }

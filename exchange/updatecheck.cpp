@@ -210,7 +210,8 @@ void UpdateCheck::handleUpdateInfo(bool automatic, const std::string& info)
         std::string text = latest.asString();
         if (!chosen.date.empty())
             text += "\n" + formatText(msgVersiondate, chosen.date);
-        if (DialogForm->runYesNo(formatText(msgOlderThanLatest, text, settings.progVersion.asString()), 0) == 1) {
+        if (DialogForm->runYesNo(formatText(msgOlderThanLatest, text, settings.progVersion.asString()), Answer::Yes)
+            == Answer::Yes) {
             const std::string page = downloadPage(file, chosen.development, settings.updatesite);
             if (!page.empty() && openPage)
                 openPage(page);

@@ -71,8 +71,8 @@ bool WebSiteGenerator::generateDirectory()
     const std::string& dir = values.baseDirectory;
     if (folders::dirExists(dir))
         return true;
-    constexpr int noButton = 1; // the default: nothing is created unasked
-    if (DialogForm->runYesNo(texts.createTargetDir, noButton) != 1)
+    // No is the default: nothing is created unasked.
+    if (DialogForm->runYesNo(texts.createTargetDir, Answer::No) != Answer::Yes)
         return false;
     if (folders::createDirs(dir))
         return true;

@@ -8,11 +8,9 @@ void markCompetitionChanged(Competition& c)
     c.changed = true;
 }
 
-int askYesNo(const std::string& question)
+Answer askYesNo(const std::string& question)
 {
-    // The default button by its position: the second, No.
-    constexpr int noButton = 1;
-    return DialogForm->runYesNo(question, noButton);
+    return DialogForm->runYesNo(question, Answer::No);
 }
 
 void refuseEntry(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include "forms/dialogcontrols.h"
 #include "forms/recorddialog.h"
+#include "foundation/dialogform.h"
 #include "foundation/filelimits.h"
 
 #include <algorithm>
@@ -15,9 +16,9 @@ class Competition;
 
 // c marked changed (out of line: the lists' header needs no competition).
 void markCompetitionChanged(Competition& c);
-// The program's yes/no question with No as the default: 1 yes, 2 no (out of
+// The program's yes/no question with No as the default: Yes or No (out of
 // line likewise).
-int askYesNo(const std::string& question);
+Answer askYesNo(const std::string& question);
 // A list's refusal of another entry shown to the user (an error).
 void refuseEntry(const std::string& text);
 
@@ -298,7 +299,7 @@ private:
     // far as the list still reaches.
     static void purge(Form& form, Competition& c, Owner& owner, int row)
     {
-        if (askYesNo(Trait::purgeQuestion()) != 1)
+        if (askYesNo(Trait::purgeQuestion()) != Answer::Yes)
             return;
         for (int i = Trait::count(owner) - 1; i >= 0; --i)
             if (!Trait::inUse(owner, i)) {

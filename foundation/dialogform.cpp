@@ -31,6 +31,56 @@ std::string withLineBreaks(const std::string& s, const char* newline)
 
 TDialogForm consoleDialog;
 
+// One button of a common question: its caption (a catalogue text of the
+// form) and its answer. A row keeps each caption beside its answer.
+struct Button
+{
+    std::string TDialogForm::*caption;
+    Answer answer;
+};
+
+// A default named by its answer picks one button only when no two buttons of
+// the row answer alike.
+template <size_t N> constexpr bool distinctAnswers(const Button (&row)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (row[i].answer == row[j].answer)
+                return false;
+    return true;
+}
+
+constexpr Button yesNoRow[] = { { &TDialogForm::txtYes, Answer::Yes }, { &TDialogForm::txtNo, Answer::No } };
+constexpr Button saveRow[] = { { &TDialogForm::txtSave, Answer::Save }, { &TDialogForm::txtDiscard, Answer::Discard },
+    { &TDialogForm::txtCancel, Answer::Cancel } };
+constexpr Button saveAllRow[]
+    = { { &TDialogForm::txtSave, Answer::Save }, { &TDialogForm::txtDiscard, Answer::Discard },
+          { &TDialogForm::txtAskEach, Answer::AskEach }, { &TDialogForm::txtCancel, Answer::Cancel } };
+constexpr Button remPlayerRow[]
+    = { { &TDialogForm::txtToExtAbs, Answer::ToExtern }, { &TDialogForm::txtToAbs, Answer::ToAbsence },
+          { &TDialogForm::txtSelect, Answer::Select }, { &TDialogForm::txtCancel, Answer::Cancel } };
+static_assert(distinctAnswers(yesNoRow) && distinctAnswers(saveRow) && distinctAnswers(saveAllRow)
+    && distinctAnswers(remPlayerRow));
+
+// The index of the first of results that is dflt; 0 when none is.
+int defaultIndex(const std::vector<int>& results, int dflt)
+{
+    const auto it = std::find(results.begin(), results.end(), dflt);
+    return it == results.end() ? 0 : int(it - results.begin());
+}
+
+template <size_t N>
+DialogRequest question(const TDialogForm& d, const std::string& message, const Button (&row)[N], Answer dflt)
+{
+    DialogRequest request { "WD_QUESTION", d.txtQuestion, message, {}, {}, 0, false, false };
+    for (const Button& b : row) {
+        request.captions.push_back(d.*b.caption);
+        request.results.push_back(int(b.answer));
+    }
+    request.dflt = defaultIndex(request.results, int(dflt));
+    return request;
+}
+
 } // namespace
 
 TDialogForm* DialogForm = &consoleDialog;
@@ -53,11 +103,6 @@ void TDialogForm::beginCommand()
     writtenThisCommand.clear();
 }
 
-void TDialogForm::setNextAnswer(int result)
-{
-    nextAnswers.push_back(result);
-}
-
 int TDialogForm::showModal(DialogRequest&)
 {
     return -1;
@@ -78,8 +123,8 @@ int TDialogForm::answer(DialogRequest& request)
         return result;
     }
     if (showDialogForm) {
-        int result = showModal(request);
-        if (result >= 0)
+        const int result = showModal(request);
+        if (result != noWindow)
             return result;
     }
     const size_t d = request.dflt >= 0 && size_t(request.dflt) < n ? size_t(request.dflt) : 0;
@@ -93,37 +138,38 @@ int TDialogForm::answer(DialogRequest& request)
     return n ? request.results[d] : 0;
 }
 
-int TDialogForm::run(const std::string& icon, const std::string& caption, const std::string& message,
+int TDialogForm::runCodes(const std::string& icon, const std::string& caption, const std::string& message,
     const std::vector<std::string>& captions, const std::vector<int>& results, int dflt)
 {
-    DialogRequest request { icon, caption, message, captions, results, dflt, false, false };
+    DialogRequest request { icon, caption, message, captions, results, 0, false, false };
+    request.dflt = defaultIndex(request.results, dflt);
     return answer(request);
 }
 
-int TDialogForm::runMessage(const std::string& msg)
+Answer TDialogForm::runMessage(const std::string& msg)
 {
-    return run("WD_MESSAGE", txtMessage, msg, { txtOK }, { 1 }, 0);
+    return run("WD_MESSAGE", txtMessage, msg, { txtOK }, { Answer::Ok }, Answer::Ok);
 }
 
-int TDialogForm::runWarning(const std::string& msg)
+Answer TDialogForm::runWarning(const std::string& msg)
 {
-    return run("WD_WARNING", txtWarning, msg, { txtOK }, { 5 }, 0);
+    return run("WD_WARNING", txtWarning, msg, { txtOK }, { Answer::WarningOk }, Answer::WarningOk);
 }
 
-int TDialogForm::runError(const std::string& msg)
+Answer TDialogForm::runError(const std::string& msg)
 {
-    return run("WD_ERROR", txtError, msg, { txtOK }, { 2 }, 0);
+    return run("WD_ERROR", txtError, msg, { txtOK }, { Answer::ErrorOk }, Answer::ErrorOk);
 }
 
-int TDialogForm::runDebug(const std::string& msg)
+Answer TDialogForm::runDebug(const std::string& msg)
 {
-    return run("WD_DEBUG", txtDebug, msg, { txtOK }, { 1 }, 0);
+    return run("WD_DEBUG", txtDebug, msg, { txtOK }, { Answer::Ok }, Answer::Ok);
 }
 
-int TDialogForm::runFatal(const std::string& msg)
+Answer TDialogForm::runFatal(const std::string& msg)
 {
-    return run(
-        "WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK }, { 3 }, 0);
+    return run("WD_ERROR", txtFatal, txt(TXT_FATAL_ERROR) + "\n" + msg + "\n" + txt(TXT_CONTACT_SUPPORT), { txtOK },
+        { Answer::FatalOk }, Answer::FatalOk);
 }
 
 void TDialogForm::runAbort(const std::string& msg)
@@ -139,34 +185,40 @@ void TDialogForm::runAbort(const std::string& msg)
     throw ProgramAbort(msg);
 }
 
-int TDialogForm::runYesNo(const std::string& msg, int dflt)
+Answer TDialogForm::runYesNo(const std::string& msg, Answer dflt)
 {
-    return run("WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt);
+    DialogRequest request = question(*this, msg, yesNoRow, dflt);
+    return Answer(answer(request));
 }
 
-int TDialogForm::runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk)
+Answer TDialogForm::runYesNoDontAskAgain(const std::string& msg, Answer dflt, bool& dontAsk)
 {
     if (dontAsk)
-        return dflt == 1 ? 2 : 1;
-    DialogRequest request { "WD_QUESTION", txtQuestion, msg, { txtYes, txtNo }, { 1, 2 }, dflt, true, dontAsk };
-    int result = answer(request);
+        return dflt == Answer::No ? Answer::No : Answer::Yes;
+    DialogRequest request = question(*this, msg, yesNoRow, dflt);
+    request.showDontAskAgain = true;
+    request.dontAsk = dontAsk;
+    const Answer result = Answer(answer(request));
     dontAsk = request.dontAsk;
     return result;
 }
 
-int TDialogForm::runSave(const std::string& msg, int dflt)
+Answer TDialogForm::runSave(const std::string& msg, Answer dflt)
 {
-    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtCancel }, { 6, 7, 2 }, dflt);
+    DialogRequest request = question(*this, msg, saveRow, dflt);
+    return Answer(answer(request));
 }
 
-int TDialogForm::runSaveAll(const std::string& msg, int dflt)
+Answer TDialogForm::runSaveAll(const std::string& msg, Answer dflt)
 {
-    return run("WD_QUESTION", txtQuestion, msg, { txtSave, txtDiscard, txtAskEach, txtCancel }, { 6, 7, 4, 2 }, dflt);
+    DialogRequest request = question(*this, msg, saveAllRow, dflt);
+    return Answer(answer(request));
 }
 
-int TDialogForm::runRemPlayer(const std::string& msg, int dflt)
+Answer TDialogForm::runRemPlayer(const std::string& msg, Answer dflt)
 {
-    return run("WD_QUESTION", txtQuestion, msg, { txtToExtAbs, txtToAbs, txtSelect, txtCancel }, { 6, 7, 5, 2 }, dflt);
+    DialogRequest request = question(*this, msg, remPlayerRow, dflt);
+    return Answer(answer(request));
 }
 
 std::function<void(const std::string&)>& plainMessageHandler()

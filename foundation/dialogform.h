@@ -5,7 +5,34 @@
 #include <iosfwd>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// The answer of a question of the message dialog: the result number of the
+// button chosen. The numbers are the entries' own (runYesNo's Yes is 1, its No
+// 2); names that share a number belong to different questions, and no row of
+// buttons holds two of them.
+enum class Answer
+{
+    Ok = 1, // runMessage, runDebug
+    Yes = 1,
+    No = 2,
+    Cancel = 2,
+    ErrorOk = 2, // runError
+    FatalOk = 3, // runFatal
+    AskEach = 4, // runSaveAll
+    WarningOk = 5, // runWarning
+    Select = 5, // runRemPlayer: the played games become absences of a reason chosen
+    Save = 6,
+    ToExtern = 6, // runRemPlayer
+    Discard = 7,
+    ToAbsence = 7, // runRemPlayer
+};
+
+// The answers of a question with buttons of its own (run): an enumeration
+// whose values are the result numbers of its buttons, such as the FIDE-mode
+// check's FideModeAnswer or the upload question's PublishChoice.
+template <class E> inline constexpr bool isAnswerCode = std::is_enum_v<E>;
 
 // What one question shows: an icon resource name, a caption, the message and
 // a row of buttons (at most eight) with their result numbers.
@@ -15,7 +42,7 @@ struct DialogRequest
     std::string caption;
     std::string message;
     std::vector<std::string> captions;
-    std::vector<int> results;
+    std::vector<int> results; // the answer codes, one per caption
     int dflt = 0; // index of the default button
     bool showDontAskAgain = false;
     bool dontAsk = false; // state of the check box, in and out
@@ -34,23 +61,41 @@ public:
     TDialogForm();
     virtual ~TDialogForm();
 
-    int run(const std::string& icon, const std::string& caption, const std::string& message,
-        const std::vector<std::string>& captions, const std::vector<int>& results, int dflt);
+    // A question with buttons of its own: captions[k] answers results[k] (the
+    // shorter list counts, at most eight buttons). The default button is the
+    // first that answers dflt (the first button when none does); it takes the
+    // focus and answers in console mode. A question without buttons answers
+    // E(0).
+    template <class E>
+    E run(const std::string& icon, const std::string& caption, const std::string& message,
+        const std::vector<std::string>& captions, const std::vector<E>& results, E dflt)
+    {
+        static_assert(isAnswerCode<E>, "a question's answers are an enumeration");
+        std::vector<int> codes;
+        codes.reserve(results.size());
+        for (E r : results)
+            codes.push_back(int(r));
+        return E(runCodes(icon, caption, message, captions, codes, int(dflt)));
+    }
 
-    int runMessage(const std::string& msg); // OK (1)
-    int runWarning(const std::string& msg); // OK (5)
-    int runError(const std::string& msg); // OK (2)
-    int runDebug(const std::string& msg); // OK (1)
-    int runFatal(const std::string& msg); // OK (3), message framed by the two fatal texts
+    // The common questions. Each takes its default by the answer of its
+    // button (runYesNo(msg, Answer::No): No is the default button).
+    Answer runMessage(const std::string& msg); // Ok
+    Answer runWarning(const std::string& msg); // WarningOk
+    Answer runError(const std::string& msg); // ErrorOk
+    Answer runDebug(const std::string& msg); // Ok
+    Answer runFatal(const std::string& msg); // FatalOk, message framed by the two fatal texts
     // Logs the message as a GENERAL line and flushes the log, shows it as
     // runFatal does, then raises ProgramAbort (exit code 18), which only the
     // entry point catches.
     [[noreturn]] void runAbort(const std::string& msg);
-    int runYesNo(const std::string& msg, int dflt); // 1 yes, 2 no
-    int runYesNoDontAskAgain(const std::string& msg, int dflt, bool& dontAsk);
-    int runSave(const std::string& msg, int dflt); // 6 save, 7 discard, 2 cancel
-    int runSaveAll(const std::string& msg, int dflt); // 6 save, 7 discard, 4 ask each, 2 cancel
-    int runRemPlayer(const std::string& msg, int dflt); // 6 to extern, 7 to absence, 5 select, 2 cancel
+    Answer runYesNo(const std::string& msg, Answer dflt); // Yes, No
+    // Yes, No with the "Don't ask again" box. With dontAsk already set it
+    // asks nothing and answers dflt (No for No, else Yes).
+    Answer runYesNoDontAskAgain(const std::string& msg, Answer dflt, bool& dontAsk);
+    Answer runSave(const std::string& msg, Answer dflt); // Save, Discard, Cancel
+    Answer runSaveAll(const std::string& msg, Answer dflt); // Save, Discard, AskEach, Cancel
+    Answer runRemPlayer(const std::string& msg, Answer dflt); // ToExtern, ToAbsence, Select, Cancel
 
     bool showDialogForm = true;
 
@@ -63,10 +108,15 @@ public:
     // once per command).
     void beginCommand();
 
-    // Test hook: the next run answers `result` without showing or writing.
+    // Test hook: the next run answers `answer` (an Answer, or the answer of
+    // a question with buttons of its own) without showing or writing.
     // Answers set before it is asked queue up: a command that asks several
     // questions takes them in the order set.
-    void setNextAnswer(int result);
+    template <class E> void setNextAnswer(E answer)
+    {
+        static_assert(isAnswerCode<E>, "a question's answers are an enumeration");
+        nextAnswers.push_back(int(answer));
+    }
     // The answers set and not yet taken.
     size_t pendingAnswers() const
     {
@@ -113,11 +163,15 @@ public:
     std::string txtDebug = "Debug";
 
 protected:
-    // Shows the dialog modally and returns the result of the button pressed,
-    // or -1 when there is no window to show it in (then the console answers).
+    // showModal's answer when there is no window to show the question in.
+    static constexpr int noWindow = -1;
+    // Shows the dialog modally and returns the result of the button pressed
+    // (one of request.results), or noWindow (then the console answers).
     virtual int showModal(DialogRequest& request);
 
 private:
+    int runCodes(const std::string& icon, const std::string& caption, const std::string& message,
+        const std::vector<std::string>& captions, const std::vector<int>& results, int dflt);
     int answer(DialogRequest& request);
 
     std::ostream* console;

@@ -20,33 +20,32 @@ void TInfoForm::setContents(const std::string& newCaption, const std::vector<std
     lines = newLines;
 }
 
-void TInfoForm::setNextAnswer(int result)
+void TInfoForm::setNextAnswer(Answer answer)
 {
-    hasNextAnswer = true;
-    nextAnswer = result;
+    nextAnswer = answer;
 }
 
-int TInfoForm::showModal(bool)
+std::optional<Answer> TInfoForm::showModal(bool)
 {
-    return -1;
+    return std::nullopt;
 }
 
-int TInfoForm::display(bool allowCont)
+Answer TInfoForm::display(bool allowCont)
 {
     return display(0, 0, allowCont);
 }
 
-int TInfoForm::display(int askedWidth, int askedHeight, bool allowCont)
+Answer TInfoForm::display(int askedWidth, int askedHeight, bool allowCont)
 {
     width = askedWidth;
     height = askedHeight;
     ++displays;
-    if (hasNextAnswer) {
-        hasNextAnswer = false;
-        return nextAnswer;
+    if (nextAnswer) {
+        const Answer answer = *nextAnswer;
+        nextAnswer.reset();
+        return answer;
     }
     if (!DialogForm->showDialogForm)
-        return 2;
-    const int result = showModal(allowCont);
-    return result >= 0 ? result : 2;
+        return Answer::Cancel;
+    return showModal(allowCont).value_or(Answer::Cancel);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/dialogform.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +11,7 @@
 // core fills and shows it through InfoForm; the window implementation
 // overrides showModal. With no window, or while the message dialog is not
 // shown (console script mode, DialogForm->showDialogForm off), display
-// returns 2 at once and shows nothing.
+// answers Cancel at once and shows nothing.
 class TInfoForm
 {
 public:
@@ -20,16 +23,16 @@ public:
     // Replaces the caption and the lines shown by the next display.
     void setContents(const std::string& caption, const std::vector<std::string>& lines);
     // Shows the contents. With allowCont the OK button reads "continue" and
-    // a cancel button is offered. Returns 1 for OK or continue, 2 for cancel
-    // (also when nothing could be shown).
+    // a cancel button is offered. Answers Ok for OK or continue, Cancel for
+    // cancel (also when nothing could be shown).
     // The window's own size (the one it had, or the user gave it, last).
-    int display(bool allowCont);
+    Answer display(bool allowCont);
     // The same, width by height pixels for this display only: the next
     // display without a size opens at the window's own size again.
-    int display(int width, int height, bool allowCont = false);
+    Answer display(int width, int height, bool allowCont = false);
 
-    // Test hook: the next display answers `result` without showing.
-    void setNextAnswer(int result);
+    // Test hook: the next display answers `answer` without showing.
+    void setNextAnswer(Answer answer);
 
     // The contents last set, for the window and for tests.
     std::string caption;
@@ -41,13 +44,12 @@ public:
     int height = 0;
 
 protected:
-    // Shows the window modally and returns 1 or 2; -1 when there is no
-    // window to show it in.
-    virtual int showModal(bool allowCont);
+    // Shows the window modally and answers Ok or Cancel; nothing when there
+    // is no window to show it in.
+    virtual std::optional<Answer> showModal(bool allowCont);
 
 private:
-    bool hasNextAnswer = false;
-    int nextAnswer = 0;
+    std::optional<Answer> nextAnswer;
 };
 
 // The program's information window (never null): a form without a window

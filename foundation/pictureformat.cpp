@@ -12,11 +12,6 @@ namespace {
 
 std::unique_ptr<TPictureFormat> thePictureFormat;
 
-// Button results of the size question.
-constexpr int kYes = 6;
-constexpr int kResize = 1;
-constexpr int kNo = 2;
-
 } // namespace
 
 TPictureFormat* PictureFormat = nullptr;
@@ -48,15 +43,16 @@ int TPictureFormat::check(const PictureWrapper& p) const
 
     message += "\n" + txtLoadAnyway;
     const TDialogForm& d = *DialogForm;
-    int answer;
+    SizeAnswer answer;
     if (height > maxHeight || width > maxWidth)
-        answer = DialogForm->run(
-            "WD_QUESTION", d.txtQuestion, message, { d.txtYes, txtResize, d.txtNo }, { kYes, kResize, kNo }, 0);
+        answer = DialogForm->run("WD_QUESTION", d.txtQuestion, message, { d.txtYes, txtResize, d.txtNo },
+            { SizeAnswer::Yes, SizeAnswer::Resize, SizeAnswer::No }, SizeAnswer::Yes);
     else
-        answer = DialogForm->run("WD_QUESTION", d.txtQuestion, message, { d.txtYes, d.txtNo }, { kYes, kNo }, 0);
-    if (answer == kYes)
+        answer = DialogForm->run("WD_QUESTION", d.txtQuestion, message, { d.txtYes, d.txtNo },
+            { SizeAnswer::Yes, SizeAnswer::No }, SizeAnswer::Yes);
+    if (answer == SizeAnswer::Yes)
         return ACCEPT;
-    if (answer == kResize)
+    if (answer == SizeAnswer::Resize)
         return ACCEPT_RESIZED;
     return REJECTED;
 }

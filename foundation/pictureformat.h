@@ -18,6 +18,13 @@ public:
         ACCEPT = 2, // within the limits, or kept as it is
         ACCEPT_RESIZED = 3, // to be shrunk by the caller: resize(maxWidth, maxHeight)
     };
+    // The answers of check's question.
+    enum class SizeAnswer
+    {
+        Resize = 1,
+        No = 2,
+        Yes = 6,
+    };
 
     // Checks p against the limits. A picture without a format gives the
     // warning "No image" and NO_PICTURE. The first violated limit, in the

@@ -68,7 +68,8 @@ bool WarnAgain::check(int i, bool routine)
     if (!msgfn)
         return false;
     bool dontAsk = false;
-    const bool yes = DialogForm->runYesNoDontAskAgain(msgfn(i) + "\n" + txt(TXT_ADJUST_QUESTION), 1, dontAsk) == 1;
+    const bool yes = DialogForm->runYesNoDontAskAgain(msgfn(i) + "\n" + txt(TXT_ADJUST_QUESTION), Answer::No, dontAsk)
+        == Answer::Yes;
     if (dontAsk)
         checks[i] = yes ? 2 : 1;
     if (yes && fixfn)

@@ -90,7 +90,8 @@ void checkBeforePairing(CompGroup& grp, int round, Checked& out)
             if (!c.checkExtEngine(&grp, round))
                 return;
         } else if (!grp.isComplete(round - 1 - c.delayRounds, -1, theSettings->checkRanking)
-            && DialogForm->runYesNo(txt(TXT_PREVIOUS_ROUNDS_INCOMPLETE) + "\n" + txt(TXT_CONTINUE_ANYWAY), 1) != 1)
+            && DialogForm->runYesNo(txt(TXT_PREVIOUS_ROUNDS_INCOMPLETE) + "\n" + txt(TXT_CONTINUE_ANYWAY), Answer::No)
+                != Answer::Yes)
             return;
     }
     out.ok = true;

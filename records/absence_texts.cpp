@@ -47,7 +47,8 @@ bool Absence::acceptFide(const CompOptions& comp, int reason, int rd, int nrrds)
         return false;
     }
     if (questionResult(comp, reason))
-        return DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(reason)), 1) == 1;
+        return DialogForm->runYesNo(formatText(txt(TXT_FIDE_REASON_NOT_RECOMMENDED), absenceText(reason)), Answer::No)
+            == Answer::Yes;
     return true;
 }
 

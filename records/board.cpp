@@ -2,7 +2,6 @@
 
 #include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/tools.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -278,20 +277,6 @@ void Board::fixResult()
             && reslt != BRES_FORF_WHITE_DRAWS_BLACK_LOSES)
             reslt = BRES_WHITE_WINS;
     }
-}
-
-bool Board::swapcolors(bool& withResult, bool ask)
-{
-    std::swap(whitenr, blacknr);
-    if (oppResult() == reslt)
-        return false;
-    if (ask)
-        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), 1) == 1; // default No
-    if (withResult) {
-        reslt = oppResult();
-        std::swap(whiteminor, blackminor);
-    }
-    return ask;
 }
 
 bool Board::reportable(const GroupReportView& rep) const

@@ -87,10 +87,6 @@ public:
     static bool isAvailable(const CompOptions& comp, int s);
     // Makes the result follow the minor scores when boards carry them.
     void fixResult();
-    // Exchanges the members; when the result changes with the colours, asks
-    // (when ask) whether to swap it too and swaps result and minor scores
-    // when withResult. True when the question was asked.
-    bool swapcolors(bool& withResult, bool ask);
     void reportPGN(const std::function<void(const std::string&)>& writeline, bool withMoves) const;
     void reportPGN(Document& doc, bool withMoves) const;
     // The board's row in a game list or history: the number cell left empty,

@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/textbasics.h"
 #include "foundation/tools.h"
 #include "records/board.h"
@@ -159,6 +160,25 @@ std::string identifierComment(const CompetitionView& c, const Duel& d)
 }
 
 } // namespace
+
+bool Duel::swapcolors(bool& withResult, bool ask)
+{
+    std::swap(whitenr, blacknr);
+    if (oppResult() == reslt)
+        return false;
+    if (ask)
+        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), Answer::No) == Answer::Yes;
+    if (withResult) {
+        reslt = oppResult();
+        swapSideScores();
+    }
+    return ask;
+}
+
+void Duel::swapSideScores()
+{
+    std::swap(whiteminor, blackminor);
+}
 
 std::string Duel::pgnTag(const std::string& name, const std::string& value)
 {

@@ -97,6 +97,14 @@ public:
     double playerBareScore(const Rated* rt, const CompScores& cs) const;
     int playerResult(const Rated* rt) const; // 29 (N/A) for a non-participant
 
+    // Exchanges the two sides. When the result reads differently with the
+    // colours exchanged and ask is set, asks whether to exchange it too
+    // (default No) and stores the answer in withResult; with withResult the
+    // result and the scores bound to a side (swapSideScores) follow. True
+    // when the question was asked, so that the caller passes withResult on
+    // to the further games or boards without asking again.
+    bool swapcolors(bool& withResult, bool ask);
+
     // The game in PGN, one line per call of writeline (tags, an empty line,
     // the identifier comment, the moves when withMoves, the result and an
     // empty line). Tag values are escaped as PGN wants ('\' before '"' and
@@ -152,6 +160,12 @@ public:
     // 1-0, 0-0 or 0-1.
     void SimDuelResult(int whiteAdv);
 
+protected:
+    // The scores bound to a side that follow a result swapcolors exchanged:
+    // the minor scores (a game adds its alternative scores).
+    virtual void swapSideScores();
+
+public:
     int index; // position in the owner's array
     int whitenr = 0; // -1 none
     int blacknr = 0; // -1 none

@@ -217,12 +217,6 @@ public:
     // Whether result r may be entered; in FIDE mode a refused one is shown
     // as an error ("Result %s not allowed in FIDE mode").
     static bool acceptFide(const CompOptions& comp, int r);
-    // Exchanges the players. When the result changes with the colours and
-    // ask is set, asks whether to swap it too and stores the answer in
-    // withResult; with withResult the result, the minor and the alternative
-    // scores follow. True when the question was asked, so that the caller
-    // passes withResult on to further games.
-    bool swapcolors(bool& withResult, bool ask);
     // Members x and y of team playernr change places on this match's boards.
     void swapIndividuals(int playernr, int x, int y);
     // Member indnr of team playernr was removed: his boards get -1, later
@@ -315,6 +309,10 @@ public:
     std::string gmtplist; // one '1'/'0' per game type of the competition
     std::unique_ptr<Memo> gameMemo; // nullptr in a light game
     std::vector<std::unique_ptr<Board>> boards;
+
+protected:
+    // The minor scores and the alternative scores (whiteAlt, blackAlt).
+    void swapSideScores() override;
 
 private:
     struct Light

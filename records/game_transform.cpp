@@ -112,19 +112,10 @@ bool Game::acceptFide(const CompOptions& comp, int r)
     return false;
 }
 
-bool Game::swapcolors(bool& withResult, bool ask)
+void Game::swapSideScores()
 {
-    std::swap(whitenr, blacknr);
-    if (oppResult() == reslt)
-        return false;
-    if (ask)
-        withResult = DialogForm->runYesNo(txt(TXT_ASK_SWAP_RESULT), 1) == 1; // default No
-    if (withResult) {
-        reslt = oppResult();
-        std::swap(whiteminor, blackminor);
-        std::swap(whiteAlt, blackAlt);
-    }
-    return ask;
+    Duel::swapSideScores();
+    std::swap(whiteAlt, blackAlt);
 }
 
 void Game::swapIndividuals(int playernr, int x, int y)

@@ -694,7 +694,8 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         case RC_RATING_REPORT:
             ok = writeRatingReport(filename, values, group);
             if (!ok)
-                ok = destination != RD_MAIL || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), 1) == 1;
+                ok = destination != RD_MAIL
+                    || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), Answer::No) == Answer::Yes;
             break;
         case RC_PGN:
             ok = ReportPGN(group, rd, value(values, RV_PGN_KIND), filename);

@@ -317,7 +317,7 @@ bool CompetitionTabForm::askDisableFide(const Competition& comp) const
     if (comp.hasStarted())
         msg += "\n" + txt(TXT_FIDE_CANNOT_REENABLE);
     msg += "\n" + txt(TXT_ARE_YOU_SURE);
-    return DialogForm->runYesNo(msg, 0) == 1;
+    return DialogForm->runYesNo(msg, Answer::Yes) == Answer::Yes;
 }
 
 void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std::string& sender)

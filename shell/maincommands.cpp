@@ -255,14 +255,14 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
     if (slot >= 0) {
         // No reads nothing: the competition that has the file, unsaved
         // changes and all, comes on screen.
-        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), kNoDefault) != kYes) {
+        if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), Answer::No) != Answer::Yes) {
             selectComp(*list().competition(slot));
             refresh(2);
             return false;
         }
     } else if (theSettings->OneCompOpenAtStart) {
         slot = current().index;
-    } else if (mode == SaveMode::Trf && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), kNoDefault) == kYes) {
+    } else if (mode == SaveMode::Trf && DialogForm->runYesNo(txt(TXT_ASK_IMPORT_TRF), Answer::No) == Answer::Yes) {
         options = 1;
         slot = current().index;
     } else {
@@ -440,7 +440,8 @@ bool MainCommands::saveDialog(std::string& fn, SaveMode& mode)
         mode = type == 2 || type == 4               ? SaveMode::Template
             : type == kTypeTrf || type == kTypeTrfx ? SaveMode::Trf
                                                     : called;
-        if (mode == SaveMode::Template && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), kNoDefault) != kYes)
+        if (mode == SaveMode::Template
+            && DialogForm->runYesNo(txt(TXT_ONLY_PARAMETERS_SAVED), Answer::No) != Answer::Yes)
             continue;
         fn = saveState.fileName;
         return true;

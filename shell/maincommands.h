@@ -169,12 +169,6 @@ struct MainWindowHooks
     std::function<void(const std::string& caption)> notAvailable;
 };
 
-// The commands' yes/no questions (DialogForm->runYesNo): the default button
-// by position, and the answer yes.
-constexpr int kYesDefault = 0;
-constexpr int kNoDefault = 1;
-constexpr int kYes = 1;
-
 // The main window's commands that work on the open competitions, without the
 // window: new, open, save (with the ".obk" backup), save all, close, the
 // pairing command (with its ".oab" automatic backup) and the simulation. The

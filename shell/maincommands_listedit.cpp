@@ -25,7 +25,7 @@ bool warnRemGame()
 
 bool confirmed(TextId question)
 {
-    return DialogForm->runYesNo(txt(question), 1) == 1;
+    return DialogForm->runYesNo(txt(question), Answer::No) == Answer::Yes;
 }
 
 // False, with the limit shown, when the count would pass what the file holds.

@@ -13,9 +13,9 @@
 
 namespace {
 
-bool asked(TextId question, int dflt)
+bool asked(TextId question, Answer dflt)
 {
-    return DialogForm->runYesNo(txt(question), dflt) == kYes;
+    return DialogForm->runYesNo(txt(question), dflt) == Answer::Yes;
 }
 
 // Pairing systems that may never re-pair an earlier round in FIDE mode.
@@ -71,15 +71,15 @@ bool MainCommands::GenerateGames()
             DialogForm->runError(txt(TXT_NOT_LAST_ROUND_NO_REGENERATE));
             return false;
         }
-        if (!asked(TXT_NOT_LAST_ROUND_GENERATE, kNoDefault))
+        if (!asked(TXT_NOT_LAST_ROUND_GENERATE, Answer::No))
             return false;
     }
-    if (rd >= g->tgtrounds && !asked(TXT_ASK_PAIR_BEYOND_ROUNDS, kNoDefault))
+    if (rd >= g->tgtrounds && !asked(TXT_ASK_PAIR_BEYOND_ROUNDS, Answer::No))
         return false;
-    if (c.usePairingNumbers() && rd == 0 && !r->hasFreeGames() && asked(TXT_ASK_REVIEW_PAIRING_NUMBERS, kYesDefault)
+    if (c.usePairingNumbers() && rd == 0 && !r->hasFreeGames() && asked(TXT_ASK_REVIEW_PAIRING_NUMBERS, Answer::Yes)
         && editPairingNumbers() != 1)
         return false;
-    if (r->hasFreeGames() && !asked(TXT_ROUND_ALREADY_GENERATED, kNoDefault))
+    if (r->hasFreeGames() && !asked(TXT_ROUND_ALREADY_GENERATED, Answer::No))
         return false;
 
     // The backup lives only while the pairing runs: it is there to be loaded

@@ -19,7 +19,7 @@ constexpr int kRoundCommand = 5;
 // A question with No as the default button; true on Yes.
 bool confirmedWithNoDefault(TextId question)
 {
-    return DialogForm->runYesNo(txt(question), 1) == 1;
+    return DialogForm->runYesNo(txt(question), Answer::No) == Answer::Yes;
 }
 
 void showProcessReady()

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kServiceDefaultNo = 1;
-constexpr int kServiceYes = 1;
 // The settings' flag that skips the question before the advanced settings.
 constexpr int kFlagNoAdvancedQuestion = 0x4000;
 
@@ -38,7 +36,7 @@ bool MainCommands::runAdvancedSettings()
     if (!hooks.advancedSettingsWindow)
         return false;
     if (!isFlagSet(theSettings->flags, kFlagNoAdvancedQuestion)
-        && DialogForm->runYesNo(txt(TXT_ASK_ADVANCED_SETTINGS), kServiceDefaultNo) != kServiceYes)
+        && DialogForm->runYesNo(txt(TXT_ASK_ADVANCED_SETTINGS), Answer::No) != Answer::Yes)
         return true;
     hooks.advancedSettingsWindow();
     refresh(2);

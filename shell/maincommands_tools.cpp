@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kToolsNoDefault = 1;
-constexpr int kToolsYes = 1;
 constexpr int kRatingFieldWidth = 65;
 // The value calculation that takes the rating as the value (sort on rating).
 constexpr int kValueOnRating = 2;
@@ -42,7 +40,7 @@ bool overwriteConfirmed(const char* question, const CompGroup& g, const Plround*
 {
     const std::string text
         = r ? formatText(question, g.groupName, r->displayName()) : formatText(question, g.groupName);
-    return DialogForm->runYesNo(text, kToolsNoDefault) == kToolsYes;
+    return DialogForm->runYesNo(text, Answer::No) == Answer::Yes;
 }
 
 // The records of a list in their present order, to tell afterwards whether a
@@ -189,7 +187,7 @@ void MainCommands::shufflePlayers()
 {
     Competition& c = current();
     CompGroup* g = c.selectedGroup();
-    if (!g || DialogForm->runYesNo(txt(TXT_ASK_SHUFFLE_PLAYERS), kToolsNoDefault) != kToolsYes)
+    if (!g || DialogForm->runYesNo(txt(TXT_ASK_SHUFFLE_PLAYERS), Answer::No) != Answer::Yes)
         return;
     g->shufflePlayers();
     updatePlayerSelection(c, g, -1, true);

@@ -357,7 +357,7 @@ void MainWindowForm::addCoreHandlers()
         processReady();
     });
     setHandler("ResetGameIDs", [this, &cmd](const ControlRow&) {
-        if (DialogForm->runYesNo("Really reset the game IDs?", 1) != 1)
+        if (DialogForm->runYesNo("Really reset the game IDs?", Answer::No) != Answer::Yes)
             return;
         cmd.current().resetGameIDs();
         // resetGameIDs leaves the mark to its caller.

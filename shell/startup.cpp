@@ -120,26 +120,20 @@ std::vector<std::string> aboutText(const std::string& mainCaption, const std::st
 
 bool mayEndProgram(CompetitionList& list, bool alwaysConfirmQuit)
 {
-    enum
-    {
-        kCancel = 2,
-        kAskEach = 4,
-        kSave = 6,
-        kDiscard = 7
-    };
     if (list.dirty()) {
-        const int answer = list.nrCompetitions() < 2 ? DialogForm->runSave(txt(TXT_SAVE_BEFORE_EXIT), 2)
-                                                     : DialogForm->runSaveAll(txt(TXT_SAVE_BEFORE_EXIT), 3);
+        const Answer answer = list.nrCompetitions() < 2
+            ? DialogForm->runSave(txt(TXT_SAVE_BEFORE_EXIT), Answer::Cancel)
+            : DialogForm->runSaveAll(txt(TXT_SAVE_BEFORE_EXIT), Answer::Cancel);
         switch (answer) {
-        case kSave:
+        case Answer::Save:
             return list.saveAllDirty();
-        case kAskEach:
+        case Answer::AskEach:
             return list.trySaveAll();
-        case kDiscard:
+        case Answer::Discard:
             return true;
         default:
             return false;
         }
     }
-    return !alwaysConfirmQuit || DialogForm->runYesNo(txt(TXT_ASK_EXIT), 0) == 1;
+    return !alwaysConfirmQuit || DialogForm->runYesNo(txt(TXT_ASK_EXIT), Answer::Yes) == Answer::Yes;
 }

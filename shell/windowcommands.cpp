@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kPrintDefaultNo = 1;
-constexpr int kPrintYes = 1;
-
 // The print dialog, then the selected round of the selected group; null
 // when the dialog was cancelled or no round is chosen.
 CompGroup* roundToPrint(Competition& c, const WindowCommands::PrintDialog& printDialog, int& round)
@@ -55,8 +52,8 @@ bool WindowCommands::PrintBarCodeForms(const PrintDialog& printDialog)
     if (!g)
         return true;
     if (!c.canUseBarcodes()
-        && DialogForm->runYesNo(txt(TXT_NO_BARCODES_MINOR) + "\n" + txt(TXT_CONTINUE_ANYWAY), kPrintDefaultNo)
-            != kPrintYes)
+        && DialogForm->runYesNo(txt(TXT_NO_BARCODES_MINOR) + "\n" + txt(TXT_CONTINUE_ANYWAY), Answer::No)
+            != Answer::Yes)
         return true;
     cmd.hooks.printForm(PrinterForm::BarcodeForms, *g, round, 0);
     return true;

@@ -27,7 +27,7 @@ AbsenceQuestionWindow::AbsenceQuestionWindow(QWidget* parent)
     checkBinding();
 }
 
-int AbsenceQuestionWindow::ask(bool addPlayer, int dft, bool fideMode, int& reason)
+AbsenceAnswer AbsenceQuestionWindow::ask(bool addPlayer, int dft, bool fideMode, int& reason)
 {
     form().init(addPlayer, dft, fideMode);
     runModal();
@@ -64,13 +64,14 @@ WindowedAbsenceQuestion::WindowedAbsenceQuestion(
 {
 }
 
-int WindowedAbsenceQuestion::showAddPlayer(int dft)
+std::optional<AbsenceAnswer> WindowedAbsenceQuestion::showAddPlayer(int dft)
 {
     return window().ask(true, dft, fideMode(), SelectedReason);
 }
 
-int WindowedAbsenceQuestion::showRemovePlayer(int dft)
+std::optional<AbsenceAnswer> WindowedAbsenceQuestion::showRemovePlayer(int dft)
 {
     // The one button answers OK; closing the window cancels.
-    return window().ask(false, dft, fideMode(), SelectedReason) == AbsenceQuestionForm::NO ? 2 : 1;
+    return window().ask(false, dft, fideMode(), SelectedReason) == AbsenceAnswer::No ? AbsenceAnswer::Cancel
+                                                                                     : AbsenceAnswer::Ok;
 }

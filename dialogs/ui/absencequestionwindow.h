@@ -16,9 +16,9 @@ public:
     explicit AbsenceQuestionWindow(QWidget* parent = nullptr);
 
     // Asks (a late entry with addPlayer, else a removed player's
-    // opponents); the answer (ALL_ROUNDS, COMPLETE_ROUNDS or NO) with the
+    // opponents); the answer (AllRounds, CompleteRounds or No) with the
     // reason chosen.
-    int ask(bool addPlayer, int dft, bool fideMode, int& reason);
+    AbsenceAnswer ask(bool addPlayer, int dft, bool fideMode, int& reason);
 
     // The buttons' captions follow the question.
     void showStates() override;
@@ -36,8 +36,8 @@ public:
     WindowedAbsenceQuestion(std::function<AbsenceQuestionWindow&()> window, std::function<bool()> fideMode);
 
 protected:
-    int showAddPlayer(int dft) override;
-    int showRemovePlayer(int dft) override;
+    std::optional<AbsenceAnswer> showAddPlayer(int dft) override;
+    std::optional<AbsenceAnswer> showRemovePlayer(int dft) override;
 
 private:
     std::function<AbsenceQuestionWindow&()> window;

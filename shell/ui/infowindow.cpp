@@ -31,8 +31,8 @@ InfoWindow::InfoWindow(QWidget* parent)
     m_ok->setFixedSize(infoButtonWidth, infoButtonHeight);
     m_cancel->setFixedSize(infoButtonWidth, infoButtonHeight);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { done(int(Answer::Ok)); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(int(Answer::Cancel)); });
     resize(400, 300);
     for (QWidget* w : { static_cast<QWidget*>(m_memo), static_cast<QWidget*>(m_ok), static_cast<QWidget*>(m_cancel) })
         w->installEventFilter(this);
@@ -44,7 +44,7 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            done(1);
+            done(int(Answer::Ok));
             return true;
         }
     }
@@ -70,7 +70,7 @@ void InfoWindow::resizeEvent(QResizeEvent* event)
     placeButtons();
 }
 
-int InfoWindow::showModal(bool allowCont)
+std::optional<Answer> InfoWindow::showModal(bool allowCont)
 {
     const QSize remembered = size();
     if (TInfoForm::width > 0 && TInfoForm::height > 0)
@@ -88,7 +88,7 @@ int InfoWindow::showModal(bool allowCont)
     // Escape and the close button answer Cancel, as the Cancel button does.
     const int result = exec();
     resize(remembered);
-    return result == 1 ? 1 : 2;
+    return result == int(Answer::Ok) ? Answer::Ok : Answer::Cancel;
 }
 
 void InfoWindow::showEvent(QShowEvent* event)

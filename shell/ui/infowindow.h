@@ -45,7 +45,7 @@ public:
     }
 
 protected:
-    int showModal(bool allowCont) override;
+    std::optional<Answer> showModal(bool allowCont) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

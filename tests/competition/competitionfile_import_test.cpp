@@ -3,10 +3,12 @@
 // the don't-warn-again checks after a read.
 
 #include "competition/competition.h"
+#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "tests/competition/competitionfilefixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -243,18 +245,19 @@ TEST_F(CompetitionImport, ChecksAfterARead)
     struct Case
     {
         std::string options;
-        int answer; // 0: the default (no)
+        std::optional<Answer> answer; // none: the default (no)
         bool asked;
         int rtg, bhlz;
         bool changed;
     } cases[] = {
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", 0, true, 0, 1, false },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", 1, true, 2, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", 1, true, 3, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", 0, false, 3, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", 0, false, 1, 1, false },
-        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", 1, true, 3, 1, true },
-        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", 0, false, 0, 1, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", std::nullopt, true, 0, 1, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 2, 1, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 3, 1, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", std::nullopt, false, 3, 1, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", std::nullopt, false, 1, 1,
+            false },
+        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 3, 1, true },
+        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", std::nullopt, false, 0, 1, false },
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -262,7 +265,7 @@ TEST_F(CompetitionImport, ChecksAfterARead)
         const std::string fn = path("check" + std::to_string(n++) + ".ovd");
         writeBytes(fn, oldFile(k.options, "7.1.0")); // no version warning to answer
         if (k.answer)
-            dialog.setNextAnswer(k.answer);
+            dialog.setNextAnswer(*k.answer);
         Competition c;
         dialog.lastMessage.clear();
         ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal));
@@ -313,12 +316,12 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     EXPECT_FALSE(c.checkfn(3, true));
     ASSERT_TRUE(c.checkfn(3, false));
 
-    dialog.setNextAnswer(2); // no: nothing changes
+    dialog.setNextAnswer(Answer::No); // nothing changes
     EXPECT_FALSE(c.warnChecks.check(3, false));
     EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
     EXPECT_FALSE(c.changed);
 
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(c.warnChecks.check(3, false));
     EXPECT_EQ(dialog.lastMessage,
         "The pairing numbers should be sorted on rating \r\nto get the best pairing.\nDo you want Ovrando to adjust "

@@ -137,7 +137,7 @@ TEST_F(SaveModes, TrfRefusedWithAClearMessage)
         int showModal(DialogRequest& r) override
         {
             out->push_back(r.caption + ": " + r.message);
-            return 1;
+            return int(Answer::Ok);
         }
     } recorder;
     recorder.out = &shown;

@@ -103,7 +103,7 @@ TEST_F(CompetitionListTest, TrySaveAllAsksTheOthersFirstAndStopsOnCancel)
         list.competition(i)->changed = true;
     theCompetition = list.competition(1);
     // Console answers: the default of the save question is Cancel.
-    dialog.setNextAnswer(6);
+    dialog.setNextAnswer(Answer::Save);
     events.clear();
     EXPECT_FALSE(list.trySaveAll());
     const std::vector<std::string> firstCancelled { "select c0", "save c0", "select c2", "select c1" };
@@ -111,7 +111,7 @@ TEST_F(CompetitionListTest, TrySaveAllAsksTheOthersFirstAndStopsOnCancel)
     EXPECT_EQ(dialog.lastMessage, "Save \"c2\"?");
 
     events.clear();
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(list.trySaveAll());
     EXPECT_EQ(events, (std::vector<std::string> { "select c0", "select c1" }));
 }

@@ -211,23 +211,22 @@ TEST_F(QueriesTest, CanCloseAsksOnlyWhenChangedAndFollowsTheAnswer)
     comp.changed = true;
     struct Case
     {
-        int answer;
+        Answer answer;
         bool works;
         bool result;
         int saves;
     };
     const Case cases[] = {
-        { 2, true, false, 0 }, // cancel
-        { 7, true, true, 0 }, // discard
-        { 6, true, true, 1 }, // saved
-        { 6, false, false, 1 }, // the save failed
+        { Answer::Cancel, true, false, 0 }, { Answer::Discard, true, true, 0 },
+        { Answer::Save, true, true, 1 }, // saved
+        { Answer::Save, false, false, 1 }, // the save failed
     };
     for (const Case& c : cases) {
         saves = 0;
         saveWorks = c.works;
         DialogForm->setNextAnswer(c.answer);
-        EXPECT_EQ(comp.canClose("Save it?"), c.result) << c.answer;
-        EXPECT_EQ(saves, c.saves) << c.answer;
+        EXPECT_EQ(comp.canClose("Save it?"), c.result) << int(c.answer);
+        EXPECT_EQ(saves, c.saves) << int(c.answer);
     }
     // Without a window the console gives the default answer: cancel.
     EXPECT_FALSE(comp.canClose("Save it?"));
@@ -239,7 +238,7 @@ TEST_F(QueriesTest, CanCloseWithoutSaveCommandWritesTheFile)
     Competition comp;
     comp.filename = path("closing.ovd");
     comp.changed = true;
-    DialogForm->setNextAnswer(6);
+    DialogForm->setNextAnswer(Answer::Save);
     EXPECT_TRUE(comp.canClose("Save it?"));
     EXPECT_FALSE(comp.changed);
     EXPECT_FALSE(readBytes(comp.filename).empty());

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int FIDEMODE_AUTOFIX = 6;
-constexpr int FIDEMODE_SWITCH_OFF = 7;
-constexpr int FIDEMODE_CANCEL = 2;
-
 struct FideModeSwitch : CompFileTest
 {
     // A Swiss competition of four players without rounds whose options pass
@@ -35,7 +31,7 @@ struct FideModeSwitch : CompFileTest
             generate::addPlayer(g).famName = "P" + std::to_string(i);
         g.tgtrounds = 5;
         comp->fideMode = true;
-        dialog.setNextAnswer(FIDEMODE_AUTOFIX); // should the defaults fall short, they are repairable
+        dialog.setNextAnswer(FideModeAnswer::Autofix); // should the defaults fall short, they are repairable
         EXPECT_TRUE(comp->checkFideMode(nullptr));
         while (dialog.pendingAnswers() > 0)
             DialogForm->runMessage("drop");
@@ -53,7 +49,7 @@ TEST_F(FideModeSwitch, SwitchingOn)
     {
         const char* name;
         std::function<void(Competition&)> setup;
-        std::vector<int> answers; // to the FIDE check's questions, in order
+        std::vector<FideModeAnswer> answers; // to the FIDE check's questions, in order
         FideModeRefusal refusal;
         bool fideAfter;
         bool changedAfter;
@@ -92,10 +88,11 @@ TEST_F(FideModeSwitch, SwitchingOn)
             false, false, "" },
         { "Manual", [](Competition& c) { c.pairingsyst = SYSTEM_MANUAL; }, {}, FideModeRefusal::SystemNotApproved,
             false, false, "" },
-        { "finding repaired", finding, { FIDEMODE_AUTOFIX }, FideModeRefusal::None, true, true, fideQuestion.c_str() },
-        { "finding cancelled", finding, { FIDEMODE_CANCEL }, FideModeRefusal::Declined, false, false,
+        { "finding repaired", finding, { FideModeAnswer::Autofix }, FideModeRefusal::None, true, true,
             fideQuestion.c_str() },
-        { "check switches it off", finding, { FIDEMODE_SWITCH_OFF }, FideModeRefusal::Declined, false, true,
+        { "finding cancelled", finding, { FideModeAnswer::Cancel }, FideModeRefusal::Declined, false, false,
+            fideQuestion.c_str() },
+        { "check switches it off", finding, { FideModeAnswer::SwitchOff }, FideModeRefusal::Declined, false, true,
             fideQuestion.c_str() },
         { "repair falls short, then cancelled",
             [&](Competition& c) {
@@ -103,14 +100,14 @@ TEST_F(FideModeSwitch, SwitchingOn)
                 absent(c);
                 c.groups[0]->tgtrounds = 0; // fewer than it has: no repair for that
             },
-            { FIDEMODE_AUTOFIX, FIDEMODE_CANCEL }, FideModeRefusal::Declined, false, true,
+            { FideModeAnswer::Autofix, FideModeAnswer::Cancel }, FideModeRefusal::Declined, false, true,
             "Autofix is unable to fix all problems" },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto comp = ready();
         k.setup(*comp);
-        for (int a : k.answers)
+        for (FideModeAnswer a : k.answers)
             dialog.setNextAnswer(a);
         EXPECT_EQ(comp->enableFideMode(), k.refusal);
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
@@ -195,7 +192,7 @@ TEST_F(FideModeSwitch, AnEngineIsAcceptedExactlyWhenTheCheckPassesIt)
                 comp->groups[0]->tgtrounds = 3; // whole cycles of four players
                 comp->swissRtgAlg = e.alg;
                 comp->fideMode = fide;
-                dialog.setNextAnswer(FIDEMODE_CANCEL);
+                dialog.setNextAnswer(FideModeAnswer::Cancel);
                 const bool passes = comp->checkFideMode(nullptr);
                 while (dialog.pendingAnswers() > 0)
                     DialogForm->runMessage("drop");

@@ -1,4 +1,5 @@
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "tests/competition/groupeditfixture.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,11 @@ TEST_F(GroupChecks, ErrorsAreListedAndTheUserMayContinue)
     EXPECT_EQ(InfoForm->caption, txt(TXT_CHK_ERRORS_FOUND));
     EXPECT_EQ(InfoForm->lines, expected);
 
-    InfoForm->setNextAnswer(1); // OK without the choice to continue
+    InfoForm->setNextAnswer(Answer::Ok); // OK without the choice to continue
     EXPECT_FALSE(g.compok(0, 1, RoundCheck { 1, 2 }));
-    InfoForm->setNextAnswer(1);
+    InfoForm->setNextAnswer(Answer::Ok);
     EXPECT_TRUE(g.compok(0, 1, RoundCheck { 1, 2, 21 }));
-    InfoForm->setNextAnswer(2);
+    InfoForm->setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(g.compok(0, 1, RoundCheck { 1, 2, 21 }));
 
     shown = displays();

@@ -1,8 +1,10 @@
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/random.h"
 #include "tests/competition/groupeditfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -155,41 +157,42 @@ TEST_F(GroupEditTest, TheRemovalQuestionDecidesTheMode)
         int player;
         bool warn;
         bool fide;
-        int dialogAnswer; // -1 none expected; 0 asked and left to its default
-        int reasonAnswer; // the absence dialog's answer, 0 none
+        bool asked; // the removal question
+        std::optional<Answer> dialogAnswer; // none: left to its default
+        std::optional<AbsenceAnswer> reasonAnswer; // the absence dialog's answer, none not asked
         int mode;
         int rmstat;
     };
     const Case cases[] = {
-        { "no games, no warning", 2, false, false, -1, 0, 0, ABS_NO_MEMBER },
-        { "no games, yes", 2, true, false, 1, 0, 0, ABS_NO_MEMBER },
-        { "no games, no", 2, true, false, 2, 0, 3, ABS_NO_MEMBER },
-        { "games in FIDE mode", 0, true, true, -1, 0, 3, ABS_NO_MEMBER },
-        { "to extern", 0, true, false, 6, 0, 1, ABS_NO_MEMBER },
-        { "to absence", 0, false, false, 7, 0, 0, ABS_NO_MEMBER },
-        { "select", 1, false, false, 5, 1, 2, ABS_OTHER5 },
-        { "select, cancelled", 1, false, false, 5, 2, 3, ABS_NO_MEMBER },
-        { "cancel", 1, false, false, 2, 0, 3, ABS_NO_MEMBER },
+        { "no games, no warning", 2, false, false, false, {}, {}, 0, ABS_NO_MEMBER },
+        { "no games, yes", 2, true, false, true, Answer::Yes, {}, 0, ABS_NO_MEMBER },
+        { "no games, no", 2, true, false, true, Answer::No, {}, 3, ABS_NO_MEMBER },
+        { "games in FIDE mode", 0, true, true, false, {}, {}, 3, ABS_NO_MEMBER },
+        { "to extern", 0, true, false, true, Answer::ToExtern, {}, 1, ABS_NO_MEMBER },
+        { "to absence", 0, false, false, true, Answer::ToAbsence, {}, 0, ABS_NO_MEMBER },
+        { "select", 1, false, false, true, Answer::Select, AbsenceAnswer::Ok, 2, ABS_OTHER5 },
+        { "select, cancelled", 1, false, false, true, Answer::Select, AbsenceAnswer::Cancel, 3, ABS_NO_MEMBER },
+        { "cancel", 1, false, false, true, Answer::Cancel, {}, 3, ABS_NO_MEMBER },
         // Enter removes no one.
-        { "no games, the default", 2, true, false, 0, 0, 3, ABS_NO_MEMBER },
-        { "games, the default", 0, true, false, 0, 0, 3, ABS_NO_MEMBER },
+        { "no games, the default", 2, true, false, true, {}, {}, 3, ABS_NO_MEMBER },
+        { "games, the default", 0, true, false, true, {}, {}, 3, ABS_NO_MEMBER },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings.warnRemPlayer = c.warn;
         comp.fideMode = c.fide;
         dialog.lastMessage.clear();
-        if (c.dialogAnswer > 0)
-            dialog.setNextAnswer(c.dialogAnswer);
+        if (c.dialogAnswer)
+            dialog.setNextAnswer(*c.dialogAnswer);
         if (c.reasonAnswer)
-            GenerateAbsenceForm->setNextAnswer(c.reasonAnswer, ABS_OTHER5);
+            GenerateAbsenceForm->setNextAnswer(*c.reasonAnswer, ABS_OTHER5);
         int rmstat = -1;
         EXPECT_EQ(g.askRemPlayer(c.player, rmstat), c.mode);
         EXPECT_EQ(rmstat, c.rmstat);
         const std::string who = g.players[size_t(c.player)]->displayName();
         if (c.fide)
             EXPECT_EQ(dialog.lastMessage, txt(TXT_FIDE_NO_DELETE_PLAYER));
-        else if (c.dialogAnswer < 0)
+        else if (!c.asked)
             EXPECT_EQ(dialog.lastMessage, "");
         else if (c.player == 2)
             EXPECT_EQ(dialog.lastMessage, formatText(txt(TXT_ASK_DELETE_NAMED), who));
@@ -310,19 +313,19 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         int system;
         bool always;
         bool completeOnly;
-        int answer; // of the absence dialog, 0 none expected
+        std::optional<AbsenceAnswer> answer; // of the absence dialog, none expected
         int mode;
         int absencesRound0;
         int absencesRound1;
     };
     const Case cases[] = {
-        { "Round Robin adds none", 2, true, false, 0, 0, 0, 0 },
-        { "always, all rounds", 0, true, false, 0, 2, 1, 1 },
-        { "always, complete rounds", 0, true, true, 0, 1, 1, 0 },
-        { "asked: all rounds", 0, false, false, TGenerateAbsenceForm::ALL_ROUNDS, 2, 1, 1 },
-        { "asked: complete rounds", 0, false, false, TGenerateAbsenceForm::COMPLETE_ROUNDS, 1, 1, 0 },
-        { "asked: no", 0, false, false, TGenerateAbsenceForm::NO, 0, 0, 0 },
-        { "asked on the console: complete rounds", 0, false, false, 0, 1, 1, 0 },
+        { "Round Robin adds none", 2, true, false, {}, 0, 0, 0 },
+        { "always, all rounds", 0, true, false, {}, 2, 1, 1 },
+        { "always, complete rounds", 0, true, true, {}, 1, 1, 0 },
+        { "asked: all rounds", 0, false, false, AbsenceAnswer::AllRounds, 2, 1, 1 },
+        { "asked: complete rounds", 0, false, false, AbsenceAnswer::CompleteRounds, 1, 1, 0 },
+        { "asked: no", 0, false, false, AbsenceAnswer::No, 0, 0, 0 },
+        { "asked on the console: complete rounds", 0, false, false, {}, 1, 1, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,7 +335,7 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         settings.alwaysAddNoMemberAbs = c.always;
         settings.ANMACompleteOnly = c.completeOnly;
         if (c.answer)
-            GenerateAbsenceForm->setNextAnswer(c.answer, ABS_CLUB_OTHER_DAY);
+            GenerateAbsenceForm->setNextAnswer(*c.answer, ABS_CLUB_OTHER_DAY);
         comp.changed = false;
         int rsn = ABS_NO_MEMBER;
         EXPECT_EQ(g.checkAddNewPlayerAbsences(p, rsn), c.mode);

@@ -27,9 +27,9 @@ struct GroupEditTest : CompetitionTest
     {
         // The information window and the absence dialog are process-wide:
         // an answer a test left unused must not reach the next test.
-        InfoForm->setNextAnswer(2);
+        InfoForm->setNextAnswer(Answer::Cancel);
         InfoForm->display(false);
-        GenerateAbsenceForm->setNextAnswer(0, 0);
+        GenerateAbsenceForm->setNextAnswer(AbsenceAnswer::No, 0);
         GenerateAbsenceForm->runAddPlayer(0);
     }
 

@@ -1,4 +1,5 @@
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "tests/competition/groupeditfixture.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +88,10 @@ TEST_F(GroupEditTest, AddingRoundsBeyondThePlan)
     g.tgtrounds = 1;
     EXPECT_TRUE(g.canAddRound());
     addRound();
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(g.canAddRound());
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ROUNDS_WILL_EXCEED) + "\n" + txt(TXT_CONTINUE_ANYWAY));
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     EXPECT_FALSE(g.canAddRound());
     comp.fideMode = true;
     dialog.lastMessage.clear();

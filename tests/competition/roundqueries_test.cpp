@@ -2,6 +2,7 @@
 // no game texts: lookups, availability, accelerations, the Scheveningen
 // boards and the list of unfinished games.
 
+#include "foundation/dialogform.h"
 #include "records/pairingservices.h"
 #include "records/pairingview.h"
 #include "records/resultcodes.h"
@@ -319,7 +320,7 @@ TEST_F(RoundQueriesTest, OptimizeColorsSwapsFreeGamesWhoseWhiteShouldHaveBlack)
     OneSession services(std::move(session));
     comp.pairingServices = &services;
 
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Ok);
     EXPECT_EQ(r.optimizeColors(), 2);
     EXPECT_EQ(dialog.lastMessage, "2 game(s) changed");
     EXPECT_EQ(games(0),
@@ -332,7 +333,7 @@ TEST_F(RoundQueriesTest, OptimizeColorsSwapsFreeGamesWhoseWhiteShouldHaveBlack)
 
     // Without the pairing nothing changes, and the user hears so.
     comp.pairingServices = nullptr;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Ok);
     EXPECT_EQ(r.optimizeColors(), 0);
     EXPECT_EQ(dialog.lastMessage, "0 game(s) changed");
 }

@@ -5,6 +5,7 @@
 #include "competition/rulemessages.h"
 #include "records/player.h"
 #include "tests/competition/competitionfilefixture.h"
+#include "tests/foundation/dialogreply.h"
 
 #include <deque>
 #include <functional>
@@ -19,7 +20,7 @@ namespace {
 // button when none is left, and keeps what was shown.
 struct ScriptedDialog : TDialogForm
 {
-    std::deque<int> answers;
+    std::deque<DialogReply> answers;
     std::vector<DialogRequest> shown;
 
 protected:
@@ -28,9 +29,9 @@ protected:
         shown.push_back(r);
         if (answers.empty())
             return r.results[size_t(r.dflt)];
-        const int a = answers.front();
+        const DialogReply a = answers.front();
         answers.pop_front();
-        return a;
+        return a.code;
     }
 };
 
@@ -84,7 +85,7 @@ struct RuleChecks : CompFileTest
             gm.reslt = RES_WHITE_WINS;
         }
         comp->fideMode = true;
-        dialog.answers = { 6 }; // should the defaults fall short, they are repairable
+        dialog.answers = { FideModeAnswer::Autofix }; // should the defaults fall short, they are repairable
         EXPECT_TRUE(comp->checkFideMode(nullptr));
         dialog.answers.clear();
         dialog.shown.clear();
@@ -297,7 +298,7 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
         fc.setup(*comp, g);
         const std::string before = contents(*comp);
         dialog.shown.clear();
-        dialog.answers = { 2 };
+        dialog.answers = { FideModeAnswer::Cancel };
         const bool passes = fc.messages.empty();
         EXPECT_EQ(comp->checkFideMode(&g), passes);
         if (passes) {
@@ -314,7 +315,7 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
 
         // Autofix, then cancel what is left.
         dialog.shown.clear();
-        dialog.answers = { 6, 2 };
+        dialog.answers = { FideModeAnswer::Autofix, FideModeAnswer::Cancel };
         EXPECT_EQ(comp->checkFideMode(&g), fc.repaired != nullptr);
         EXPECT_TRUE(comp->changed);
         if (fc.repaired) {
@@ -327,7 +328,7 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
             "Autofix is unable to fix all problems. Fix manually.\r\n" + fideQuestion(fc.left));
 
         // Switch off: true, FIDE mode off.
-        dialog.answers = { 7 };
+        dialog.answers = { FideModeAnswer::SwitchOff };
         EXPECT_TRUE(comp->checkFideMode(&g));
         EXPECT_FALSE(comp->fideMode);
     }
@@ -348,7 +349,7 @@ TEST_F(RuleChecks, WithoutAGroupEveryGroupIsChecked)
     auto comp = fideReady();
     CompGroup& second = *comp->groups[size_t(comp->addgroup())];
     second.players[size_t(second.addplayer(false))]->corr = 1;
-    dialog.answers = { 2 };
+    dialog.answers = { FideModeAnswer::Cancel };
     EXPECT_FALSE(comp->checkFideMode(nullptr));
     dialog.shown.clear();
     EXPECT_TRUE(comp->checkFideMode(comp->groups[0].get()));

@@ -39,7 +39,7 @@ struct AbsenceFormTest : CompetitionTest
     {
         // No answer a test left unused reaches the next one.
         while (DialogForm->pendingAnswers() > 0)
-            DialogForm->runYesNo("", 0);
+            DialogForm->runYesNo("", Answer::Yes);
     }
 
     Plround& round(int rd)
@@ -154,9 +154,9 @@ TEST_F(AbsenceFormTest, ReasonsNotRecommendedInFideModeNeedYes)
     comp.fideMode = true;
     const struct
     {
-        int answer;
+        Answer answer;
         bool stored;
-    } cases[] = { { 2, false }, { 1, true } };
+    } cases[] = { { Answer::No, false }, { Answer::Yes, true } };
     for (const auto& c : cases) {
         round(0).absences.clear();
         open(0, 0);
@@ -165,7 +165,7 @@ TEST_F(AbsenceFormTest, ReasonsNotRecommendedInFideModeNeedYes)
         DialogForm->setNextAnswer(c.answer);
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(DialogForm->lastMessage, "Reason Win bye not recommended in FIDE mode\nAre you sure?");
-        EXPECT_EQ(round(0).nrabsences(), c.stored ? 1 : 0) << "answer " << c.answer;
+        EXPECT_EQ(round(0).nrabsences(), c.stored ? 1 : 0) << "answer " << int(c.answer);
     }
 }
 
@@ -192,14 +192,14 @@ TEST_F(AbsenceFormTest, APlayerAlreadyInTheRoundNeedsYes)
     gm.whitenr = 1;
     gm.blacknr = 2;
     gm.gametype = 0;
-    for (int answer : { 2, 1 }) {
+    for (Answer answer : { Answer::No, Answer::Yes }) {
         open(0, round(0).nrabsences());
         choose(AbsenceEditForm::PlayerSelect, 2);
         chooseReason(ABS_NO_MSG);
         DialogForm->setNextAnswer(answer);
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(DialogForm->lastMessage, g.players[2]->displayName() + " already present.\nContinue?");
-        EXPECT_EQ(round(0).nrabsences(), answer == 1 ? 1 : 0);
+        EXPECT_EQ(round(0).nrabsences(), answer == Answer::Yes ? 1 : 0);
     }
 }
 
@@ -357,7 +357,7 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
                 t.round(1).addgame();
                 t.addAbs(t.round(0), 1, ABS_MANUAL_BYE);
                 t.open(0, 0);
-                DialogForm->setNextAnswer(2);
+                DialogForm->setNextAnswer(Answer::No);
                 t.form.handleButton(DialogButton::Edit);
             },
             { { AbsenceEditForm::PlayerSelect, true, false }, { AbsenceEditForm::AddBtn, true, false } } },
@@ -367,7 +367,7 @@ TEST_F(AbsenceFormTest, EnabledAndVisibleControls)
                 t.round(1).addgame();
                 t.addAbs(t.round(0), 1, ABS_MANUAL_BYE);
                 t.open(0, 0);
-                DialogForm->setNextAnswer(1);
+                DialogForm->setNextAnswer(Answer::Yes);
                 t.form.handleButton(DialogButton::Edit);
             },
             { { AbsenceEditForm::EditBtn, true, true }, { AbsenceEditForm::PlayerSelect, true, true },

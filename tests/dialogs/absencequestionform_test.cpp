@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace absencequestionform_test {
@@ -59,17 +60,18 @@ TEST_F(AbsenceQuestionTest, EachButtonAnswersAndAFideWinByeNeedsYes)
         bool fide;
         int reason;
         ControlName button;
-        int fideAnswer; // 0: not asked
-        int answer;
+        std::optional<Answer> fideAnswer; // none: not asked
+        AbsenceAnswer answer;
         ModalResult result;
     } cases[] = {
-        { false, ABS_WIN_BYE, AbsenceQuestionForm::AllRoundsBtn, 0, AbsenceQuestionForm::ALL_ROUNDS, ModalResult::Ok },
-        { false, ABS_OTHER1, AbsenceQuestionForm::CompleteRoundsBtn, 0, AbsenceQuestionForm::COMPLETE_ROUNDS,
+        { false, ABS_WIN_BYE, AbsenceQuestionForm::AllRoundsBtn, {}, AbsenceAnswer::AllRounds, ModalResult::Ok },
+        { false, ABS_OTHER1, AbsenceQuestionForm::CompleteRoundsBtn, {}, AbsenceAnswer::CompleteRounds,
             ModalResult::Ok },
-        { false, ABS_OTHER1, AbsenceQuestionForm::NoBtn, 0, AbsenceQuestionForm::NO, ModalResult::Cancel },
-        { true, ABS_DRAW_BYE, AbsenceQuestionForm::AllRoundsBtn, 0, AbsenceQuestionForm::ALL_ROUNDS, ModalResult::Ok },
-        { true, ABS_WIN_BYE, AbsenceQuestionForm::AllRoundsBtn, 1, AbsenceQuestionForm::ALL_ROUNDS, ModalResult::Ok },
-        { true, ABS_WIN_BYE, AbsenceQuestionForm::CompleteRoundsBtn, 2, AbsenceQuestionForm::NO, ModalResult::None },
+        { false, ABS_OTHER1, AbsenceQuestionForm::NoBtn, {}, AbsenceAnswer::No, ModalResult::Cancel },
+        { true, ABS_DRAW_BYE, AbsenceQuestionForm::AllRoundsBtn, {}, AbsenceAnswer::AllRounds, ModalResult::Ok },
+        { true, ABS_WIN_BYE, AbsenceQuestionForm::AllRoundsBtn, Answer::Yes, AbsenceAnswer::AllRounds,
+            ModalResult::Ok },
+        { true, ABS_WIN_BYE, AbsenceQuestionForm::CompleteRoundsBtn, Answer::No, AbsenceAnswer::No, ModalResult::None },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " " << c.reason);
@@ -77,7 +79,7 @@ TEST_F(AbsenceQuestionTest, EachButtonAnswersAndAFideWinByeNeedsYes)
         form.onShow();
         choose(c.reason);
         if (c.fideAnswer)
-            DialogForm->setNextAnswer(c.fideAnswer);
+            DialogForm->setNextAnswer(*c.fideAnswer);
         form.clicked(c.button);
         EXPECT_EQ(form.answer, c.answer);
         EXPECT_EQ(form.modalResult, c.result);

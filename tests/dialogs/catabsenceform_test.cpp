@@ -127,7 +127,7 @@ TEST_F(CatAbsenceTest, InFideModeARefusedReasonKeepsTheWindowOpen)
 {
     comp.fideMode = true;
     int category = -1, reason = -1;
-    DialogForm->setNextAnswer(2); // a win bye is not recommended: No
+    DialogForm->setNextAnswer(Answer::No); // a win bye is not recommended
     user = [this] {
         const auto& list = form.reasonList;
         form.controls[CatAbsenceForm::AbsSelect].index
@@ -136,7 +136,7 @@ TEST_F(CatAbsenceTest, InFideModeARefusedReasonKeepsTheWindowOpen)
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(form.modalResult, ModalResult::None);
         EXPECT_NE(DialogForm->lastMessage.find(absenceText(ABS_WIN_BYE)), std::string::npos);
-        DialogForm->setNextAnswer(1);
+        DialogForm->setNextAnswer(Answer::Yes);
         form.handleButton(DialogButton::Ok);
     };
     ASSERT_TRUE(run(0, category, reason));

@@ -102,11 +102,11 @@ TEST_F(EmailFormTest, UnconfiguredMailOffersThePreferences)
         form.onShow();
         form.handleButton(DialogButton::Ok);
     };
-    DialogForm->setNextAnswer(2); // No
+    DialogForm->setNextAnswer(Answer::No);
     EXPECT_EQ(form.showEmailForm(c, "s", true), ModalResult::Cancel);
     EXPECT_EQ(DialogForm->lastMessage, "E-mail not configured.\nConfigure now?");
     EXPECT_FALSE(shown);
-    DialogForm->setNextAnswer(1); // Yes: configured, then shown
+    DialogForm->setNextAnswer(Answer::Yes); // configured, then shown
     EXPECT_EQ(form.showEmailForm(c, "s", true), ModalResult::Ok);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(shown);
@@ -195,7 +195,7 @@ TEST_F(EmailFormTest, NoRecipientsIsWarned)
         f.changed(F::RBGroup);
         f.controls[F::MailAll].checked = false;
     }));
-    DialogForm->setNextAnswer(5);
+    DialogForm->setNextAnswer(Answer::WarningOk);
     EXPECT_FALSE(form.mailFile(""));
     EXPECT_EQ(DialogForm->lastMessage, "No recipients");
     EXPECT_EQ(received(), 0);
@@ -223,8 +223,11 @@ TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
     EXPECT_EQ(said.find("never-logged-9"), std::string::npos);
 
     // Retry sends again; Skip counts the message as gone.
-    for (int answer : { 1, F::kRetry, 1, F::kSkip })
-        DialogForm->setNextAnswer(answer);
+    // Each failure's reason, then the question.
+    DialogForm->setNextAnswer(Answer::ErrorOk);
+    DialogForm->setNextAnswer(F::RetryAnswer::Retry);
+    DialogForm->setNextAnswer(Answer::ErrorOk);
+    DialogForm->setNextAnswer(F::RetryAnswer::Skip);
     EXPECT_TRUE(form.mailFile(""));
     EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
     EXPECT_EQ(received(), 0);

@@ -233,7 +233,7 @@ TEST_F(ExtOpponentListTest, AnOpponentInUseIsNotRemovedAndAnotherOnlyWhenTheUser
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_DELETE_EXTOPP));
     EXPECT_EQ(comp.nrextopponents(), 3);
     EXPECT_FALSE(comp.changed);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     list.clicked(L::RemOppBtn);
     EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Berit" }));
     EXPECT_EQ(rows().index, 1);
@@ -246,7 +246,7 @@ TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
     generate::addPlayer(g);
     Absence& game = played(g, 0, 1, ERS_WIN, MCOL_WHITE);
     select(2);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     list.clicked(L::tools.purge);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_PURGE_EXTOPPS));
     EXPECT_EQ(names(), (std::vector<std::string> { "Berit" }));
@@ -255,7 +255,7 @@ TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
     EXPECT_TRUE(comp.changed);
 
     game.reason = ABS_OTHER1;
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     list.clicked(L::tools.purge);
     EXPECT_EQ(comp.nrextopponents(), 0) << "an empty list gets no new opponent";
     EXPECT_EQ(rows().index, -1);

@@ -156,13 +156,13 @@ TEST_F(GameForm, EachRefusalKeepsTheDialogOpenAndTheGameUnstored)
     c.useminor = false;
     round(0).games[0]->gametype = 0;
     theSettings->warnGameCount = true;
-    for (int answer : { 2, 1 }) {
+    for (Answer answer : { Answer::No, Answer::Yes }) {
         newGame(2, 3, RES_DRAW);
         DialogForm->setNextAnswer(answer);
         f.handleButton(DialogButton::Ok);
         EXPECT_EQ(DialogForm->lastMessage, "Mike already present.\nContinue?");
-        EXPECT_EQ(round(0).nrgames(), answer == 1 ? 2 : 1);
-        EXPECT_EQ(f.modalResult, answer == 1 ? ModalResult::Ok : ModalResult::None);
+        EXPECT_EQ(round(0).nrgames(), answer == Answer::Yes ? 2 : 1);
+        EXPECT_EQ(f.modalResult, answer == Answer::Yes ? ModalResult::Ok : ModalResult::None);
     }
     // Without the warning nothing is asked.
     theSettings->warnGameCount = false;
@@ -176,7 +176,7 @@ TEST_F(GameForm, EachRefusalKeepsTheDialogOpenAndTheGameUnstored)
 TEST_F(GameForm, SwappingColoursAsksOnceOverTheGameAndItsBoards)
 {
     teamCompetition(2);
-    for (int answer : { 1, 2 }) {
+    for (Answer answer : { Answer::Yes, Answer::No }) {
         Plround& r = round(0);
         r.games.clear();
         Game& game = teamMatch(RES_WHITE_WINS, { BRES_WHITE_WINS, BRES_DRAW });
@@ -187,12 +187,12 @@ TEST_F(GameForm, SwappingColoursAsksOnceOverTheGameAndItsBoards)
         DialogForm->setNextAnswer(answer); // left over when asked once
         GameEditForm::SwapColors(game);
         EXPECT_EQ(DialogForm->pendingAnswers(), 1u) << "asked once";
-        DialogForm->runYesNo("", 0); // the answer left over
+        DialogForm->runYesNo("", Answer::Yes); // the answer left over
         EXPECT_EQ(game.whitenr, 2);
         EXPECT_EQ(game.blacknr, 1);
         EXPECT_EQ(game.boards[1]->whitenr, 1);
         EXPECT_EQ(game.boards[1]->blacknr, 3);
-        const bool yes = answer == 1;
+        const bool yes = answer == Answer::Yes;
         EXPECT_EQ(game.reslt, yes ? RES_BLACK_WINS : RES_WHITE_WINS);
         EXPECT_EQ(game.whiteminor, yes ? 0.5 : 2);
         EXPECT_EQ(game.boards[0]->reslt, yes ? BRES_BLACK_WINS : BRES_WHITE_WINS);
@@ -204,7 +204,7 @@ TEST_F(GameForm, SwappingColoursAsksOnceOverTheGameAndItsBoards)
     // its first board whose result changes.
     round(0).games.clear();
     Game& drawn = teamMatch(RES_DRAW, { BRES_DRAW, BRES_WHITE_WINS, BRES_BLACK_WINS });
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     GameEditForm::SwapColors(drawn);
     EXPECT_EQ(DialogForm->lastMessage, "Also swap the result?");
     EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
@@ -265,7 +265,7 @@ TEST(GameFormStates, TheEnabledControlsFollowTheState)
         { "Edit answered Yes unlocks it",
             [&](GameFormWorld& t) {
                 fideEarlierRound(t);
-                DialogForm->setNextAnswer(1);
+                DialogForm->setNextAnswer(Answer::Yes);
                 t.f.handleButton(DialogButton::Edit);
             },
             { { GameEditForm::WhiteSelect, true }, { GameEditForm::AddBtn, true }, { GameEditForm::RemBtn, true },
@@ -273,7 +273,7 @@ TEST(GameFormStates, TheEnabledControlsFollowTheState)
         { "Edit answered No keeps it locked",
             [&](GameFormWorld& t) {
                 fideEarlierRound(t);
-                DialogForm->setNextAnswer(2);
+                DialogForm->setNextAnswer(Answer::No);
                 t.f.handleButton(DialogButton::Edit);
             },
             { { GameEditForm::WhiteSelect, false }, { GameEditForm::AddBtn, false } } },
@@ -419,10 +419,10 @@ TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
     generate::addGame(round(0), 1, 2, RES_WHITE_WINS);
     open(f, 0, 0);
     theSettings->warnRemGame = true;
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     f.handleButton(DialogButton::Remove);
     EXPECT_EQ(round(0).nrgames(), 1) << "No keeps the game";
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     c.changed = false;
     f.handleButton(DialogButton::Remove);
     EXPECT_EQ(DialogForm->lastMessage, "Do you really want to delete this game?");

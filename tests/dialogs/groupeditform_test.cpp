@@ -5,6 +5,7 @@
 #include "tests/competition/competitionfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace groupeditform_test {
@@ -101,13 +102,13 @@ TEST_F(GroupFormTest, ChangingThePlannedRoundsOnceRoundsArePairedIsAsked)
         bool fide;
         const char* typed;
         TextId question; // TXT_COUNT: none asked
-        int answer;
+        std::optional<Answer> answer;
     } cases[] = {
-        { true, "11", TXT_ASK_CHANGE_ROUNDS_PAIRED, 1 },
-        { true, "3", TXT_ASK_CHANGE_ROUNDS_RISK, 1 },
-        { true, "11", TXT_ASK_CHANGE_ROUNDS_PAIRED, 2 },
-        { true, "9", TXT_COUNT, 0 }, // unchanged
-        { false, "3", TXT_COUNT, 0 },
+        { true, "11", TXT_ASK_CHANGE_ROUNDS_PAIRED, Answer::Yes },
+        { true, "3", TXT_ASK_CHANGE_ROUNDS_RISK, Answer::Yes },
+        { true, "11", TXT_ASK_CHANGE_ROUNDS_PAIRED, Answer::No },
+        { true, "9", TXT_COUNT, {} }, // unchanged
+        { false, "3", TXT_COUNT, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fide << " " << c.typed);
@@ -115,13 +116,13 @@ TEST_F(GroupFormTest, ChangingThePlannedRoundsOnceRoundsArePairedIsAsked)
         group(0).tgtrounds = 9;
         DialogForm->lastMessage.clear();
         if (c.answer)
-            DialogForm->setNextAnswer(c.answer);
+            DialogForm->setNextAnswer(*c.answer);
         edit(0);
         form.controls.setText(GroupEditForm::TgtRounds, c.typed);
         form.handleButton(DialogButton::Ok);
         const bool asked = c.question != TXT_COUNT;
         EXPECT_EQ(DialogForm->lastMessage, asked ? txt(c.question) : std::string());
-        const bool stored = !asked || c.answer == 1;
+        const bool stored = !asked || c.answer == Answer::Yes;
         EXPECT_EQ(form.modalResult, stored ? ModalResult::Ok : ModalResult::None);
         EXPECT_EQ(group(0).tgtrounds, stored ? std::stoi(c.typed) : 9);
         EXPECT_EQ(form.controls.text(GroupEditForm::TgtRounds), stored ? c.typed : "9");
@@ -133,12 +134,12 @@ TEST_F(GroupFormTest, RemovingAGroupAsksOnlyWhenItHoldsPlayersOrRounds)
     const struct
     {
         int players, rounds;
-        int answer; // 0 no question expected
+        std::optional<Answer> answer; // none: no question expected
         bool removed;
     } cases[] = {
-        { 0, 0, 0, true },
-        { 1, 0, 2, false },
-        { 0, 1, 1, true },
+        { 0, 0, {}, true },
+        { 1, 0, Answer::No, false },
+        { 0, 1, Answer::Yes, true },
     };
     for (const auto& c : cases) {
         comp.groups.clear();
@@ -152,7 +153,7 @@ TEST_F(GroupFormTest, RemovingAGroupAsksOnlyWhenItHoldsPlayersOrRounds)
         DialogForm->lastMessage.clear();
         refreshed.clear();
         if (c.answer)
-            DialogForm->setNextAnswer(c.answer);
+            DialogForm->setNextAnswer(*c.answer);
         edit(0);
         form.handleButton(DialogButton::Remove);
         EXPECT_EQ(DialogForm->lastMessage, c.answer ? txt(TXT_ASK_DELETE_GROUP) : std::string());

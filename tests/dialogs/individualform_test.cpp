@@ -223,12 +223,12 @@ TEST_F(IndividualFormTest, RemovingAsksForAMemberWithGamesAndMovesOnToTheRightMe
     b.blacknr = 0;
 
     edit(1);
-    DialogForm->setNextAnswer(2); // No
+    DialogForm->setNextAnswer(Answer::No);
     form.handleButton(DialogButton::Remove);
     EXPECT_EQ(DialogForm->lastMessage, "Bob Rook has played games. Are you sure?");
     EXPECT_EQ(team->nrIndividuals(), 2);
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.handleButton(DialogButton::Remove);
     ASSERT_EQ(team->nrIndividuals(), 1);
     EXPECT_EQ(form.actIdx, 0) << "past the end: the one before";

@@ -18,8 +18,6 @@
 
 namespace masterdatalists_test {
 
-constexpr int kYes = 1, kNo = 2;
-
 struct MasterLists : CompFileTest
 {
     Competition comp;
@@ -157,7 +155,7 @@ template <class Trait> void removeInUse(MasterLists& t, int row, bool asked)
     t.comp.changed = false;
     l.select(row);
     if (asked)
-        DialogForm->setNextAnswer(kNo);
+        DialogForm->setNextAnswer(Answer::No);
     l.click(Trait::tools.remove);
     const std::string inUse = txt(Trait::inUseText);
     EXPECT_EQ(DialogForm->lastMessage, asked ? inUse + "\n" + txt(Trait::deleteText) : inUse);
@@ -165,7 +163,7 @@ template <class Trait> void removeInUse(MasterLists& t, int row, bool asked)
     EXPECT_FALSE(t.comp.changed);
     if (!asked)
         return;
-    DialogForm->setNextAnswer(kYes);
+    DialogForm->setNextAnswer(Answer::Yes);
     l.click(Trait::tools.remove);
     EXPECT_EQ(int(l.names().size()), n - 1);
     EXPECT_TRUE(t.comp.changed);
@@ -189,12 +187,12 @@ TEST_F(MasterLists, RemovingTheLastRowSelectsTheNewLastOrNone)
     {
         Lists<PeriodsList> l(comp);
         l.select(2);
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.click(PeriodsList::RemPerBtn);
         EXPECT_EQ(l.selected(), 1);
         // The one period left cannot go.
         g->rounds[2]->period = 0;
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.click(PeriodsList::RemPerBtn);
         EXPECT_EQ(l.names(), (std::vector<std::string> { "Autumn" }));
         EXPECT_FALSE(l.list.controls.enabled(PeriodsList::RemPerBtn));
@@ -203,7 +201,7 @@ TEST_F(MasterLists, RemovingTheLastRowSelectsTheNewLastOrNone)
     }
     Lists<CategoriesList> l(comp);
     l.select(2);
-    DialogForm->setNextAnswer(kYes);
+    DialogForm->setNextAnswer(Answer::Yes);
     l.click(CategoriesList::RemCatBtn);
     EXPECT_EQ(l.selected(), -1);
     for (const ControlName& b :
@@ -234,11 +232,11 @@ TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)
     {
         Lists<PeriodsList> l(comp);
         l.select(2);
-        DialogForm->setNextAnswer(kNo);
+        DialogForm->setNextAnswer(Answer::No);
         l.click(mastertools::PurgeBtn);
         EXPECT_EQ(l.names().size(), 3u) << "No purges nothing";
         EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_PURGE_PERIODS));
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.click(mastertools::PurgeBtn);
         EXPECT_EQ(l.names(), (std::vector<std::string> { "Autumn", "Spring" })) << "both in use";
         EXPECT_EQ(l.selected(), 1);
@@ -246,7 +244,7 @@ TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)
         EXPECT_TRUE(comp.changed);
         // Nothing unused: nothing removed, nothing marked.
         comp.changed = false;
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.click(mastertools::PurgeBtn);
         EXPECT_FALSE(comp.changed);
     }
@@ -261,7 +259,7 @@ TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)
         p->title = 0;
     {
         Lists<TitlesList> l(comp);
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.click(mastertools::PurgeBtn);
         ASSERT_EQ(comp.titles.size(), 1u);
         EXPECT_EQ(comp.titles[0]->name, "");
@@ -274,7 +272,7 @@ TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)
         for (auto& p : gr->players)
             p->catList = CategoryList(1);
     Lists<CategoriesList> l(comp);
-    DialogForm->setNextAnswer(kYes);
+    DialogForm->setNextAnswer(Answer::Yes);
     l.click(mastertools::PurgeBtn);
     ASSERT_EQ(comp.categories.size(), 1u);
     EXPECT_EQ(comp.categories[0]->shortname, "001");
@@ -362,7 +360,7 @@ TEST_F(MasterLists, TheEntryWindowWalksAddsAndRemovesDownToANewEntry)
     Lists<CategoriesList> l(comp);
     l.inEntry = [&] {
         EXPECT_FALSE(l.entry.controls.enabled(RecordDialogForm::NextBtn));
-        DialogForm->setNextAnswer(kYes);
+        DialogForm->setNextAnswer(Answer::Yes);
         l.entry.handleButton(DialogButton::Remove);
         EXPECT_EQ(l.entry.actEntry, nullptr);
         EXPECT_EQ(l.entry.controls.text(ListEntryForm<CategoriesList>::Id), "1");
@@ -393,7 +391,7 @@ TEST_F(MasterLists, TheListKeysEditAndRemoveAndOnlyChangesMarkTheCompetition)
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_VENUE_IN_USE));
     EXPECT_FALSE(comp.changed);
     l.select(2);
-    DialogForm->setNextAnswer(kYes);
+    DialogForm->setNextAnswer(Answer::Yes);
     EXPECT_TRUE(l.list.listKey(VenuesList::List, key(DialogKey::Backspace)));
     EXPECT_EQ(comp.venues.size(), 2u);
     EXPECT_TRUE(comp.changed);

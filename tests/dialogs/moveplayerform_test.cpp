@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -406,19 +407,19 @@ TEST_F(MovePlayerFormTest, FideModeRefusesMovingPlayedPlayersAndAsksBeforeAWinBy
         int mode;
         int player;
         int reason; // -1: no absences added (a new group)
-        int answer; // queued for a question; 0 none
+        std::optional<Answer> answer; // queued for a question
         const std::string* message;
         ModalResult result;
     };
     const Case cases[] = {
-        { "a played player moved", true, F::MODE_MOVE, 0, -1, 0, &refusal, ModalResult::None },
-        { "a player without games moved", true, F::MODE_MOVE, 4, -1, 0, nullptr, ModalResult::Ok },
-        { "a played player copied", true, F::MODE_COPY, 0, -1, 0, nullptr, ModalResult::Ok },
-        { "a played player moved outside FIDE mode", false, F::MODE_MOVE, 0, -1, 0, nullptr, ModalResult::Ok },
-        { "a win bye declined", true, F::MODE_COPY, 0, ABS_WIN_BYE, 2, &question, ModalResult::None },
-        { "a win bye confirmed", true, F::MODE_COPY, 0, ABS_WIN_BYE, 1, &question, ModalResult::Ok },
-        { "a loss bye", true, F::MODE_COPY, 0, ABS_LOSS_BYE, 0, nullptr, ModalResult::Ok },
-        { "a win bye outside FIDE mode", false, F::MODE_COPY, 0, ABS_WIN_BYE, 0, nullptr, ModalResult::Ok },
+        { "a played player moved", true, F::MODE_MOVE, 0, -1, {}, &refusal, ModalResult::None },
+        { "a player without games moved", true, F::MODE_MOVE, 4, -1, {}, nullptr, ModalResult::Ok },
+        { "a played player copied", true, F::MODE_COPY, 0, -1, {}, nullptr, ModalResult::Ok },
+        { "a played player moved outside FIDE mode", false, F::MODE_MOVE, 0, -1, {}, nullptr, ModalResult::Ok },
+        { "a win bye declined", true, F::MODE_COPY, 0, ABS_WIN_BYE, Answer::No, &question, ModalResult::None },
+        { "a win bye confirmed", true, F::MODE_COPY, 0, ABS_WIN_BYE, Answer::Yes, &question, ModalResult::Ok },
+        { "a loss bye", true, F::MODE_COPY, 0, ABS_LOSS_BYE, {}, nullptr, ModalResult::Ok },
+        { "a win bye outside FIDE mode", false, F::MODE_COPY, 0, ABS_WIN_BYE, {}, nullptr, ModalResult::Ok },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -438,7 +439,7 @@ TEST_F(MovePlayerFormTest, FideModeRefusesMovingPlayedPlayersAndAsksBeforeAWinBy
         }
         ASSERT_TRUE(enabled(F::MoveBtn));
         if (k.answer)
-            dialog.setNextAnswer(k.answer);
+            dialog.setNextAnswer(*k.answer);
         EXPECT_EQ(start(), k.result);
         EXPECT_EQ(dialog.lastMessage, k.message ? *k.message : std::string());
         EXPECT_EQ(dialog.pendingAnswers(), 0u);

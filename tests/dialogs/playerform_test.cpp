@@ -306,13 +306,13 @@ TEST_F(PlayerFormTest, InFideModeAWinByeIsAskedForOnceAndNotForOneAlreadyStored)
     comp.fideMode = true;
     edit(1);
     chooseStatus(PDS_WIN_BYE);
-    DialogForm->setNextAnswer(2); // No
+    DialogForm->setNextAnswer(Answer::No);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(DialogForm->lastMessage, "Reason Win bye not recommended in FIDE mode\nAre you sure?");
     EXPECT_EQ(form.modalResult, ModalResult::None) << "the dialog stays open";
     EXPECT_EQ(g.players[1]->defaultstatus, PDS_AVAILABLE);
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.handleButton(DialogButton::Next);
     EXPECT_EQ(g.players[1]->defaultstatus, PDS_WIN_BYE);
     EXPECT_EQ(form.actIdx, 2);
@@ -405,7 +405,7 @@ TEST_F(PlayerFormTest, ASimilarParticipantIsFoundByNameOrIdAcrossGroupsAndTeamMe
         comp.useIndividuals = k.members;
         while (g.nrplayers() > 3)
             g.remPlayer(3, 0, ABS_NO_MEMBER);
-        for (int answer : { 2, 1 }) {
+        for (Answer answer : { Answer::No, Answer::Yes }) {
             editNew();
             type(F::FirstName, k.first);
             type(F::FamName, k.fam);
@@ -421,8 +421,8 @@ TEST_F(PlayerFormTest, ASimilarParticipantIsFoundByNameOrIdAcrossGroupsAndTeamMe
                 expected.replace(expected.find("\" id \""), 6, "\"\nid \"");
             }
             EXPECT_EQ(DialogForm->lastMessage, expected);
-            const bool stored = !*k.found || answer == 1;
-            EXPECT_EQ(g.nrplayers(), stored ? 4 : 3) << answer;
+            const bool stored = !*k.found || answer == Answer::Yes;
+            EXPECT_EQ(g.nrplayers(), stored ? 4 : 3) << int(answer);
             if (stored)
                 break;
         }
@@ -536,7 +536,7 @@ TEST_F(PlayerFormTest, TheFlagsAndTheCorrectionFollowTheFideRulesAndTheEngine)
     type(F::Corr, "5");
     form.left(F::Corr);
     EXPECT_TRUE(form.controls.enabled(F::Corr));
-    DialogForm->setNextAnswer(5);
+    DialogForm->setNextAnswer(Answer::ErrorOk);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::None);
     type(F::Corr, "0");
@@ -551,7 +551,7 @@ TEST_F(PlayerFormTest, ALateEntryGetsTheChosenAbsenceInTheRoundsPlayed)
         generate::addGame(generate::addRound(g), 0, 1, RES_DRAW);
     editNew();
     type(F::FamName, "Late");
-    GenerateAbsenceForm->setNextAnswer(TGenerateAbsenceForm::ALL_ROUNDS, ABS_LOSS_BYE);
+    GenerateAbsenceForm->setNextAnswer(AbsenceAnswer::AllRounds, ABS_LOSS_BYE);
     form.handleButton(DialogButton::Ok);
     ASSERT_EQ(g.nrplayers(), 4);
     for (const auto& r : g.rounds) {
@@ -566,8 +566,8 @@ TEST_F(PlayerFormTest, RemovingAPlayerWithGamesGivesHisOpponentsTheChosenAbsence
     generate::addGame(generate::addRound(g), 1, 2, RES_WHITE_WINS);
     theSettings->warnRemPlayer = false;
     edit(1);
-    DialogForm->setNextAnswer(5); // Select
-    GenerateAbsenceForm->setNextAnswer(1, ABS_WIN_BYE);
+    DialogForm->setNextAnswer(Answer::Select);
+    GenerateAbsenceForm->setNextAnswer(AbsenceAnswer::Ok, ABS_WIN_BYE);
     form.handleButton(DialogButton::Remove);
     ASSERT_EQ(g.nrplayers(), 2);
     EXPECT_EQ(g.rounds[0]->nrgames(), 0);
@@ -811,11 +811,11 @@ TEST_F(TeamMembersTest, RemovingAMemberWithBoardGamesAsksFirst)
     b.blacknr = -1;
     edit(0);
     select(1);
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     form.clicked(F::RemoveIndBtn);
     EXPECT_EQ(DialogForm->lastMessage, "Bob Rook has played games. Are you sure?");
     EXPECT_EQ(g.players[0]->nrIndividuals(), 2);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.clicked(F::RemoveIndBtn);
     EXPECT_EQ(g.players[0]->nrIndividuals(), 1);
     EXPECT_EQ(list().index, 0) << "the last one is selected";

@@ -429,14 +429,14 @@ TEST_F(PreferencesFormTest, DefaultsAskFirstThenResetEverySettingAtOnceAlsoWhenC
     form.init();
     control(F::LineSpace).text = "20";
 
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     form.clicked(F::RestDefaultBtn);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_RESTORE_DEFAULTS));
     EXPECT_EQ(settings.smtpServer, "mail.example.org");
     EXPECT_EQ(form.controls.text(F::LineSpace), "20");
     EXPECT_EQ(recentRebuilt, 0);
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.clicked(F::RestDefaultBtn);
     const Settings plain;
     EXPECT_EQ(settings.smtpServer, "");

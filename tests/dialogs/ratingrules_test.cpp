@@ -314,7 +314,7 @@ TEST_F(RatingRulesTest, RemovingARuleAsksAndKeepsItUnlessTheAnswerIsYes)
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_DELETE_MCMAHON_RULE));
     EXPECT_EQ(g.nrMcMahonRules(), 2);
     EXPECT_FALSE(comp.changed);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     list.listKey(McMahonRules::List, del);
     ASSERT_EQ(g.nrMcMahonRules(), 1);
     EXPECT_DOUBLE_EQ(g.mcMahonRules[0]->correction, 1);
@@ -324,7 +324,7 @@ TEST_F(RatingRulesTest, RemovingARuleAsksAndKeepsItUnlessTheAnswerIsYes)
     KFactRules::append(comp);
     open();
     select<KFactRules>(0);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     list.clicked(KFactRules::RemKFactBtn);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_DELETE_KFACT_RULE));
     EXPECT_EQ(comp.nrKFacts(), 0);

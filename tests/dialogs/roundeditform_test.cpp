@@ -8,6 +8,7 @@
 #include "tests/competition/competitionfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace roundeditform_test {
@@ -185,13 +186,13 @@ TEST_F(RoundFormTest, OutsideFideModeAddingBeyondThePlanIsAsked)
 {
     g.tgtrounds = 2;
     addRounds(2);
-    for (int answer : { 2, 1 }) {
+    for (Answer answer : { Answer::No, Answer::Yes }) {
         edit(1);
         DialogForm->setNextAnswer(answer);
         form.handleButton(DialogButton::Add);
         EXPECT_NE(DialogForm->lastMessage.find("Continue anyway?"), std::string::npos);
-        EXPECT_EQ(form.actIdx, answer == 1 ? 2 : 1);
-        EXPECT_EQ(form.actRound == nullptr, answer == 1);
+        EXPECT_EQ(form.actIdx, answer == Answer::Yes ? 2 : 1);
+        EXPECT_EQ(form.actRound == nullptr, answer == Answer::Yes);
     }
 }
 
@@ -202,14 +203,16 @@ TEST_F(RoundFormTest, RemovingARound)
         bool fide;
         int idx;
         int contents; // 0 nothing, 1 a game, 2 an absence
-        int answer; // 0 no question expected; -1 asked and left to its default
+        bool asked;
+        std::optional<Answer> answer; // none: left to its default
         bool warned;
         bool removed;
     } cases[] = {
-        { true, 2, 0, 0, true, false }, // FIDE mode: only the last round
-        { true, 4, 1, 1, false, true }, { false, 2, 0, 0, false, true }, { false, 2, 1, 2, false, false },
-        { false, 2, 2, 1, false, true }, { false, 4, 2, 1, false, true }, // the one before is shown then
-        { false, 2, 1, -1, false, false }, // Enter keeps the round
+        { true, 2, 0, false, {}, true, false }, // FIDE mode: only the last round
+        { true, 4, 1, true, Answer::Yes, false, true }, { false, 2, 0, false, {}, false, true },
+        { false, 2, 1, true, Answer::No, false, false }, { false, 2, 2, true, Answer::Yes, false, true },
+        { false, 4, 2, true, Answer::Yes, false, true }, // the one before is shown then
+        { false, 2, 1, true, {}, false, false }, // Enter keeps the round
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fide << " " << c.idx << " " << c.contents);
@@ -225,13 +228,13 @@ TEST_F(RoundFormTest, RemovingARound)
             r.addabsence();
         refreshed.clear();
         DialogForm->lastMessage.clear();
-        if (c.answer > 0)
-            DialogForm->setNextAnswer(c.answer);
+        if (c.answer)
+            DialogForm->setNextAnswer(*c.answer);
         edit(c.idx);
         form.handleButton(DialogButton::Remove);
 
         EXPECT_EQ(DialogForm->lastMessage == txt(TXT_FIDE_REMOVE_LATEST_ROUND_ONLY), c.warned);
-        EXPECT_EQ(DialogForm->lastMessage == txt(TXT_ASK_DELETE_ROUND), c.answer != 0);
+        EXPECT_EQ(DialogForm->lastMessage == txt(TXT_ASK_DELETE_ROUND), c.asked);
         EXPECT_EQ(g.nrrounds(), c.removed ? 4 : 5);
         if (c.removed) {
             const int shown = std::min(c.idx, 3);

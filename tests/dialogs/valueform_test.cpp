@@ -169,11 +169,11 @@ TEST_F(ValueFormTest, CopyFillsTheControlsFromTheRankingScoresAndOnlyOkKeepsThem
     form.clicked(F::CopyBtn); // the default answer
     EXPECT_EQ(
         DialogForm->lastMessage, "Proceeding will copy your score settings to your value settings.\nAre you sure?");
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     form.clicked(F::CopyBtn);
     EXPECT_EQ(form.controls.text(F::WinScore), "1");
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.clicked(F::CopyBtn);
     EXPECT_EQ(form.controls.text(F::WinScore), DialogControls::numberText(comp.rankingScores.winscore));
     EXPECT_TRUE(form.controls.at(F::ForfWinScore).visible) << "enabled again after the copy";
@@ -182,7 +182,7 @@ TEST_F(ValueFormTest, CopyFillsTheControlsFromTheRankingScoresAndOnlyOkKeepsThem
     EXPECT_FALSE(comp.changed);
 
     form.init(comp);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     form.clicked(F::CopyBtn);
     ok();
     EXPECT_TRUE(values == comp.rankingScores);

@@ -179,7 +179,7 @@ TEST_F(BatchDeliveryTest, RefusedUploadCancelledStopsTheBatch)
     fs::create_directories(ftp.root + "/refusing/02-Players.txt");
     const std::vector<std::string> tempBefore = filesIn(settings.tempdir);
     const size_t mark = ftp.mark();
-    DialogForm->setNextAnswer(2); // Cancel
+    DialogForm->setNextAnswer(PublishChoice::Cancel);
     EXPECT_FALSE(batch.run(MRT_FTP, 0, true));
     EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
     EXPECT_NE(DialogForm->lastMessage.find("An FTP error occured. The FTP client responded:\n"), std::string::npos);

@@ -134,8 +134,8 @@ TEST_F(FileSearchTest, TheFirstHitAcceptedIsTheAnswer)
     form.init("java", { root, root + "/a/bin" });
     form.onShow();
     EXPECT_EQ(form.controls.text(SearchFileForm::CancelBtn), "Close");
-    dialog.setNextAnswer(2); // No
-    dialog.setNextAnswer(1); // Yes
+    dialog.setNextAnswer(Answer::No);
+    dialog.setNextAnswer(Answer::Yes);
     form.clicked(SearchFileForm::StartBtn);
     EXPECT_EQ(form.ResultFile, root + "/b/java");
     EXPECT_EQ(dialog.lastMessage, "Found file " + root + "/b/java.\nAccept?");
@@ -152,8 +152,8 @@ TEST_F(FileSearchTest, TheFirstHitAcceptedIsTheAnswer)
     // offered below the first; c/JAVA is a folder, never offered.
     form.onShow();
     for (int i = 0; i < 2; ++i)
-        dialog.setNextAnswer(2);
-    dialog.setNextAnswer(1);
+        dialog.setNextAnswer(Answer::No);
+    dialog.setNextAnswer(Answer::Ok); // "No other file java found."
     form.clicked(SearchFileForm::StartBtn);
     EXPECT_EQ(dialog.lastMessage, "No other file java found.");
     EXPECT_EQ(dialog.pendingAnswers(), 0u);
@@ -185,8 +185,8 @@ TEST_F(FileSearchTest, CancelStopsEveryRootsWalk)
     };
     form.init("java", { root, root + "/b" });
     form.onShow();
-    dialog.setNextAnswer(2); // the hit the refresh interrupted is still asked
-    dialog.setNextAnswer(1); // "Not found."
+    dialog.setNextAnswer(Answer::No); // the hit the refresh interrupted is still asked
+    dialog.setNextAnswer(Answer::Ok); // "Not found."
     form.clicked(SearchFileForm::StartBtn);
     EXPECT_EQ(form.modalResult, ModalResult::None) << "a stop does not close the dialog";
     EXPECT_EQ(form.ResultFile, "*");

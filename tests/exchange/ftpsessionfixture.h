@@ -9,6 +9,7 @@
 #include "foundation/dialogform.h"
 #include "foundation/logfile.h"
 #include "platform/transferlibs.h"
+#include "tests/foundation/dialogreply.h"
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/sshpeer.h"
@@ -25,16 +26,16 @@
 struct RecordingQuestions : TDialogForm
 {
     std::vector<DialogRequest> asked;
-    std::deque<PublishChoice> answers;
+    std::deque<DialogReply> answers;
 
     int showModal(DialogRequest& request) override
     {
         asked.push_back(request);
         if (answers.empty())
             return int(PublishChoice::Cancel);
-        const PublishChoice a = answers.front();
+        const DialogReply a = answers.front();
         answers.pop_front();
-        return int(a);
+        return a.code;
     }
 };
 

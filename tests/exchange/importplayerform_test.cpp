@@ -394,7 +394,7 @@ TEST_F(ImportFormTest, FileDoesNotExistLeavesTheListEmptyAndImportDisabled)
         return true;
     };
     show(ImportMode::importPlayers);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::ErrorOk);
     form.clicked(F::FileDialogBtn);
     EXPECT_EQ(DialogForm->lastMessage, "File does not exist");
     EXPECT_FALSE(form.validFile);
@@ -586,7 +586,7 @@ TEST_F(ImportFormTest, BlankLinesAreNoPlayers)
                 form.columnMenuChosen(i);
         comp.selection.groupItem = 0;
         const int before = comp.groups[0]->nrplayers();
-        DialogForm->setNextAnswer(int(ImportAnswer::all));
+        DialogForm->setNextAnswer(ImportAnswer::all);
         form.clicked(F::ImportBtn);
         EXPECT_EQ(DialogForm->lastMessage, "2 players imported");
         EXPECT_EQ(comp.groups[0]->nrplayers(), before + 2);
@@ -610,7 +610,7 @@ TEST_F(ImportFormTest, LinesOfSeparatorsOnlyAreNoPlayers)
     mapColumn(2, "Last name");
     comp.selection.groupItem = 0;
     const int before = comp.groups[0]->nrplayers();
-    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    DialogForm->setNextAnswer(ImportAnswer::all);
     form.clicked(F::ImportBtn);
     EXPECT_EQ(DialogForm->lastMessage, "2 players imported");
     ASSERT_EQ(comp.groups[0]->nrplayers(), before + 2);
@@ -641,7 +641,7 @@ TEST_F(ImportFormTest, LinesOfSeparatorsOnlyAreNoPlayers)
     settings.appendPlayerFormValues = importValuesText(m);
     show(ImportMode::appendData, writeFile("ratings.csv", "77;2100\n;\n\"\";\"\"\n"));
     EXPECT_EQ(form.list.count(), 1);
-    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    DialogForm->setNextAnswer(ImportAnswer::all);
     form.clicked(F::ImportBtn);
     EXPECT_EQ(DialogForm->lastMessage, "1 players imported");
     EXPECT_EQ(known.initrating, 2100);
@@ -719,7 +719,7 @@ TEST_F(ImportFormTest, OnlyLinesThatNamePlayersCountTowardsTheBoundAndTheCutIsSa
         int showModal(DialogRequest& r) override
         {
             count += r.icon == "WD_WARNING" ? 1 : 0;
-            return -1;
+            return noWindow;
         }
     } warnings;
     app->installDialog(&warnings);
@@ -738,7 +738,7 @@ TEST_F(ImportFormTest, OnlyLinesThatNamePlayersCountTowardsTheBoundAndTheCutIsSa
         if (i.caption == std::string("Last name"))
             form.columnMenuChosen(i);
     comp.selection.groupItem = 0;
-    warnings.setNextAnswer(int(ImportAnswer::all));
+    warnings.setNextAnswer(ImportAnswer::all);
     form.clicked(F::ImportBtn);
     EXPECT_EQ(warnings.lastMessage, "3 players imported");
     EXPECT_EQ(warnings.count, 1);
@@ -786,7 +786,7 @@ TEST_F(ImportFormTest, AWorldListArrivesWithEveryLetterAndItsNamesAsWritten)
 
     comp.selection.groupItem = 0;
     const int before = comp.groups[0]->nrplayers();
-    DialogForm->setNextAnswer(int(ImportAnswer::all));
+    DialogForm->setNextAnswer(ImportAnswer::all);
     form.clicked(F::ImportBtn);
     ASSERT_EQ(comp.groups[0]->nrplayers(), before + 2);
     const Player& first = *comp.groups[0]->players[size_t(before)];
@@ -817,14 +817,14 @@ TEST_F(ImportFormTest, ImportWithASelectionAsksAllOrSelection)
     form.enableButtons();
     ASSERT_TRUE(form.controls.enabled(F::ImportBtn));
 
-    DialogForm->setNextAnswer(int(ImportAnswer::cancel));
+    DialogForm->setNextAnswer(ImportAnswer::cancel);
     form.clicked(F::ImportBtn);
     EXPECT_EQ(DialogForm->lastMessage, "Import all or selected players?");
     EXPECT_EQ(form.modalResult, ModalResult::None) << "cancelled: nothing done, the dialog stays";
     EXPECT_EQ(comp.nrgroups(), 1);
 
-    DialogForm->setNextAnswer(int(ImportAnswer::selection));
-    DialogForm->setNextAnswer(1); // "Import this player?" asked yes or no for a single line
+    DialogForm->setNextAnswer(ImportAnswer::selection);
+    DialogForm->setNextAnswer(Answer::Yes); // "Import this player?" asked yes or no for a single line
     form.clicked(F::ImportBtn);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     ASSERT_EQ(comp.nrgroups(), 2);
@@ -864,7 +864,7 @@ TEST_F(ImportFormTest, TheSimilarPlayerQuestionIsTheFormsText)
         int showModal(DialogRequest& r) override
         {
             out->push_back(r.message);
-            return r.message.find("Import this player?") != std::string::npos ? 1 : 2;
+            return int(r.message.find("Import this player?") != std::string::npos ? Answer::Yes : Answer::No);
         }
     } recorder;
     recorder.out = &shown;

@@ -1,3 +1,4 @@
+#include "foundation/dialogform.h"
 #include "records/absence.h"
 #include "records/game.h"
 #include "records/individual.h"
@@ -43,7 +44,7 @@ TEST_F(PlayerImportTest, EachOutcomeOfALine)
         { "refused by the user", ImportMode::importPlayers,
             [&](ImportScene& t) {
                 names(t);
-                t.dialog.setNextAnswer(int(ImportAnswer::no));
+                t.dialog.setNextAnswer(ImportAnswer::no);
             },
             "Jan;Berg", true, ImportOutcome::refused },
         { "filtered out", ImportMode::importPlayers,
@@ -222,7 +223,7 @@ TEST_F(PlayerImportTest, AllImportsEveryLineAfterOneQuestion)
 {
     columns({ { F::lastName, 1 } });
     lines({ "Berg", "Dam", "Smit" });
-    dialog.setNextAnswer(int(ImportAnswer::all));
+    dialog.setNextAnswer(ImportAnswer::all);
     const ImportRunResult r = runAll(ImportMode::importPlayers, false);
     EXPECT_EQ(r.imported, 3);
     EXPECT_EQ(dialog.pendingAnswers(), 0u);
@@ -233,7 +234,7 @@ TEST_F(PlayerImportTest, CancelAtTheFirstQuestionImportsNothing)
 {
     columns({ { F::id, 1 }, { F::lastName, 2 }, { F::rating, 3 } });
     lines({ "1;Berg;2000", "2;Dam;2100" });
-    dialog.setNextAnswer(int(ImportAnswer::cancel));
+    dialog.setNextAnswer(ImportAnswer::cancel);
     const ImportRunResult r = runAll(ImportMode::importPlayers, false);
     EXPECT_EQ(r.imported, 0);
     EXPECT_EQ(r.notMatched, 0);
@@ -247,7 +248,7 @@ TEST_F(PlayerImportTest, YesAndNoDecideLineByLine)
     columns({ { F::lastName, 1 } });
     lines({ "Berg", "Dam", "Smit" });
     for (ImportAnswer a : { ImportAnswer::yes, ImportAnswer::no, ImportAnswer::yes })
-        dialog.setNextAnswer(int(a));
+        dialog.setNextAnswer(a);
     const ImportRunResult r = runAll(ImportMode::importPlayers, false);
     EXPECT_EQ(r.imported, 2);
     ASSERT_EQ(group().nrplayers(), 2);
@@ -282,9 +283,9 @@ TEST_F(PlayerImportTest, TheSimilarPlayerQuestion)
         if (std::string(c.what) == "empty ID and a player without ID")
             p.playerId = "x";
         t.lines({ c.line });
-        t.dialog.setNextAnswer(int(ImportAnswer::all));
+        t.dialog.setNextAnswer(ImportAnswer::all);
         if (c.asked)
-            t.dialog.setNextAnswer(2); // "&No" to the similar-player question
+            t.dialog.setNextAnswer(Answer::No); // to the similar-player question
         const ImportRunResult r = t.runAll(ImportMode::importPlayers, false);
         EXPECT_EQ(r.imported, c.asked ? 0 : 1) << c.what;
         EXPECT_EQ(t.dialog.pendingAnswers(), 0u) << c.what;
@@ -299,8 +300,8 @@ TEST_F(PlayerImportTest, TheSimilarPlayerQuestionCutsLongLinesAndNamesThePlayer)
     columns({ { F::id, 1 } });
     const std::string line = "7;" + std::string(60, 'x');
     lines({ line.c_str() });
-    dialog.setNextAnswer(int(ImportAnswer::all));
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(ImportAnswer::all);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_EQ(runAll(ImportMode::importPlayers, false).imported, 1);
     EXPECT_EQ(dialog.lastMessage,
         "A similar player is already present\nImport line: " + line.substr(0, 50)
@@ -313,7 +314,7 @@ TEST_F(PlayerImportTest, ASelectionOfOneLineAsksYesOrNoAndNeedsNoReport)
     lines({ "Berg", "Dam", "Smit" });
     comp.selection.groupItem = 0;
     std::vector<int> deselected;
-    dialog.setNextAnswer(1); // "&Yes" of the yes/no question
+    dialog.setNextAnswer(Answer::Yes); // of the yes/no question
     PlayerImport engine(comp, map, ImportMode::importPlayers, set, late);
     ImportRunResult r = engine.importFromSelection(list, { 1 }, [&](int i) { deselected.push_back(i); });
     EXPECT_EQ(r.imported, 1);
@@ -321,13 +322,13 @@ TEST_F(PlayerImportTest, ASelectionOfOneLineAsksYesOrNoAndNeedsNoReport)
     EXPECT_EQ(deselected, std::vector<int> { 1 });
     EXPECT_EQ(player(0).famName, "Dam");
 
-    dialog.setNextAnswer(2); // "&No"
+    dialog.setNextAnswer(Answer::No);
     r = engine.importFromSelection(list, { 0 }, {});
     EXPECT_EQ(r.imported, 0);
     EXPECT_TRUE(r.showReport);
 
     deselected.clear();
-    dialog.setNextAnswer(int(ImportAnswer::all));
+    dialog.setNextAnswer(ImportAnswer::all);
     r = engine.importFromSelection(list, { 2, 0 }, [&](int i) { deselected.push_back(i); });
     EXPECT_EQ(r.imported, 2);
     EXPECT_TRUE(r.showReport);
@@ -341,19 +342,19 @@ TEST_F(PlayerImportTest, TheImportCommandAsksAllOrSelectionAndSortsNames)
     lines({ "Smit", "Berg", "Dam" });
     comp.selection.groupItem = 0;
     PlayerImport engine(comp, map, ImportMode::importPlayers, set, late);
-    dialog.setNextAnswer(int(ImportAnswer::cancel));
+    dialog.setNextAnswer(ImportAnswer::cancel);
     ImportRunResult r = engine.import(list, { 1 }, {});
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(dialog.lastMessage, "Import all or selected players?");
     EXPECT_EQ(group().nrplayers(), 0);
 
-    dialog.setNextAnswer(int(ImportAnswer::selection));
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(ImportAnswer::selection);
+    dialog.setNextAnswer(Answer::Yes);
     r = engine.import(list, { 1 }, {});
     EXPECT_EQ(r.imported, 1);
 
-    dialog.setNextAnswer(int(ImportAnswer::all));
-    dialog.setNextAnswer(int(ImportAnswer::all));
+    dialog.setNextAnswer(ImportAnswer::all);
+    dialog.setNextAnswer(ImportAnswer::all);
     r = engine.import(list, { 1 }, {});
     EXPECT_EQ(r.imported, 3);
     ASSERT_EQ(group().nrplayers(), 4);
@@ -374,7 +375,7 @@ TEST_F(PlayerImportTest, ClearExistingThenImportInModeTwo)
     map.setMatch(F::id, true);
     map.clearExisting = true;
     lines({ "1;2100", "3;2300" });
-    dialog.setNextAnswer(int(ImportAnswer::all));
+    dialog.setNextAnswer(ImportAnswer::all);
     PlayerImport engine(comp, map, ImportMode::appendData, set, late);
     const ImportRunResult r = engine.import(list, {}, {});
     EXPECT_EQ(r.imported, 2);
@@ -443,7 +444,7 @@ TEST_F(PlayerImportTest, AnUnknownBirthDateNeverReplacesAKnownOne)
             map.clearExisting = clear;
             list.clear();
             list.addItem(pid + ";" + c.field);
-            dialog.setNextAnswer(int(ImportAnswer::all));
+            dialog.setNextAnswer(ImportAnswer::all);
             PlayerImport engine(comp, map, ImportMode::appendData, set, late);
             EXPECT_EQ(engine.import(list, {}, {}).imported, 1);
             EXPECT_EQ(p.dateOfBirth, c.expected) << (clear ? "cleared first" : "");
@@ -645,8 +646,8 @@ TEST_F(PlayerImportTest, MembersJoinTheTeamNamedByPlayerID)
     columns({ { F::playerIDMF, 1 }, { F::firstName, 2 }, { F::lastName, 3 }, { F::rating, 4 }, { F::city, 5 } });
     comp.ratmax = 3000;
     lines({ "T1;Jan;Berg;2100;Delft", "T2;Piet;Dam;1900;", "t1;Kees;Smit;;", "T3;Ad;Jong;;", "T1;Jan;Berg;;" });
-    dialog.setNextAnswer(int(ImportAnswer::all));
-    dialog.setNextAnswer(2); // "No" to the similar member Jan Berg
+    dialog.setNextAnswer(ImportAnswer::all);
+    dialog.setNextAnswer(Answer::No); // to the similar member Jan Berg
     const ImportRunResult r = runAll(ImportMode::importIndividuals, false);
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(r.notMatched, 2);

@@ -61,7 +61,7 @@ struct ImportScene
         if (comp.selection.groupItem < 0)
             comp.selection.groupItem = 0;
         if (acceptAll)
-            dialog.setNextAnswer(int(ImportAnswer::all));
+            dialog.setNextAnswer(ImportAnswer::all);
         PlayerImport engine(comp, map, m, set, late);
         return engine.importFromFile(list);
     }

@@ -120,13 +120,13 @@ TEST_F(UpdateCheckTest, HandlesVersionFiles)
         DialogForm->lastMessage.clear();
         plain.clear();
         started.clear();
-        DialogForm->setNextAnswer(1); // yes, when asked
+        DialogForm->setNextAnswer(Answer::Yes); // when asked
         UpdateCheck check(settings);
         check.checkForUpdate(c.automatic);
         EXPECT_EQ(DialogForm->lastMessage, c.shown);
         EXPECT_EQ(DialogForm->pendingAnswers(), c.shown.empty() ? 1u : 0u);
         while (DialogForm->pendingAnswers() > 0)
-            DialogForm->run("", "", "", { "OK" }, { 1 }, 0);
+            DialogForm->runMessage("");
         EXPECT_EQ(plain, c.plain.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.plain });
         const std::vector<std::string> opened
             = c.page.empty() ? std::vector<std::string> {} : std::vector<std::string> { "xdg-open", c.page };
@@ -140,7 +140,7 @@ TEST_F(UpdateCheckTest, NoOpensNothing)
 {
     ASSERT_NE(peer.port, 0);
     serveVersionFile("20.0.0");
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     UpdateCheck(settings).checkForUpdate(false);
     EXPECT_EQ(DialogForm->lastMessage, "New version available: 20.0.0\nYou have version 19.0.1\nGet it now?");
     EXPECT_TRUE(started.empty());
@@ -155,7 +155,7 @@ TEST_F(UpdateCheckTest, ReadsTheFirst2048Bytes)
     UpdateCheck(settings).checkForUpdate(false);
     EXPECT_EQ(plain, std::vector<std::string> { "Update check failed" });
     serveVersionFile(std::string(2040, '\n') + "20.0.0\n");
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     UpdateCheck(settings).checkForUpdate(false);
     EXPECT_EQ(DialogForm->lastMessage, "New version available: 20.0.0\nYou have version 19.0.1\nGet it now?");
 }

@@ -3,6 +3,7 @@
 // style sheet's four cases, the removal of an earlier run's files, the
 // flags and pictures, and what each answer to a failed upload does.
 
+#include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
 #include "tests/exchange/websitefixture.h"
 
@@ -351,21 +352,21 @@ TEST_F(PublishTest, TheTargetFolderIsCreatedOnlyWhenTheUserSaysSo)
 {
     values.FTPPublish = false;
     values.baseDirectory = path("new/site");
-    questions.answers = { PublishChoice(2) }; // no
+    questions.answers = { Answer::No };
     EXPECT_FALSE(run());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].message, texts.createTargetDir);
     EXPECT_EQ(questions.asked[0].dflt, 1); // "No" is the default
     EXPECT_FALSE(fs::exists(path("new")));
 
-    questions.answers = { PublishChoice(1) }; // yes
+    questions.answers = { Answer::Yes };
     EXPECT_TRUE(run());
     EXPECT_TRUE(fs::exists(path("new/site/index.html")));
 
     writeBytes(path("file"), "a file, not a folder");
     values.baseDirectory = path("file/site");
     questions.asked.clear();
-    questions.answers = { PublishChoice(1) };
+    questions.answers = { Answer::Yes };
     EXPECT_FALSE(run());
     ASSERT_EQ(questions.asked.size(), 2u);
     EXPECT_EQ(questions.asked[1].message, "Unable to create directory \"" + values.baseDirectory + "\"");

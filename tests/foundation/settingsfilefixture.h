@@ -26,7 +26,7 @@ protected:
     int showModal(DialogRequest&) override
     {
         shown++;
-        return 1;
+        return int(Answer::Ok);
     }
 };
 

@@ -13,7 +13,7 @@ namespace {
 class AnsweringDialog : public TDialogForm
 {
 public:
-    int result = 2;
+    Answer result = Answer::No;
     bool tick = false;
     int asked = 0;
 
@@ -23,7 +23,7 @@ protected:
         asked++;
         if (request.showDontAskAgain)
             request.dontAsk = tick;
-        return result;
+        return int(result);
     }
 };
 
@@ -77,19 +77,18 @@ TEST_F(WarnAgainTest, AnswersAndTheirRememberedStates)
     struct Case
     {
         int state;
-        int answer;
+        Answer answer;
         bool tick;
         bool result;
         int fixes;
         int asked;
         int stateAfter;
     } cases[] = {
-        { 0, 1, false, true, 1, 1, 0 }, // yes, asked again next time
-        { 0, 2, false, false, 0, 1, 0 }, // no
-        { 0, 1, true, true, 1, 1, 2 }, // yes for good
-        { 0, 2, true, false, 0, 1, 1 }, // no for good
-        { 1, 1, false, false, 0, 0, 1 }, // never: ignored without a question
-        { 2, 2, false, true, 1, 0, 2 }, // always: fixed without a question
+        { 0, Answer::Yes, false, true, 1, 1, 0 }, // asked again next time
+        { 0, Answer::No, false, false, 0, 1, 0 }, { 0, Answer::Yes, true, true, 1, 1, 2 }, // yes for good
+        { 0, Answer::No, true, false, 0, 1, 1 }, // no for good
+        { 1, Answer::Yes, false, false, 0, 0, 1 }, // never: ignored without a question
+        { 2, Answer::No, false, true, 1, 0, 2 }, // always: fixed without a question
     };
     for (const Case& c : cases) {
         w.checks[1] = c.state;
@@ -97,7 +96,7 @@ TEST_F(WarnAgainTest, AnswersAndTheirRememberedStates)
         dialog.tick = c.tick;
         dialog.asked = 0;
         fixes = 0;
-        EXPECT_EQ(w.check(1, false), c.result) << c.state << "/" << c.answer;
+        EXPECT_EQ(w.check(1, false), c.result) << c.state << "/" << int(c.answer);
         EXPECT_EQ(fixes, c.fixes);
         EXPECT_EQ(dialog.asked, c.asked);
         EXPECT_EQ(w.checks[1], c.stateAfter);
@@ -129,7 +128,7 @@ TEST_F(WarnAgainTest, CheckAllCountsTheFixes)
 {
     w.checkfn = [](int i, bool routine) { return routine && i != 2; };
     w.checks = { 2, 1, 2, 2, 0 };
-    dialog.result = 1;
+    dialog.result = Answer::Yes;
     EXPECT_EQ(w.checkAll(), 3); // 0 and 3 always, 4 answered yes; 1 never; 2 does not hold
     EXPECT_EQ(fixes, 3);
     EXPECT_EQ(dialog.asked, 1);
@@ -148,7 +147,7 @@ TEST_F(WarnAgainTest, SettingsCheckTheTrfVersion)
     EXPECT_EQ(copy.trfVersion, 2);
     EXPECT_EQ(s.trfVersion, 1);
     s.warnchecks.checks[0] = 0;
-    dialog.result = 2;
+    dialog.result = Answer::No;
     EXPECT_FALSE(s.warnchecks.check(0, true));
     EXPECT_EQ(dialog.lastMessage, "Ovrando is configured to use an old TRF format.\nDo you want Ovrando to adjust it?");
     s = copy;

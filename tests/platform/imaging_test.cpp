@@ -1,7 +1,9 @@
+#include "foundation/dialogform.h"
 #include "foundation/pictureformat.h"
 #include "foundation/picturewrapper.h"
 #include "platform/imaging.h"
 #include "platform/qt/qtimagecodec.h"
+#include "tests/foundation/dialogreply.h"
 #include "tests/foundation/testapp.h"
 
 #include <QBuffer>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,7 +101,7 @@ class RecordingDialog : public TDialogForm
 {
 public:
     std::vector<DialogRequest> requests;
-    std::vector<int> answers;
+    std::vector<DialogReply> answers;
 
 protected:
     int showModal(DialogRequest& request) override
@@ -106,9 +109,9 @@ protected:
         requests.push_back(request);
         if (answers.empty())
             return request.results[size_t(request.dflt)];
-        const int a = answers.front();
+        const DialogReply a = answers.front();
         answers.erase(answers.begin());
-        return a;
+        return a.code;
     }
 };
 
@@ -192,38 +195,36 @@ TEST_F(Imaging, BytesOfAnotherKindShowTheLibrarysErrorAndMeasureNothing)
 
 TEST_F(Imaging, CheckAsksAboutTheFirstViolatedLimit)
 {
-    enum
-    {
-        YES = 6,
-        RESIZE = 1,
-        NO = 2
-    };
+    using A = TPictureFormat::SizeAnswer;
     struct Case
     {
         int w, h;
-        int answer;
+        std::optional<A> answer; // none: not asked
         const char* message; // nullptr: no question
         size_t buttons;
         int result;
     } cases[] = {
-        { 400, 300, RESIZE, "Picture is higher than maximum recommended (267px)", 3, 3 },
-        { 400, 300, YES, "Picture is higher than maximum recommended (267px)", 3, 2 },
-        { 400, 300, NO, "Picture is higher than maximum recommended (267px)", 3, 1 },
-        { 300, 200, RESIZE, "Picture is wider than maximum recommended (267px)", 3, 3 },
-        { 100, 50, NO, "Ratio (width/height) bigger than recommended (1.55)", 2, 1 },
-        { 50, 100, YES, "Ratio (width/height) bigger than recommended (1.55)", 2, 2 },
-        { 10, 10, NO, "Picture is lower than minimum recommended (16px)", 2, 1 },
-        { 400, 10, RESIZE, "Picture is lower than minimum recommended (16px)", 3, 3 }, // too wide too
-        { 12, 18, YES, "Picture is smaller than mimimum recommended (16px)", 2, 2 },
-        { 100, 100, 0, nullptr, 0, 2 },
-        { 267, 267, 0, nullptr, 0, 2 },
-        { 16, 16, 0, nullptr, 0, 2 },
-        { 155, 100, 0, nullptr, 0, 2 },
+        { 400, 300, A::Resize, "Picture is higher than maximum recommended (267px)", 3, 3 },
+        { 400, 300, A::Yes, "Picture is higher than maximum recommended (267px)", 3, 2 },
+        { 400, 300, A::No, "Picture is higher than maximum recommended (267px)", 3, 1 },
+        { 300, 200, A::Resize, "Picture is wider than maximum recommended (267px)", 3, 3 },
+        { 100, 50, A::No, "Ratio (width/height) bigger than recommended (1.55)", 2, 1 },
+        { 50, 100, A::Yes, "Ratio (width/height) bigger than recommended (1.55)", 2, 2 },
+        { 10, 10, A::No, "Picture is lower than minimum recommended (16px)", 2, 1 },
+        { 400, 10, A::Resize, "Picture is lower than minimum recommended (16px)", 3, 3 }, // too wide too
+        { 12, 18, A::Yes, "Picture is smaller than mimimum recommended (16px)", 2, 2 },
+        { 100, 100, {}, nullptr, 0, 2 },
+        { 267, 267, {}, nullptr, 0, 2 },
+        { 16, 16, {}, nullptr, 0, 2 },
+        { 155, 100, {}, nullptr, 0, 2 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " answered " + std::to_string(c.answer));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " answered "
+            + std::to_string(c.answer ? int(*c.answer) : 0));
         dialog.requests.clear();
-        dialog.answers = { c.answer };
+        dialog.answers.clear();
+        if (c.answer)
+            dialog.answers = { *c.answer };
         const PictureWrapper p = picture(halves(c.w, c.h), PictureWrapper::PNG);
         EXPECT_EQ(PictureFormat->check(p), c.result);
         if (!c.message) {
@@ -252,7 +253,7 @@ TEST_F(Imaging, CheckOfPicturesThatCannotBeMeasured)
 
     // Undecodable bytes: the library's error, then they measure 0 x 0.
     dialog.requests.clear();
-    dialog.answers = { 2, 2 };
+    dialog.answers = { Answer::ErrorOk, TPictureFormat::SizeAnswer::No };
     EXPECT_EQ(PictureFormat->check(picture("garbage", PictureWrapper::JPEG)), TPictureFormat::REJECTED);
     ASSERT_EQ(dialog.requests.size(), 2u);
     EXPECT_EQ(dialog.requests[0].caption, dialog.txtError);

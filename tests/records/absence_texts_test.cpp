@@ -4,6 +4,7 @@
 #include "tests/records/duelfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,26 +304,26 @@ TEST_F(AbsenceTexts, FideModeRefusesOrQuestionsReasons)
     struct Case
     {
         int reason, rd;
-        int answer; // -1: no question
+        std::optional<Answer> answer; // none: no question
         bool accepted;
         const char* message;
     } cases[] = {
-        { ABS_MANUAL_BYE, 8, -1, true, "" },
-        { ABS_LOSS_BYE, 8, -1, true, "" },
-        { ABS_DRAW_BYE, 7, -1, true, "" },
-        { ABS_DRAW_BYE, 8, -1, false, "Reason Draw bye not allowed in FIDE mode" },
-        { ABS_WIN_BYE, 8, -1, false, "Reason Win bye not allowed in FIDE mode" },
-        { ABS_WIN_BYE, 3, 1, true, "Reason Win bye not recommended in FIDE mode\nAre you sure?" },
-        { ABS_WIN_BYE, 3, 2, false, "Reason Win bye not recommended in FIDE mode\nAre you sure?" },
-        { ABS_PAIRING_BYE, 0, -1, false, "Reason Pairing alloc bye not allowed in FIDE mode" },
-        { ABS_FORF_WIN, 0, -1, false, "Reason 1F not allowed in FIDE mode" },
+        { ABS_MANUAL_BYE, 8, {}, true, "" },
+        { ABS_LOSS_BYE, 8, {}, true, "" },
+        { ABS_DRAW_BYE, 7, {}, true, "" },
+        { ABS_DRAW_BYE, 8, {}, false, "Reason Draw bye not allowed in FIDE mode" },
+        { ABS_WIN_BYE, 8, {}, false, "Reason Win bye not allowed in FIDE mode" },
+        { ABS_WIN_BYE, 3, Answer::Yes, true, "Reason Win bye not recommended in FIDE mode\nAre you sure?" },
+        { ABS_WIN_BYE, 3, Answer::No, false, "Reason Win bye not recommended in FIDE mode\nAre you sure?" },
+        { ABS_PAIRING_BYE, 0, {}, false, "Reason Pairing alloc bye not allowed in FIDE mode" },
+        { ABS_FORF_WIN, 0, {}, false, "Reason 1F not allowed in FIDE mode" },
     };
     comp.fideMode = true;
     for (const Case& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason) + " round " + std::to_string(c.rd));
         dialog.lastMessage.clear();
-        if (c.answer > 0)
-            dialog.setNextAnswer(c.answer);
+        if (c.answer)
+            dialog.setNextAnswer(*c.answer);
         EXPECT_EQ(Absence::acceptFide(comp, c.reason, c.rd, 9), c.accepted);
         EXPECT_EQ(dialog.lastMessage, c.message);
     }

@@ -298,7 +298,7 @@ TEST_F(BoardTest, SwappingColoursAsksOnlyWhenTheResultChanges)
 
     b.reslt = BRES_FORF_WHITE_WINS;
     b.whiteminor = 1;
-    app->consoleDialog().setNextAnswer(1); // yes
+    app->consoleDialog().setNextAnswer(Answer::Yes);
     EXPECT_TRUE(b.swapcolors(withResult, true));
     EXPECT_TRUE(withResult);
     EXPECT_EQ(b.reslt, BRES_FORF_BLACK_WINS);

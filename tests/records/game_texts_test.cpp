@@ -374,7 +374,7 @@ TEST_F(GameTexts, SwappingColoursAsksOnlyWhenTheResultChanges)
     game->blackminor = 1;
     game->whiteAlt = 0.25;
     game->blackAlt = 0.75;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(game->swapcolors(withResult, true));
     EXPECT_EQ(dialog.lastMessage, "Also swap the result?");
     EXPECT_TRUE(withResult);

@@ -172,15 +172,15 @@ TEST_F(GroupReportFormTest, AGroupWithAnUnfinishedGameIsRefusedInFideModeAndMayG
     const auto dispatch = [&](int, int, const std::vector<int>&) { return ++calls > 0; };
 
     comp.fideMode = true;
-    InfoForm->setNextAnswer(1);
+    InfoForm->setNextAnswer(Answer::Ok);
     EXPECT_FALSE(form.startReport(comp, dispatch));
     EXPECT_EQ(calls, 0);
 
     comp.fideMode = false;
-    InfoForm->setNextAnswer(0);
+    InfoForm->setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(form.startReport(comp, dispatch));
     EXPECT_EQ(calls, 0);
-    InfoForm->setNextAnswer(1);
+    InfoForm->setNextAnswer(Answer::Ok);
     EXPECT_TRUE(form.startReport(comp, dispatch));
     EXPECT_EQ(calls, 1);
 }

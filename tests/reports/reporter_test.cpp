@@ -457,12 +457,12 @@ TEST_F(ReporterTest, RatingReportWithWarningsAsksBeforeMailing)
 {
     const std::vector<int> values { 4, 1, 0, 1, 0, 0, -1, '.', 0, 0 };
     const std::string temp = theSettings->tempdir + "/Belgium.csv"; // fixed format: no "-mail" and format extension
-    DialogForm->setNextAnswer(2); // No
+    DialogForm->setNextAnswer(Answer::No);
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
     EXPECT_TRUE(ui.mailed.empty());
     EXPECT_FALSE(exists(temp));
 
-    DialogForm->setNextAnswer(1); // Yes
+    DialogForm->setNextAnswer(Answer::Yes);
     EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
     ASSERT_EQ(ui.mailed.size(), 1u);
     EXPECT_EQ(ui.mailed[0], temp);

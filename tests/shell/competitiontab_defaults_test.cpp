@@ -21,7 +21,7 @@ namespace competitiontab_defaults_test {
 class AnsweringDialog : public TDialogForm
 {
 public:
-    int result = 2;
+    Answer result = Answer::No;
     bool tick = false;
     int asked = 0;
     std::string message;
@@ -33,7 +33,7 @@ protected:
         message = request.message;
         if (request.showDontAskAgain)
             request.dontAsk = tick;
-        return result;
+        return int(result);
     }
 };
 
@@ -80,18 +80,18 @@ TEST_F(TabDefaultsTest, TheStoredAnswerDecidesAndATickedBoxKeepsIt)
     {
         const char* name;
         int state; // of check 2 before
-        int answer; // 1 yes, 2 no
+        Answer answer;
         bool tick;
         bool applied;
         bool asked;
         int stateAfter;
     } const cases[] = {
-        { "ask, yes", 0, 1, false, true, true, 0 },
-        { "ask, no", 0, 2, false, false, true, 0 },
-        { "ask, yes, don't ask again", 0, 1, true, true, true, 2 },
-        { "ask, no, don't ask again", 0, 2, true, false, true, 1 },
-        { "always", 2, 2, false, true, false, 2 },
-        { "never", 1, 1, false, false, false, 1 },
+        { "ask, yes", 0, Answer::Yes, false, true, true, 0 },
+        { "ask, no", 0, Answer::No, false, false, true, 0 },
+        { "ask, yes, don't ask again", 0, Answer::Yes, true, true, true, 2 },
+        { "ask, no, don't ask again", 0, Answer::No, true, false, true, 1 },
+        { "always", 2, Answer::No, false, true, false, 2 },
+        { "never", 1, Answer::Yes, false, false, false, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,13 +115,13 @@ TEST_F(TabDefaultsTest, TheStoredAnswerDecidesAndATickedBoxKeepsIt)
         // The next change: a kept answer holds without a question, whatever
         // the user would now say.
         swissAwayFromItsDefaults().warnChecks.checks[2] = comp.warnChecks.checks[2];
-        dialog.result = c.answer == 1 ? 2 : 1;
+        dialog.result = c.answer == Answer::Yes ? Answer::No : Answer::Yes;
         dialog.tick = false;
         dialog.asked = 0;
         const bool again = applyDefaults(*this->comp, "PairingSystemSelect");
         if (c.stateAfter == 0) {
             EXPECT_EQ(dialog.asked, 1);
-            EXPECT_EQ(again, dialog.result == 1);
+            EXPECT_EQ(again, dialog.result == Answer::Yes);
         } else {
             EXPECT_EQ(dialog.asked, 0);
             EXPECT_EQ(again, c.stateAfter == 2);
@@ -154,7 +154,7 @@ TEST_F(TabDefaultsTest, OnlyTheSetsOfTheControlAndTheCurrentValueApply)
 TEST_F(TabDefaultsTest, AChangeFromNoControlAsksNothing)
 {
     Competition& comp = swissAwayFromItsDefaults();
-    dialog.result = 1;
+    dialog.result = Answer::Yes;
     EXPECT_FALSE(applyDefaults(comp, ""));
     EXPECT_EQ(dialog.asked, 0);
     EXPECT_FALSE(comp.changed);

@@ -3,12 +3,14 @@
 // questions, the score lock, the result representations and the default
 // absence.
 
+#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "records/options_event.h"
 #include "records/resultcodes.h"
 #include "tests/shell/competitiontabfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,24 +56,25 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         bool started; // a round paired
         bool absence; // an absence recorded
         int system;
-        int answer; // 0: no question expected
+        std::optional<Answer> answer; // none: no question expected
         const char* message; // the start of what was shown
         int systemAfter;
         bool fideAfter;
         bool changed;
     };
     const Case cases[] = {
-        { false, false, false, SYSTEM_MANUAL, 0, "", SYSTEM_MANUAL, false, true },
-        { true, false, false, SYSTEM_MANUAL, 2, "This will disable FIDE mode\nAre you sure?", SYSTEM_SWISS, true,
-            false },
-        { true, false, false, SYSTEM_MANUAL, 1, "This will disable FIDE mode\nAre you sure?", SYSTEM_MANUAL, false,
-            true },
-        { true, true, false, SYSTEM_KNOCKOUT, 1,
+        { false, false, false, SYSTEM_MANUAL, {}, "", SYSTEM_MANUAL, false, true },
+        { true, false, false, SYSTEM_MANUAL, Answer::No, "This will disable FIDE mode\nAre you sure?", SYSTEM_SWISS,
+            true, false },
+        { true, false, false, SYSTEM_MANUAL, Answer::Yes, "This will disable FIDE mode\nAre you sure?", SYSTEM_MANUAL,
+            false, true },
+        { true, true, false, SYSTEM_KNOCKOUT, Answer::Yes,
             "This will disable FIDE mode\nFIDE mode can not be enabled again in tournaments with rounds paired\nAre",
             SYSTEM_KNOCKOUT, false, true },
-        { true, true, false, SYSTEM_ROBIN, 0, "In FIDE mode you can't change this setting", SYSTEM_SWISS, true, false },
-        { true, false, true, SYSTEM_ROBIN, 0, "You can't enable Round Robin in FIDE mode", SYSTEM_SWISS, true, false },
-        { true, false, true, SYSTEM_SWISS, 0, "", SYSTEM_SWISS, true, false },
+        { true, true, false, SYSTEM_ROBIN, {}, "In FIDE mode you can't change this setting", SYSTEM_SWISS, true,
+            false },
+        { true, false, true, SYSTEM_ROBIN, {}, "You can't enable Round Robin in FIDE mode", SYSTEM_SWISS, true, false },
+        { true, false, true, SYSTEM_SWISS, {}, "", SYSTEM_SWISS, true, false },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << k.system);
@@ -89,7 +92,7 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         form.comptoparams(comp);
         dialog.lastMessage.clear();
         if (k.answer)
-            dialog.setNextAnswer(k.answer);
+            dialog.setNextAnswer(*k.answer);
         c("PairingSystemSelect").index = k.system;
         comp.changed = false;
         form.handlePairingSystemChange(comp, "PairingSystemSelect");
@@ -152,7 +155,7 @@ TEST_F(CompetitionTabHandlersTest, FideModeSwitchedOnAndOffIsAChange)
     form.comptoparams(comp);
     c("FideMode").checked = true;
     comp.changed = false;
-    dialog.setNextAnswer(1); // should the competition's FIDE check ask, its first button
+    dialog.setNextAnswer(FideModeAnswer::Autofix); // should the competition's FIDE check ask
     form.handleFideModeChange(comp, "FideMode");
     ASSERT_TRUE(comp.fideMode) << dialog.lastMessage;
     EXPECT_TRUE(c("FideMode").checked);
@@ -163,7 +166,7 @@ TEST_F(CompetitionTabHandlersTest, FideModeSwitchedOnAndOffIsAChange)
     // Switching off asks; no keeps it on and changes nothing.
     c("FideMode").checked = false;
     comp.changed = false;
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     form.handleFideModeChange(comp, "FideMode");
     EXPECT_EQ(dialog.lastMessage, "This will disable FIDE mode\nAre you sure?");
     EXPECT_TRUE(comp.fideMode);
@@ -171,7 +174,7 @@ TEST_F(CompetitionTabHandlersTest, FideModeSwitchedOnAndOffIsAChange)
     EXPECT_FALSE(comp.changed);
 
     c("FideMode").checked = false;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     form.handleFideModeChange(comp, "FideMode");
     EXPECT_FALSE(comp.fideMode);
     EXPECT_FALSE(c("FideMode").checked);
@@ -274,16 +277,16 @@ TEST_F(CompetitionTabHandlersTest, DefaultAbsenceCheckedForFideMode)
     {
         bool fide;
         int reason;
-        int answer; // 0: no question
+        std::optional<Answer> answer; // none: no question
         const char* message;
         bool stored;
     };
     const Case cases[] = {
-        { false, ABS_WITH_MSG, 0, "", true },
-        { true, ABS_WITH_MSG, 0, "Reason Abs with msg not allowed in FIDE mode", false },
-        { true, ABS_WIN_BYE, 2, "Reason Win bye not recommended in FIDE mode\nAre you sure?", false },
-        { true, ABS_WIN_BYE, 1, "Reason Win bye not recommended in FIDE mode\nAre you sure?", true },
-        { true, ABS_LOSS_BYE, 0, "", true },
+        { false, ABS_WITH_MSG, {}, "", true },
+        { true, ABS_WITH_MSG, {}, "Reason Abs with msg not allowed in FIDE mode", false },
+        { true, ABS_WIN_BYE, Answer::No, "Reason Win bye not recommended in FIDE mode\nAre you sure?", false },
+        { true, ABS_WIN_BYE, Answer::Yes, "Reason Win bye not recommended in FIDE mode\nAre you sure?", true },
+        { true, ABS_LOSS_BYE, {}, "", true },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.fide << " " << k.reason);
@@ -293,7 +296,7 @@ TEST_F(CompetitionTabHandlersTest, DefaultAbsenceCheckedForFideMode)
         comp.fideMode = k.fide;
         dialog.lastMessage.clear();
         if (k.answer)
-            dialog.setNextAnswer(k.answer);
+            dialog.setNextAnswer(*k.answer);
         c("DefaultAbsence").index = form.defaultAbsences.find(k.reason) + 1;
         form.handleDefaultAbsenceChange(comp, "DefaultAbsence");
         EXPECT_EQ(dialog.pendingAnswers(), 0u);

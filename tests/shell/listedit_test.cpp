@@ -3,6 +3,7 @@
 // game to another round, the pop-up toggles, the editor hooks, and that a
 // key which changes nothing leaves the competition unchanged.
 
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/board.h"
@@ -216,7 +217,7 @@ TEST_F(ListEditTest, FlagKeysToggleTypeRatingSubmissionColoursAndAutoMinor)
         b.blacknr = 1;
         b.reslt = res;
     }
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     cmd.modgame('c');
     EXPECT_EQ(g.whitenr, black);
     EXPECT_EQ(g.blacknr, white);
@@ -420,12 +421,12 @@ TEST_F(ListEditTest, AKeyThatChangesNothingLeavesTheCompetitionUnchanged)
         { "group: Enter without an editor", [&] { return cmd.modGroup(kEnter); } },
         { "game: Delete answered No",
             [&] {
-                dialog.setNextAnswer(2);
+                dialog.setNextAnswer(Answer::No);
                 return cmd.modgame(kDelete);
             } },
         { "group: Backspace answered No",
             [&] {
-                dialog.setNextAnswer(2);
+                dialog.setNextAnswer(Answer::No);
                 return cmd.modGroup(kBackspace);
             } },
     };
@@ -451,13 +452,13 @@ TEST_F(ListEditTest, RemovingGamesAndAbsencesAsksAndKeepsARowSelected)
     played();
     Plround& r = round(0);
     sel().gameRow = 2;
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     run([&] { cmd.remgame(); });
     EXPECT_EQ(r.nrgames(), 3) << "answered No";
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_DELETE_GAME));
     EXPECT_FALSE(comp().changed);
 
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.remgame(); });
     ASSERT_EQ(r.nrgames(), 2);
     EXPECT_TRUE(comp().changed);
@@ -478,7 +479,7 @@ TEST_F(ListEditTest, RemovingGamesAndAbsencesAsksAndKeepsARowSelected)
     generate::addAbsence(r, 1, ABS_NO_MSG);
     generate::addAbsence(r, 2, ABS_FOR_CLUB);
     sel().absenceRow = 1;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.remabsence(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_DELETE_ABSENCE));
     ASSERT_EQ(r.nrabsences(), 2);
@@ -498,7 +499,7 @@ TEST_F(ListEditTest, RemovingGroupsAndRoundsAsksOnlyWhenTheyHoldSomething)
     EXPECT_EQ(comp().selectedGroup(), &g);
 
     sel().groupRow = 0;
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     run([&] { cmd.remgroup(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_DELETE_GROUP));
     EXPECT_EQ(comp().nrgroups(), 1);
@@ -511,7 +512,7 @@ TEST_F(ListEditTest, RemovingGroupsAndRoundsAsksOnlyWhenTheyHoldSomething)
     EXPECT_EQ(g.nrrounds(), 3);
     sel().roundRow = 2;
     sel().gameRow = 1;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.remround(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_DELETE_ROUND));
     ASSERT_EQ(g.nrrounds(), 2);
@@ -520,7 +521,7 @@ TEST_F(ListEditTest, RemovingGroupsAndRoundsAsksOnlyWhenTheyHoldSomething)
     EXPECT_TRUE(comp().changed);
 
     // Remove all rounds asks once, then nothing is left to ask about.
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.remAllRounds(); });
     EXPECT_EQ(g.nrrounds(), 0);
     EXPECT_EQ(lastRefill(), std::pair(MainList::Rounds, -1));
@@ -538,11 +539,11 @@ TEST_F(ListEditTest, RemovingAPlayerFollowsTheAnswerOfHowToRemoveHim)
     sel().playerRow = 2;
     comp().changed = false;
     settings.warnRemPlayer = true;
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     EXPECT_FALSE(run([&] { return cmd.remplayer(); }));
     EXPECT_EQ(g.nrplayers(), 3);
     EXPECT_FALSE(comp().changed);
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(run([&] { return cmd.remplayer(); }));
     EXPECT_EQ(g.nrplayers(), 2);
     EXPECT_TRUE(comp().changed);

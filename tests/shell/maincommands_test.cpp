@@ -3,6 +3,7 @@
 // reported as failures (also by save all and close), the list limit, and the
 // pairing command's automatic backup and the simulation.
 
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "pairing/pairingdisplay.h"
 #include "pairing/pairingprogress.h"
@@ -402,11 +403,11 @@ TEST_F(MainCommandsTest, SaveAllAndCloseStopAtAFailedSave)
 
     // Close with Save: the failed save keeps the competition open.
     cmd.selectComp(*cmd.list().competition(1));
-    dialog.setNextAnswer(6);
+    dialog.setNextAnswer(Answer::Save);
     EXPECT_FALSE(cmd.CloseComp());
     EXPECT_EQ(cmd.list().nrCompetitions(), 3);
     // Discard lets it go; the competition at its place becomes current.
-    dialog.setNextAnswer(7);
+    dialog.setNextAnswer(Answer::Discard);
     EXPECT_TRUE(cmd.CloseComp());
     ASSERT_EQ(cmd.list().nrCompetitions(), 2);
     EXPECT_EQ(comp().name, "C changed");

@@ -4,6 +4,7 @@
 // their changed flag, and the rating tools with exact numbers.
 
 #include "competition/masterdata.h"
+#include "foundation/dialogform.h"
 #include "foundation/filemessages.h"
 #include "foundation/random.h"
 #include "foundation/tools.h"
@@ -426,13 +427,13 @@ TEST_F(PlayerToolsTest, ShufflingReordersThePlayersWithTheirGamesAfterAYes)
     Restored<Random> random(theRandom());
     theRandom().seed(77);
 
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     run([&] { cmd.shufflePlayers(); });
     EXPECT_EQ(ids(g), order);
     EXPECT_FALSE(comp().changed);
 
     g.actplayer = 3;
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.shufflePlayers(); });
     EXPECT_NE(ids(g), order);
     std::vector<std::string> same = ids(g);
@@ -695,7 +696,7 @@ TEST_F(RatingToolsTest, TheRatingToolsWriteTheExactRatings)
         g.players[0]->initrating = 2000;
         g.players[1]->initrating = 1800;
         comp().changed = false;
-        dialog.setNextAnswer(1); // Yes to the question before the overwrite
+        dialog.setNextAnswer(Answer::Yes); // to the question before the overwrite
         run([&] {
             const std::string cmdName = c.command;
             if (cmdName == "copyActualtoRtg")

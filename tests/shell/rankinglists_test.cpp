@@ -16,6 +16,7 @@
 #include "tests/competition/standingsfixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -460,10 +461,10 @@ TEST_F(RankingListTest, RatingDetailsShownWithoutContinue)
     struct Recording : TInfoForm
     {
         std::vector<bool> continues;
-        int showModal(bool allowCont) override
+        std::optional<Answer> showModal(bool allowCont) override
         {
             continues.push_back(allowCont);
-            return 1;
+            return Answer::Ok;
         }
     } form;
     DialogForm->showDialogForm = true;

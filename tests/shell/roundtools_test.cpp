@@ -82,7 +82,7 @@ TEST_F(RoundToolsTest, NextRoundOnTheLastRoundAddsARoundToSaveUpToTheLimit)
     comp().fideMode = false;
     comp().changed = false;
     comp().selection.roundItem = -1;
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     run([&] { cmd.nextRound(); });
     EXPECT_EQ(g.nrrounds(), 4);
     EXPECT_FALSE(comp().changed);
@@ -148,7 +148,7 @@ TEST_F(RoundToolsTest, FideModeKeepsThePairingOfAnEarlierRound)
     comp().fideMode = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        dialog.setNextAnswer(1); // a Yes that no question may take
+        dialog.setNextAnswer(Answer::Yes); // a Yes that no question may take
         run([&] { (cmd.*c.run)(); });
         EXPECT_EQ(dialog.lastMessage, txt(c.warning));
         EXPECT_EQ(g.round(1)->nrgames(), 3);
@@ -173,7 +173,7 @@ TEST_F(RoundToolsTest, RemovingFreeGamesKeepsTheFixedOnesAndAsksOnlyWhenThereAre
     EXPECT_EQ(r.nrgames(), 3) << "the default No keeps them";
     EXPECT_FALSE(comp().changed);
 
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.removeGenerated(); });
     EXPECT_EQ(r.nrgames(), 2);
     EXPECT_EQ(r.nrabsences(), 0) << "the pairing's bye goes with its games";
@@ -195,7 +195,7 @@ TEST_F(RoundToolsTest, ClearingResultsTakesThemOutOnlyOnYes)
     EXPECT_EQ(withResult(), 3) << "the default No keeps them";
     EXPECT_FALSE(comp().changed);
 
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.clearResults(); });
     EXPECT_EQ(withResult(), 0);
     EXPECT_TRUE(comp().changed);

@@ -8,6 +8,7 @@
 
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/plainmessages.h"
 #include "foundation/settings.h"
 #include "reports/reportcontent.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -186,11 +188,11 @@ TEST_F(PrinterFormsTest, BarcodeFormsWithBoardScoresAskFirst)
     comp().useIndividuals = true;
     comp().useBoardsMinor = true;
     ASSERT_FALSE(comp().canUseBarcodes());
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     ASSERT_TRUE(form.dispatch("PrBarcodeForms"));
     EXPECT_EQ(dialog.lastMessage, "Results cannot be entered with barcodes in minor tournaments.\nContinue anyway?");
     EXPECT_TRUE(printed.empty());
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     ASSERT_TRUE(form.dispatch("PrBarcodeForms"));
     EXPECT_EQ(printed, std::vector<Printed>({ { PrinterForm::BarcodeForms, 0, 1, 0 } }));
 }
@@ -346,16 +348,16 @@ TEST_F(ServiceCommandsTest, AdvancedSettingsNeedExpertModeAndConsent)
     {
         bool expert;
         int flags;
-        int answer; // 0: no question expected
+        std::optional<Answer> answer; // none: no question expected
         bool opens;
         const char* message;
     };
     const std::string question = txt(TXT_ASK_ADVANCED_SETTINGS);
     const Case cases[] = {
-        { false, 0x4000, 0, false, "You must enable expert mode in order to run this feature" },
-        { true, 0x4000, 0, true, "" },
-        { true, 0, 2, false, question.c_str() },
-        { true, 0x100, 1, true, question.c_str() },
+        { false, 0x4000, {}, false, "You must enable expert mode in order to run this feature" },
+        { true, 0x4000, {}, true, "" },
+        { true, 0, Answer::No, false, question.c_str() },
+        { true, 0x100, Answer::Yes, true, question.c_str() },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.expert) + " " + std::to_string(c.flags));
@@ -365,7 +367,7 @@ TEST_F(ServiceCommandsTest, AdvancedSettingsNeedExpertModeAndConsent)
         refreshes.clear();
         dialog.lastMessage.clear();
         if (c.answer)
-            dialog.setNextAnswer(c.answer);
+            dialog.setNextAnswer(*c.answer);
         // The control is hidden without expert mode; the command still guards.
         cmd.runAdvancedSettings();
         EXPECT_EQ(dialog.lastMessage, c.message);
@@ -446,14 +448,14 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
     cmd.hooks.searchFileWindow = nullptr;
     const std::string second = program("more/ovrando-test-java");
     env.set("PATH", root + "/bin:" + root + "/more");
-    dialog.setNextAnswer(2); // No
-    dialog.setNextAnswer(1); // Yes
+    dialog.setNextAnswer(Answer::No);
+    dialog.setNextAnswer(Answer::Yes);
     cmd.SearchFile("ovrando-test-java");
     EXPECT_EQ(dialog.lastMessage, "Found file " + second + ".\nAccept?");
     EXPECT_EQ(settings.javapath, second);
-    dialog.setNextAnswer(2);
-    dialog.setNextAnswer(2);
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::No);
+    dialog.setNextAnswer(Answer::No);
+    dialog.setNextAnswer(Answer::Ok); // "No other file ... found."
     cmd.SearchFile("ovrando-test-java");
     EXPECT_EQ(dialog.lastMessage, "No other file ovrando-test-java found.");
     EXPECT_EQ(settings.javapath, "");
@@ -462,7 +464,7 @@ TEST_F(JavaSearchTest, TheChoiceBecomesTheJavaPath)
 
     // The menu item searches the settings' Java program.
     settings.javaname = "ovrando-test-java";
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     ASSERT_TRUE(form.dispatch("mmSearchJava"));
     EXPECT_EQ(settings.javapath, onPath);
 }

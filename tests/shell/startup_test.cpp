@@ -4,6 +4,7 @@
 // query that keeps the program running when a save fails.
 
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
 #include "shell/maincommands.h"
@@ -124,10 +125,10 @@ TEST_F(StartupRunTest, NothingChangedEndsWithoutAQuestionUnlessAskedToConfirm)
 {
     EXPECT_TRUE(mayEndProgram(cmd.list(), false));
     EXPECT_EQ(dialog.lastMessage, "");
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     EXPECT_FALSE(mayEndProgram(cmd.list(), true));
     EXPECT_EQ(dialog.lastMessage, "Exit program?");
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(mayEndProgram(cmd.list(), true));
 }
 
@@ -139,18 +140,18 @@ TEST_F(StartupRunTest, AFailedSaveKeepsTheProgramRunning)
     club.changed = true;
     club.filename = path("plainfile/club.ovdz");
 
-    dialog.setNextAnswer(6);
+    dialog.setNextAnswer(Answer::Save);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
     EXPECT_NE(dialog.lastMessage.find("plainfile"), std::string::npos) << "the failure is shown";
     EXPECT_TRUE(club.changed);
 
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
-    dialog.setNextAnswer(7);
+    dialog.setNextAnswer(Answer::Discard);
     EXPECT_TRUE(mayEndProgram(cmd.list(), false)) << "discarding ends without saving";
 
     club.filename = path("club.ovdz");
-    dialog.setNextAnswer(6);
+    dialog.setNextAnswer(Answer::Save);
     EXPECT_TRUE(mayEndProgram(cmd.list(), true)) << "no exit question after the save";
     EXPECT_FALSE(club.changed);
 }
@@ -165,12 +166,12 @@ TEST_F(StartupRunTest, WithSeveralOpenAskEachStopsAtTheFirstCancel)
     cmd.list().competition(1)->changed = true;
 
     // The console answers each competition's own question with its default, Cancel.
-    dialog.setNextAnswer(4);
+    dialog.setNextAnswer(Answer::AskEach);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
     EXPECT_TRUE(cmd.list().competition(0)->changed);
 
     cmd.list().competition(1)->filename = path("plainfile/b.ovdz");
-    dialog.setNextAnswer(6);
+    dialog.setNextAnswer(Answer::Save);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false)) << "save all stops at the failed save";
     EXPECT_FALSE(cmd.list().competition(0)->changed);
     EXPECT_TRUE(cmd.list().competition(1)->changed);

@@ -137,12 +137,12 @@ TEST_F(AbsenceQuestionWindowTest, InFideModeOnlyTheByesAreOfferedAndAWinByeIsAsk
         EXPECT_EQ(reasons()->itemText(0).toStdString(), absenceText(ABS_LOSS_BYE));
         EXPECT_EQ(reasons()->currentText().toStdString(), absenceText(ABS_LOSS_BYE));
         chooseReason(ABS_WIN_BYE);
-        DialogForm->setNextAnswer(2); // not sure: the question stays
+        DialogForm->setNextAnswer(Answer::No); // not sure: the question stays
         QTest::mouseClick(button("AllRoundsBtn"), Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(DialogForm->lastMessage,
             "Reason " + absenceText(ABS_WIN_BYE) + " not recommended in FIDE mode\nAre you sure?");
-        DialogForm->setNextAnswer(1);
+        DialogForm->setNextAnswer(Answer::Yes);
         QTest::mouseClick(button("AllRoundsBtn"), Qt::LeftButton);
     });
     int reason = ABS_LOSS_BYE;
@@ -160,7 +160,7 @@ TEST_F(AbsenceQuestionWindowTest, ARemovedPlayersOpponentsGetTheChosenAbsence)
         chooseReason(ABS_OTHER1);
         QTest::keyClick(reasons(), Qt::Key_Return);
     });
-    DialogForm->setNextAnswer(5); // the played games become absences of a reason chosen
+    DialogForm->setNextAnswer(Answer::Select); // the played games become absences of a reason chosen
     int rmstat = -1;
     const int how = g.askRemPlayer(0, rmstat);
     EXPECT_EQ(rmstat, ABS_OTHER1);
@@ -172,7 +172,7 @@ TEST_F(AbsenceQuestionWindowTest, ARemovedPlayersOpponentsGetTheChosenAbsence)
 
     // Closing the question cancels the removal.
     whileShown([&] { QTest::keyClick(reasons(), Qt::Key_Escape); });
-    DialogForm->setNextAnswer(5);
+    DialogForm->setNextAnswer(Answer::Select);
     EXPECT_EQ(g.askRemPlayer(0, rmstat), 3); // cancelled
 }
 

@@ -51,7 +51,7 @@ struct AbsenceWindowTest : CompetitionTest
     {
         win.hide();
         while (DialogForm->pendingAnswers() > 0)
-            DialogForm->runYesNo("", 0);
+            DialogForm->runYesNo("", Answer::Yes);
     }
 
     Plround& rd()
@@ -122,16 +122,16 @@ TEST_F(AbsenceWindowTest, PreviousNextAndRemoveWalkTheRoundsAbsences)
     button(AbsenceEditForm::PrevBtn)->click();
     EXPECT_EQ(number(), "2");
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(DialogForm->lastMessage, "Do you really want to delete this absence?");
     ASSERT_EQ(rd().nrabsences(), 2);
     EXPECT_EQ(number(), "2"); // Eck's absence moved up
     EXPECT_EQ(shownPlayer(), 2);
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(rd().nrabsences(), 2);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     button(AbsenceEditForm::RemBtn)->click();
     EXPECT_EQ(number(), "1"); // past the end: the one before
     EXPECT_EQ(shownPlayer(), 0);

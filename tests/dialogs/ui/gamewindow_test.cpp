@@ -174,7 +174,7 @@ TEST_F(GameWindowTest, PreviousNextAddAndRemoveWalkTheRoundWithTheMainListFollow
     EXPECT_EQ(r.games[3]->blacknr, 1);
 
     openOn(r.games[3].get(), 3);
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     click(GameEditForm::RemBtn);
     EXPECT_EQ(r.nrgames(), 3);
     EXPECT_EQ(text(GameEditForm::GameNumber), "3") << "the game before the removed last one";

@@ -149,11 +149,12 @@ TEST_F(GroupReportWindowTest, TheConsistencyCheckRefusesOrLetsTheUserGoOn)
     struct Case
     {
         bool fideMode;
-        int answer; // of the information window: 1 OK or continue, 2 cancel
+        Answer answer; // of the information window: Ok (or continue), Cancel
         bool reported;
     };
-    for (const Case& c : { Case { true, 1, false }, Case { false, 2, false }, Case { false, 1, true } }) {
-        SCOPED_TRACE(testing::Message() << c.fideMode << " " << c.answer);
+    for (const Case& c :
+        { Case { true, Answer::Ok, false }, Case { false, Answer::Cancel, false }, Case { false, Answer::Ok, true } }) {
+        SCOPED_TRACE(testing::Message() << c.fideMode << " " << int(c.answer));
         comp.fideMode = c.fideMode;
         dispatched.clear();
         open();
@@ -178,7 +179,7 @@ TEST_F(GroupReportWindowTest, OkHandsTheTenValuesToTheDispatcherAndKeepsTheChoic
     choose(F::DateSep, 2);
     choose(F::NameFormat, 1);
     choose(F::ReportId, 1);
-    InfoForm->setNextAnswer(1); // round 2's game without result: go on
+    InfoForm->setNextAnswer(Answer::Ok); // round 2's game without result: go on
     ok()->click();
     ASSERT_EQ(dispatched.size(), 1u);
     EXPECT_EQ(dispatched[0].destination, 3);

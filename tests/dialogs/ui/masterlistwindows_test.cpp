@@ -110,7 +110,7 @@ TEST_F(CategoryWindowsTest, TheListTakesEveryKeyAndTheEntryWindowPicksIncludedCa
         EXPECT_TRUE(comp.changed);
         // Delete asks, No by default: nothing goes.
         selectRow(2);
-        DialogForm->setNextAnswer(2);
+        DialogForm->setNextAnswer(Answer::No);
         QTest::keyClick(list(), Qt::Key_Delete);
         EXPECT_EQ(comp.nrcategories(), 3);
         EXPECT_EQ(DialogForm->lastMessage, "The selected category is in use.\n" + txt(TXT_ASK_DELETE_CATEGORY));

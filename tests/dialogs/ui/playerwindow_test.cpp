@@ -212,7 +212,7 @@ TEST_F(PlayerWindowTest, FideRulesDisableTheFlagsAndACorrectionBlocksEnter)
     ASSERT_TRUE(corr);
     EXPECT_TRUE(corr->isEnabled()) << "a correction already given can be taken back";
 
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::ErrorOk);
     corr->setFocus();
     QTest::keyClick(corr, Qt::Key_Return);
     EXPECT_TRUE(w.isVisible()) << "refused: the dialog stays";

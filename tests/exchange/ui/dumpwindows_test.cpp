@@ -245,7 +245,7 @@ TEST_F(DumpWindowsTest, ARefusedLoginOrAnUnwritableFolderLeavesTheDialogOpen)
         SCOPED_TRACE(int(where));
         saveAs = path("file/sub/x.csv");
         if (where == DumpDestination::Ftp)
-            DialogForm->setNextAnswer(2); // Cancel
+            DialogForm->setNextAnswer(PublishChoice::Cancel);
         DumpWindow w;
         comp.changed = false;
         bool stillOpen = false;

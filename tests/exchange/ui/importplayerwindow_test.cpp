@@ -148,8 +148,8 @@ TEST_F(ImportWindowTest, ImportThroughTheDialogAddsThePlayersAndRemembersTheFile
     chooseInHeaderMenu(4, "Group");
     auto* importBtn = w.findChild<QPushButton*>("ImportBtn");
     ASSERT_TRUE(importBtn->isEnabled());
-    DialogForm->setNextAnswer(1); // "All" at the first acceptance question
-    DialogForm->setNextAnswer(1); // the report
+    DialogForm->setNextAnswer(ImportAnswer::all); // at the first acceptance question
+    DialogForm->setNextAnswer(Answer::Ok); // the report
     comp.changed = false;
     QTest::mouseClick(importBtn, Qt::LeftButton);
     EXPECT_EQ(w.form().modalResult, ModalResult::Ok);

@@ -54,8 +54,8 @@ TEST_F(SearchFileWindowTest, TheSecondHitAcceptedClosesTheDialog)
 {
     EXPECT_EQ(w.windowTitle(), "Search file");
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
-    DialogForm->setNextAnswer(2); // No
-    DialogForm->setNextAnswer(1); // Yes
+    DialogForm->setNextAnswer(Answer::No);
+    DialogForm->setNextAnswer(Answer::Yes);
     stepsWhileShown(w, [&] {
         EXPECT_EQ(w.findChild<QLabel*>("SearchFileLbl")->text(), "Search file:");
         EXPECT_EQ(w.findChild<QLineEdit*>("SearchFileEdit")->text(), "java");
@@ -78,8 +78,8 @@ TEST_F(SearchFileWindowTest, CancelStopsTheSearchAndCloseEndsTheDialog)
             startEnabledWhileRunning = button("StartBtn")->isEnabled();
             QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
         });
-        DialogForm->setNextAnswer(2); // the hit being shown
-        DialogForm->setNextAnswer(1); // "Not found."
+        DialogForm->setNextAnswer(Answer::No); // the hit being shown
+        DialogForm->setNextAnswer(Answer::Ok); // "Not found."
         QTest::mouseClick(button("StartBtn"), Qt::LeftButton);
         EXPECT_TRUE(w.isVisible()) << "a stopped search leaves the dialog open";
         EXPECT_EQ(DialogForm->lastMessage, "Not found.");
@@ -102,8 +102,8 @@ TEST_F(SearchFileWindowTest, CancelStopsTheSearchAndCloseEndsTheDialog)
 // the name was found, and shows no path of a file it passed.
 TEST_F(SearchFileWindowTest, HitsDeclinedEndWithNoOtherFileAndNoPathShown)
 {
-    DialogForm->setNextAnswer(2); // No to a/bin/java
-    DialogForm->setNextAnswer(2); // No to b/java (opt/java is the same file)
+    DialogForm->setNextAnswer(Answer::No); // to a/bin/java
+    DialogForm->setNextAnswer(Answer::No); // to b/java (opt/java is the same file)
     std::string label = "(not shown)";
     stepsWhileShown(w, [&] {
         QTest::mouseClick(button("StartBtn"), Qt::LeftButton);

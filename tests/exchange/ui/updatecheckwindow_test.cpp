@@ -107,7 +107,7 @@ TEST_F(UpdateCheckWindowTest, AutomaticCheckAsksWithoutTheDialog)
     ASSERT_NE(peer.port, 0);
     writeBytes(peer.root + "/form.vsn", "[Ovrando]\nLatestVersion=19.2.0\nSiteUrl=https://ovrando.example/get\n");
     settings.checkForUpdatesInterval = 0;
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     EXPECT_TRUE(form.checkUpdateAuto());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(DialogForm->lastMessage, "New version available: 19.2.0\nYou have version 19.0.1\nGet it now?");

@@ -153,8 +153,8 @@ TEST_F(CurrentRoundTest, TheSelectorTheListsTheReportsAndGenerateGamesUseOneRoun
     for (int r = 0; r < group().nrrounds(); ++r)
         before.push_back(resultsOf(r));
     // (Rounds after it are paired already; it is paired already.)
-    dialog.setNextAnswer(1);
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
+    dialog.setNextAnswer(Answer::Yes);
     button("GenGamesBtn")->click();
     EXPECT_EQ(dialog.pendingAnswers(), 0u) << dialog.lastMessage;
     EXPECT_EQ(selector().currentIndex(), rd);
@@ -175,8 +175,8 @@ TEST_F(CurrentRoundTest, TheSelectorTheListsTheReportsAndGenerateGamesUseOneRoun
     window.tabs()->setCurrentIndex(TAB_ROUNDS);
     window.lists().list(MainList::Rounds)->setCurrentIndex(window.lists().model(MainList::Rounds)->index(1, 0));
     ASSERT_EQ(comp().activeRoundIndex(), 1);
-    dialog.setNextAnswer(1);
-    dialog.setNextAnswer(1);
+    dialog.setNextAnswer(Answer::Yes);
+    dialog.setNextAnswer(Answer::Yes);
     emit window.popup("PPRounds")->aboutToShow();
     QAction* generateListsRound = window.findChild<QAction*>("PPGenGamesRd");
     ASSERT_TRUE(generateListsRound && generateListsRound->isEnabled());

@@ -181,8 +181,8 @@ TEST_F(EditorWindowsTest, AGameAddedFromTheGamesTabIsSelectedInTheList)
     GameWindow& dialog = window.editors().window<GameWindow>();
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QLineEdit>(dialog, "GameNumber")->text(), QString::number(games + 1));
-        DialogForm->setNextAnswer(1); // both players already play: store anyway
-        DialogForm->setNextAnswer(1);
+        DialogForm->setNextAnswer(Answer::Yes); // both players already play: store anyway
+        DialogForm->setNextAnswer(Answer::Yes);
         child<QComboBox>(dialog, "WhiteSelect")->setCurrentIndex(0);
         child<QComboBox>(dialog, "BlackSelect")->setCurrentIndex(1);
         child<QComboBox>(dialog, "ResultSelect")->setCurrentIndex(2);
@@ -430,12 +430,12 @@ TEST_F(EditorWindowsTest, AdvancedSettingsFromTheToolsMenu)
         QCoreApplication::processEvents();
     };
     settings.expertMode = false;
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::ErrorOk);
     notShown("no expert mode");
     EXPECT_EQ(DialogForm->lastMessage, "You must enable expert mode in order to run this feature");
     settings.expertMode = true;
     DialogForm->lastMessage.clear();
-    DialogForm->setNextAnswer(2);
+    DialogForm->setNextAnswer(Answer::No);
     notShown("answered No");
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_ADVANCED_SETTINGS));
 
@@ -449,7 +449,7 @@ TEST_F(EditorWindowsTest, AdvancedSettingsFromTheToolsMenu)
         comp().maxAge = 150;
         DialogForm->lastMessage.clear();
         if (!flags)
-            DialogForm->setNextAnswer(1);
+            DialogForm->setNextAnswer(Answer::Yes);
         whileShown(dialog, [&] {
             auto* list = child<TListViewEx>(dialog, "CompValues");
             auto& model = *list->model();
@@ -603,7 +603,7 @@ TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWi
         child<QPushButton>(dialog, "MoveDownBtn")->click();
     };
     const int first = g.pairingnr[0];
-    DialogForm->setNextAnswer(1); // review the pairing numbers: Yes
+    DialogForm->setNextAnswer(Answer::Yes); // review the pairing numbers
     whileShown(dialog, [&] {
         moveFirstDown();
         child<QPushButton>(dialog, "CancelBtn")->click();
@@ -613,7 +613,7 @@ TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWi
     for (int i = 0; i <= last; ++i)
         EXPECT_EQ(g.player(i)->pairingnr, before[size_t(i)]);
 
-    DialogForm->setNextAnswer(1);
+    DialogForm->setNextAnswer(Answer::Yes);
     whileShown(dialog, [&] {
         moveFirstDown();
         child<QPushButton>(dialog, "OkBtn")->click();
@@ -667,7 +667,7 @@ TEST_F(EditorWindowsTest, TheResultSubmissionReportsThroughTheProgramsFrontEnd)
     GroupReportWindow& dialog = window.editors().window<GroupReportWindow>();
     whileShown(dialog, [&] {
         EXPECT_EQ(child<QComboBox>(dialog, "ReportFormat")->currentIndex(), 0);
-        InfoForm->setNextAnswer(1);
+        InfoForm->setNextAnswer(Answer::Ok);
         child<QPushButton>(dialog, "OKBtn")->click();
     });
     EXPECT_TRUE(window.form().dispatch("mnResultSubmission"));

@@ -59,7 +59,6 @@ using Strings = std::vector<std::string>;
 constexpr const char* kShotVariable = "OVRANDO_TEST_FIDE_ENGINE_SHOT";
 
 constexpr const char* kFideQuestion = "You try to run a FIDE compliant tournament";
-constexpr int kAutofix = 6;
 
 bool contains(const std::string& text, const std::string& part)
 {
@@ -94,13 +93,13 @@ struct FideModeEngineTest : CompetitionTest
             if (form.pendingAnswers() > 0)
                 return;
             if (contains(r.message, "Autofix is unable"))
-                form.setNextAnswer(2);
+                form.setNextAnswer(FideModeAnswer::Cancel);
             else if (contains(r.message, kFideQuestion))
-                form.setNextAnswer(kAutofix);
+                form.setNextAnswer(FideModeAnswer::Autofix);
             else if (contains(r.message, "review the pairing numbers"))
-                form.setNextAnswer(2);
+                form.setNextAnswer(Answer::No);
             else if (contains(r.message, "This will disable FIDE mode"))
-                form.setNextAnswer(1);
+                form.setNextAnswer(Answer::Yes);
         };
     }
     Competition& comp()

@@ -299,7 +299,7 @@ TEST_F(FileCommandsTest, NoToReloadingAnOpenFileReadsNothingAndSelectsIt)
     open(b);
     ASSERT_EQ(comp().name, "Club B");
     rename("Club B changed");
-    messages().setNextAnswer(2);
+    messages().setNextAnswer(Answer::No);
     open(a);
     EXPECT_NE(messages().lastMessage.find("you will lose unsaved changes"), std::string::npos)
         << messages().lastMessage;
@@ -311,7 +311,7 @@ TEST_F(FileCommandsTest, NoToReloadingAnOpenFileReadsNothingAndSelectsIt)
     EXPECT_EQ(commands().list().competition(slotB)->name, "Club B changed");
     EXPECT_EQ(program->mainWindow().findChild<QLineEdit*>("CompName")->text(), "Club A changed");
 
-    messages().setNextAnswer(1);
+    messages().setNextAnswer(Answer::Yes);
     open(a);
     EXPECT_EQ(comp().name, "Club A") << "read again";
     EXPECT_EQ(commands().list().nrCompetitions(), 2);
@@ -349,13 +349,14 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedChangesAsksToSave)
 {
     struct Case
     {
-        int answer; // 6 Save, 7 Discard, 2 Cancel
+        Answer answer; // Save, Discard or Cancel
         bool closed;
         bool fileRenamed;
     };
-    for (const Case c : { Case { 6, true, true }, Case { 7, true, false }, Case { 2, false, false } }) {
-        SCOPED_TRACE(c.answer);
-        const std::string fn = competitionFile("Club", "club" + std::to_string(c.answer) + ".ovd");
+    for (const Case c : { Case { Answer::Save, true, true }, Case { Answer::Discard, true, false },
+             Case { Answer::Cancel, false, false } }) {
+        SCOPED_TRACE(int(c.answer));
+        const std::string fn = competitionFile("Club", "club" + std::to_string(int(c.answer)) + ".ovd");
         open(fn);
         rename("Club Renamed");
         EXPECT_TRUE(comp().changed);
@@ -377,11 +378,11 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
 {
     struct Case
     {
-        int answer; // 1 Yes: into the current competition
+        Answer answer; // Yes: into the current competition
         int competitions;
     };
-    for (const Case c : { Case { 2, 2 }, Case { 1, 1 } }) {
-        SCOPED_TRACE(c.answer);
+    for (const Case c : { Case { Answer::No, 2 }, Case { Answer::Yes, 1 } }) {
+        SCOPED_TRACE(int(c.answer));
         std::mt19937 rng(7);
         generate::players(*comp().groups.front(), 6, rng);
         comp().selection.groupItem = 0; // the group a TRF file holds
@@ -395,7 +396,7 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
         const std::string trf = folder.path("club.trf");
         dialogs.answers.push_back({ true, trf, 5 });
         const int displays = InfoForm->displays;
-        InfoForm->setNextAnswer(1);
+        InfoForm->setNextAnswer(Answer::Ok);
         trigger("SaveAs1");
         ASSERT_TRUE(std::filesystem::exists(trf));
         ASSERT_EQ(InfoForm->displays, displays + 1);
@@ -405,7 +406,7 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
 
         // The question, then the summary of what was read.
         messages().setNextAnswer(c.answer);
-        messages().setNextAnswer(1);
+        messages().setNextAnswer(Answer::Ok);
         open(trf, 7);
         EXPECT_EQ(messages().pendingAnswers(), 0u);
         EXPECT_NE(messages().lastMessage.find("6 players"), std::string::npos) << messages().lastMessage;
@@ -441,7 +442,7 @@ TEST_F(FileCommandsTest, TheSettingsAreSavedUnderAChosenName)
     // A file that cannot be written is reported.
     writeBytes(folder.path("plainfile"), "not a folder");
     dialogs.answers.push_back({ true, folder.path("plainfile/club.set"), 1 });
-    messages().setNextAnswer(2);
+    messages().setNextAnswer(Answer::ErrorOk);
     messages().lastMessage.clear();
     trigger("Saveconfigas1");
     EXPECT_NE(messages().lastMessage, "");
@@ -478,7 +479,7 @@ TEST_F(FileCommandsTest, AHandedOverFileOpensOnlyWhenTheMainWindowIsInFront)
         messages().lastMessage = "none";
         const auto handOver = [&] {
             if (!c.message.empty())
-                messages().setNextAnswer(1);
+                messages().setNextAnswer(Answer::Ok);
             program->receiveHandOver(QString::fromStdString(fn));
             if (c.message.empty())
                 EXPECT_EQ(messages().lastMessage, c.front == Front::messageWindow ? "Pairing finished" : "none");

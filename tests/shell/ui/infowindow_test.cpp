@@ -53,7 +53,7 @@ TEST_F(InfoWindowTest, ShowsTheCaptionAndTheLinesWithOkAlone)
         EXPECT_EQ(w.okButton()->x(), (w.width() - w.okButton()->width()) / 2);
         QTest::keyClick(w.memo(), Qt::Key_Return);
     });
-    EXPECT_EQ(w.display(false), 1);
+    EXPECT_EQ(w.display(false), Answer::Ok);
     EXPECT_TRUE(shown);
 }
 
@@ -72,7 +72,7 @@ TEST_F(InfoWindowTest, ALongLineWraps)
             : 0;
         QTest::keyClick(w.memo(), Qt::Key_Return);
     });
-    EXPECT_EQ(w.display(false), 1);
+    EXPECT_EQ(w.display(false), Answer::Ok);
     EXPECT_EQ(scrollRange, 0);
     EXPECT_GT(lines, 1);
 }
@@ -83,13 +83,14 @@ TEST_F(InfoWindowTest, WithContinueTheAnswersAreContinueAndCancel)
     {
         const char* name;
         std::function<void(InfoWindow&)> act;
-        int result;
+        Answer result;
     } cases[] = {
-        { "continue clicked", [](InfoWindow& w) { QTest::mouseClick(w.okButton(), Qt::LeftButton); }, 1 },
-        { "cancel clicked", [](InfoWindow& w) { QTest::mouseClick(w.cancelButton(), Qt::LeftButton); }, 2 },
-        { "escape", [](InfoWindow& w) { QTest::keyClick(w.memo(), Qt::Key_Escape); }, 2 },
+        { "continue clicked", [](InfoWindow& w) { QTest::mouseClick(w.okButton(), Qt::LeftButton); }, Answer::Ok },
+        { "cancel clicked", [](InfoWindow& w) { QTest::mouseClick(w.cancelButton(), Qt::LeftButton); },
+            Answer::Cancel },
+        { "escape", [](InfoWindow& w) { QTest::keyClick(w.memo(), Qt::Key_Escape); }, Answer::Cancel },
         // Enter answers OK even on the Cancel button.
-        { "enter on cancel", [](InfoWindow& w) { QTest::keyClick(w.cancelButton(), Qt::Key_Return); }, 1 },
+        { "enter on cancel", [](InfoWindow& w) { QTest::keyClick(w.cancelButton(), Qt::Key_Return); }, Answer::Ok },
     };
     w.setContents("Check", { "one" });
     for (const auto& c : cases) {
@@ -113,7 +114,7 @@ TEST_F(InfoWindowTest, TheAskedSizeHoldsForOneDisplay)
         EXPECT_EQ(w.size(), QSize(480, 320));
         QTest::keyClick(w.memo(), Qt::Key_Escape);
     });
-    EXPECT_EQ(w.display(480, 320), 2);
+    EXPECT_EQ(w.display(480, 320), Answer::Cancel);
     EXPECT_EQ(w.size(), before);
 }
 
@@ -128,7 +129,7 @@ TEST_F(InfoWindowTest, AfterAWarningsReportTheNextWindowHasItsOwnSize)
     const auto takeSize = [&] {
         QTimer::singleShot(0, &w, [&] {
             sizes.push_back(w.size());
-            w.done(1);
+            w.done(int(Answer::Ok));
         });
     };
     takeSize();
@@ -152,10 +153,10 @@ TEST_F(InfoWindowTest, WithDialogsOffNothingIsShownAndTheAnswerIsCancel)
     QTimer::singleShot(0, &w, [&] {
         if (w.isVisible()) {
             ADD_FAILURE() << "shown";
-            w.done(1);
+            w.done(int(Answer::Ok));
         }
     });
-    EXPECT_EQ(InfoForm->display(true), 2);
+    EXPECT_EQ(InfoForm->display(true), Answer::Cancel);
     EXPECT_FALSE(w.isVisible());
     DialogForm->showDialogForm = true;
     InfoForm = before;

@@ -357,7 +357,7 @@ TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
                       progress.menu()->actionGeometry(progress.cancelAction()).center());
               });
           });
-    dialog.setNextAnswer(2); // the pairing numbers are not reviewed first
+    dialog.setNextAnswer(Answer::No); // the pairing numbers are not reviewed first
     action("GenGames1")->trigger();
     EXPECT_TRUE(sent) << dialog.lastMessage;
     EXPECT_EQ(g.round(0)->nrgames(), 0);
@@ -365,7 +365,7 @@ TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
 
     progress.display().paint = paint;
     QObject::disconnect(cancelling);
-    dialog.setNextAnswer(2);
+    dialog.setNextAnswer(Answer::No);
     action("GenGames1")->trigger();
     window.commands().hooks.progress = nullptr;
     ASSERT_EQ(g.round(0)->nrgames(), 8) << dialog.lastMessage;

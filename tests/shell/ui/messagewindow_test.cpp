@@ -1,3 +1,4 @@
+#include "foundation/dialogform.h"
 #include "foundation/warnagain.h"
 #include "shell/ui/messagewindow.h"
 #include "tests/foundation/testapp.h"
@@ -66,29 +67,33 @@ struct MessageWindowTest : AppTest
 struct Entry
 {
     const char* name;
-    std::function<int(TDialogForm&)> run;
+    std::function<Answer(TDialogForm&)> run;
     const char* caption;
     std::vector<std::string> buttons;
-    std::vector<int> results;
-    int dflt;
+    std::vector<Answer> results;
+    int dflt; // the default button's place in the row
 };
 
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> list = {
-        { "message", [](TDialogForm& d) { return d.runMessage("m"); }, "Info", { "&OK" }, { 1 }, 0 },
-        { "warning", [](TDialogForm& d) { return d.runWarning("m"); }, "Warning", { "&OK" }, { 5 }, 0 },
-        { "error", [](TDialogForm& d) { return d.runError("m"); }, "Error", { "&OK" }, { 2 }, 0 },
-        { "debug", [](TDialogForm& d) { return d.runDebug("m"); }, "Debug", { "&OK" }, { 1 }, 0 },
-        { "fatal", [](TDialogForm& d) { return d.runFatal("m"); }, "FATAL ERROR", { "&OK" }, { 3 }, 0 },
-        { "yes/no 0", [](TDialogForm& d) { return d.runYesNo("m", 0); }, "Question", { "&Yes", "&No" }, { 1, 2 }, 0 },
-        { "yes/no 1", [](TDialogForm& d) { return d.runYesNo("m", 1); }, "Question", { "&Yes", "&No" }, { 1, 2 }, 1 },
-        { "save", [](TDialogForm& d) { return d.runSave("m", 2); }, "Question", { "&Save", "&Discard", "&Cancel" },
-            { 6, 7, 2 }, 2 },
-        { "save all", [](TDialogForm& d) { return d.runSaveAll("m", 3); }, "Question",
-            { "&Save", "&Discard", "Ask each", "&Cancel" }, { 6, 7, 4, 2 }, 3 },
-        { "remove player", [](TDialogForm& d) { return d.runRemPlayer("m", 1); }, "Question",
-            { "To &extern", "To &absence", "&Select", "&Cancel" }, { 6, 7, 5, 2 }, 1 },
+        { "message", [](TDialogForm& d) { return d.runMessage("m"); }, "Info", { "&OK" }, { Answer::Ok }, 0 },
+        { "warning", [](TDialogForm& d) { return d.runWarning("m"); }, "Warning", { "&OK" }, { Answer::WarningOk }, 0 },
+        { "error", [](TDialogForm& d) { return d.runError("m"); }, "Error", { "&OK" }, { Answer::ErrorOk }, 0 },
+        { "debug", [](TDialogForm& d) { return d.runDebug("m"); }, "Debug", { "&OK" }, { Answer::Ok }, 0 },
+        { "fatal", [](TDialogForm& d) { return d.runFatal("m"); }, "FATAL ERROR", { "&OK" }, { Answer::FatalOk }, 0 },
+        { "yes/no, Yes", [](TDialogForm& d) { return d.runYesNo("m", Answer::Yes); }, "Question", { "&Yes", "&No" },
+            { Answer::Yes, Answer::No }, 0 },
+        { "yes/no, No", [](TDialogForm& d) { return d.runYesNo("m", Answer::No); }, "Question", { "&Yes", "&No" },
+            { Answer::Yes, Answer::No }, 1 },
+        { "save", [](TDialogForm& d) { return d.runSave("m", Answer::Cancel); }, "Question",
+            { "&Save", "&Discard", "&Cancel" }, { Answer::Save, Answer::Discard, Answer::Cancel }, 2 },
+        { "save all", [](TDialogForm& d) { return d.runSaveAll("m", Answer::Cancel); }, "Question",
+            { "&Save", "&Discard", "Ask each", "&Cancel" },
+            { Answer::Save, Answer::Discard, Answer::AskEach, Answer::Cancel }, 3 },
+        { "remove player", [](TDialogForm& d) { return d.runRemPlayer("m", Answer::ToAbsence); }, "Question",
+            { "To &extern", "To &absence", "&Select", "&Cancel" },
+            { Answer::ToExtern, Answer::ToAbsence, Answer::Select, Answer::Cancel }, 1 },
     };
     return list;
 }
@@ -132,7 +137,8 @@ TEST_F(MessageWindowTest, EnterAnswersTheDefaultButtonWhichHasTheFocus)
 TEST_F(MessageWindowTest, EscapeAndTheCloseButtonGiveTheCancellingAnswer)
 {
     // Cancel, No, or the one button of a notice, as each entry shows them.
-    const std::vector<int> cancelling = { 1, 5, 2, 1, 3, 2, 2, 2, 2, 2 };
+    const std::vector<Answer> cancelling = { Answer::Ok, Answer::WarningOk, Answer::ErrorOk, Answer::Ok,
+        Answer::FatalOk, Answer::No, Answer::No, Answer::Cancel, Answer::Cancel, Answer::Cancel };
     ASSERT_EQ(cancelling.size(), entries().size());
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         { "escape", [this] { QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape); } },
@@ -163,28 +169,41 @@ TEST_F(MessageWindowTest, AQuestionWithoutACancellingButtonWaitsForAButton)
         stillOpen = w.isVisible();
         QTest::mouseClick(w.button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(w.run("WD_QUESTION", "Question", "Upload failed", { "Retry", "Skip" }, { 4, 5 }, 0), 5);
+    enum class Upload
+    {
+        Retry = 4,
+        Skip = 5,
+    };
+    EXPECT_EQ(w.run("WD_QUESTION", "Question", "Upload failed", { "Retry", "Skip" }, { Upload::Retry, Upload::Skip },
+                  Upload::Retry),
+        Upload::Skip);
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(closable);
 }
 
 TEST_F(MessageWindowTest, AtMostEightButtonsAndNoMoreThanBothListsHold)
 {
+    // The answers of a question of the test's own: 10, 11, ...
+    enum class Code
+    {
+    };
     std::vector<std::string> nine(9, "b");
-    std::vector<int> results { 10, 11, 12, 13, 14, 15, 16, 17, 18 };
+    std::vector<Code> results;
+    for (int code = 10; code <= 18; ++code)
+        results.push_back(Code(code));
     size_t count = 0;
     whenShown([&] {
         count = shownCaptions().size();
         QTest::mouseClick(w.button(7), Qt::LeftButton);
     });
-    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", nine, results, 0), 17);
+    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", nine, results, results[0]), Code(17));
     EXPECT_EQ(count, 8u);
 
     whenShown([&] {
         count = shownCaptions().size();
         QTest::mouseClick(w.button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", { "a", "b", "c" }, { 4, 5 }, 1), 5);
+    EXPECT_EQ(w.run("WD_MESSAGE", "c", "m", { "a", "b", "c" }, { Code(4), Code(5) }, Code(5)), Code(5));
     EXPECT_EQ(count, 2u);
 }
 
@@ -204,7 +223,7 @@ TEST_F(MessageWindowTest, TheWindowGrowsWithTheMessageOrTheButtonRow)
         narrow = w.width();
         QTest::mouseClick(w.button(0), Qt::LeftButton);
     });
-    w.runSaveAll("Save?", 0);
+    w.runSaveAll("Save?", Answer::Save);
     EXPECT_EQ(narrow, 4 * 75 + 3 * 8 + 32);
 }
 
@@ -250,7 +269,7 @@ TEST_F(MessageWindowTest, DontAskAgainIsShownOnlyForItsQuestionAndReturnsItsStat
         QTest::mouseClick(w.dontAskAgainBox(), Qt::LeftButton, {}, QPoint(4, w.dontAskAgainBox()->height() / 2));
         QTest::mouseClick(w.button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 1, dontAsk), 2);
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", Answer::No, dontAsk), Answer::No);
     EXPECT_TRUE(visible);
     EXPECT_FALSE(checkedAtStart);
     EXPECT_TRUE(dontAsk);
@@ -259,8 +278,8 @@ TEST_F(MessageWindowTest, DontAskAgainIsShownOnlyForItsQuestionAndReturnsItsStat
     // Already answered for good: the default answers without a window.
     shown = false;
     whenShown([&] {});
-    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 0, dontAsk), 1);
-    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", 1, dontAsk), 2);
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", Answer::Yes, dontAsk), Answer::Yes);
+    EXPECT_EQ(w.runYesNoDontAskAgain("Fix it?", Answer::No, dontAsk), Answer::No);
     QTest::qWait(10);
     EXPECT_FALSE(shown);
 
@@ -271,7 +290,7 @@ TEST_F(MessageWindowTest, DontAskAgainIsShownOnlyForItsQuestionAndReturnsItsStat
         plainHeight = w.height();
         QTest::mouseClick(w.button(0), Qt::LeftButton);
     });
-    w.runYesNo("Fix it?", 1);
+    w.runYesNo("Fix it?", Answer::No);
     EXPECT_FALSE(visible);
     EXPECT_EQ(height - plainHeight, w.dontAskAgainBox()->height());
 }
@@ -341,10 +360,10 @@ TEST_F(MessageWindowTest, CentredOnTheMainWindow)
 
 TEST_F(MessageWindowTest, TheTestHookAndTheConsoleStillAnswerWithoutTheWindow)
 {
-    w.setNextAnswer(7);
-    EXPECT_EQ(w.runSave("Save?", 0), 7);
+    w.setNextAnswer(Answer::Discard);
+    EXPECT_EQ(w.runSave("Save?", Answer::Save), Answer::Discard);
     w.showDialogForm = false;
-    EXPECT_EQ(w.runYesNo("Go on?", 1), 2);
+    EXPECT_EQ(w.runYesNo("Go on?", Answer::No), Answer::No);
     EXPECT_NE(console.str().find("Go on?:No"), std::string::npos);
 }
 

@@ -79,7 +79,7 @@ TEST_F(RatingToolQuestionsTest, EachToolAsksFirstAndNoKeepsTheRatings)
         EXPECT_EQ(ratings(), before);
         EXPECT_FALSE(c.changed);
 
-        dialog.setNextAnswer(1);
+        dialog.setNextAnswer(Answer::Yes);
         item->trigger();
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         EXPECT_NE(ratings(), before);

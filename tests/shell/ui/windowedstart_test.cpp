@@ -172,7 +172,7 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     Competition& c = p->commands().current();
     c.filename = folder.path("plainfile/club.ovdz");
     c.changed = true;
-    p->app().consoleDialog().setNextAnswer(6);
+    p->app().consoleDialog().setNextAnswer(Answer::Save);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(c.changed);
@@ -180,7 +180,7 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     c.filename = fn;
     p->settings().saveWindowSize = true;
     w.setGeometry(40, 30, 1100, 760);
-    p->app().consoleDialog().setNextAnswer(6);
+    p->app().consoleDialog().setNextAnswer(Answer::Save);
     EXPECT_TRUE(w.close()) << "saved, then no exit question";
     EXPECT_FALSE(c.changed);
     EXPECT_EQ(p->settings().mainWidth, 1100) << "the window's place goes to the settings file";
@@ -234,7 +234,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
         status << l->text();
     EXPECT_TRUE(status.join('|').contains(" *")) << status.join('|').toStdString();
 
-    p->app().consoleDialog().setNextAnswer(2); // Cancel
+    p->app().consoleDialog().setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(w.close());
     EXPECT_EQ(p->app().consoleDialog().lastMessage, txt(TXT_SAVE_BEFORE_EXIT));
     EXPECT_TRUE(w.isVisible());
@@ -255,7 +255,7 @@ TEST_F(WindowedTest, TheUpdateCheckRunsAtStartWhenDue)
         int showModal(DialogRequest& request) override
         {
             seen.push_back(request.message + " | " + openFile());
-            return 1;
+            return int(Answer::Ok);
         }
     };
     const std::string fn = competitionFile("Update Open");
@@ -718,7 +718,7 @@ TEST_F(WindowedTest, UnderAnXServerTheMainWindowIsDrawnWithTheCompetition)
         EXPECT_EQ(g.nrrounds(), 3);
         // The generated players are not in rating order: the pairing numbers
         // are put in order first.
-        DialogForm->setNextAnswer(1); // Yes
+        DialogForm->setNextAnswer(Answer::Yes);
         w.findChild<QAction*>("GenGames1")->trigger();
         EXPECT_EQ(g.round(2)->nrgames(), 10);
         QTest::qWait(200);

@@ -63,7 +63,7 @@ struct WindowTextsWebsiteTest : windowtextcheck::RangeTest
         p.settings().webSiteDirectory = folder.path(name);
         fs::create_directories(p.settings().webSiteDirectory);
         w.form().init(p.commands().current());
-        DialogForm->setNextAnswer(1); // where the site is
+        DialogForm->setNextAnswer(Answer::Ok); // where the site is
         w.form().GenerateWebSite();
         EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
         w.form().hidden();
