@@ -19,7 +19,6 @@ void GameEditForm::SwapColors(Game& gm)
     for (const auto& b : gm.boards)
         if (b->swapcolors(withResult, !asked))
             asked = true;
-    gm.comp().changed = true;
 }
 
 const std::vector<ListToolButton>& GameEditForm::BoardList::toolBar()

@@ -102,7 +102,8 @@ public:
     // (default No) and stores the answer in withResult; with withResult the
     // result and the scores bound to a side (swapSideScores) follow. True
     // when the question was asked, so that the caller passes withResult on
-    // to the further games or boards without asking again.
+    // to the further games or boards without asking again. Marks the
+    // competition changed.
     bool swapcolors(bool& withResult, bool ask);
 
     // The game in PGN, one line per call of writeline (tags, an empty line,

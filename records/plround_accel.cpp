@@ -131,8 +131,6 @@ int Plround::optimizeColors()
                 ++changed;
             }
     }
-    if (changed > 0)
-        comp().changed = true;
     DialogForm->runMessage(formatText(txt(TXT_GAMES_CHANGED), changed));
     return changed;
 }

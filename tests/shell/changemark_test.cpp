@@ -7,6 +7,7 @@
 
 #include "competition/compgroup.h"
 #include "foundation/category.h"
+#include "foundation/dialogform.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
 #include "records/game.h"
@@ -71,10 +72,6 @@ struct CommandCase
     Mark mark;
     Step run = nullptr; // null: the control is clicked
 };
-
-// A question's answer that takes the command on (the questions ask with No
-// as the default).
-constexpr int kYesAnswer = kYes;
 
 struct MarkInput : TInputValueForm
 {
@@ -169,7 +166,7 @@ struct MarkTest : CompetitionTest
 
 void yes(MarkTest& t)
 {
-    t.dialog.setNextAnswer(kYesAnswer);
+    t.dialog.setNextAnswer(Answer::Yes);
 }
 
 // Both parts of a set-up.
