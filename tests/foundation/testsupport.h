@@ -36,6 +36,16 @@ inline void writeBytes(const std::filesystem::path& p, const std::string& bytes)
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
+// A stand-in program: a shell script at p (its folder created) with the
+// body given, runnable by its owner. $PATH inside it is the system's, as the
+// tests run with an empty or pinned one. Returns p.
+inline std::string standInProgram(const std::filesystem::path& p, const std::string& body)
+{
+    writeBytes(p, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + "\n");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+    return p.string();
+}
+
 // How often `part` stands in `text` (overlapping places counted).
 inline size_t countOf(const std::string& text, const std::string& part)
 {

@@ -45,15 +45,9 @@ struct ExtEngineTest : SystemTest
     {
         dialog.setConsole(nullptr);
     }
-    // A stand-in program at name with the shell body given; $PATH inside it
-    // is the system's, as the tests run with an empty one.
     std::string script(const std::string& name, const std::string& body)
     {
-        const std::string fn = path(name);
-        fs::create_directories(fs::path(fn).parent_path());
-        std::ofstream(fn) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body << "\n";
-        fs::permissions(fn, fs::perms::owner_all);
-        return fn;
+        return standInProgram(path(name), body);
     }
     // bbpPairings, called as: --dutch TRF -p PRS [-l LST].
     void bbp(const std::string& body)

@@ -17,10 +17,7 @@ struct ChildProcessTest : ::testing::Test
     TestFolder dir;
     std::string script(const std::string& name, const std::string& body)
     {
-        const std::string fn = dir.path(name);
-        std::ofstream(fn) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body << "\n";
-        fs::permissions(fn, fs::perms::owner_all);
-        return fn;
+        return standInProgram(dir.path(name), body);
     }
     static bool gone(pid_t pid)
     {

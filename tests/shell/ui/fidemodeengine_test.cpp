@@ -126,14 +126,9 @@ struct FideModeEngineTest : CompetitionTest
         return Strings(shown.begin() + std::ptrdiff_t(from), shown.end());
     }
 
-    // A file standing in for a program: a shell script with the body given.
     std::string script(const std::string& name, const std::string& body)
     {
-        const std::string fn = path(name);
-        fs::create_directories(fs::path(fn).parent_path());
-        std::ofstream(fn) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body << "\n";
-        fs::permissions(fn, fs::perms::owner_all);
-        return fn;
+        return standInProgram(path(name), body);
     }
     // The stand-ins: the engine's file, and a Java program that checks it
     // is called as the engine's runtime (-jar ARCHIVE TRF -p PAIRINGS) with
