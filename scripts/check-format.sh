@@ -45,10 +45,14 @@ engine='(swissRtgAlg|swissBhlzAlg|swissBurstAlg|pairingsyst)'
 bare=()
 # an engine option compared with or set to a number
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "$engine *([=!<>]=?) *-?[0-9]" "${program[@]}" || true)
-# a numbered case in a switch over an engine option
-while IFS= read -r hit; do bare+=("$hit"); done < <(awk -v opt="$engine" '
+# a numbered case in a switch whose subject matches the pattern $1, in the
+# files that follow
+numbered_cases() {
+    local subject=$1
+    shift
+    SUBJECT=$subject awk '
     FNR == 1 { depth = 0; inside = 0 }
-    !inside && $0 ~ "switch *\\(.*" opt { inside = 1; depth = 0; seen = 0 }
+    !inside && $0 ~ "switch *\\(" ENVIRON["SUBJECT"] { inside = 1; depth = 0; seen = 0 }
     inside {
         if ($0 ~ /case +-?[0-9]+ *:/) print FILENAME ":" FNR ": " $0
         n = split($0, ch, "")
@@ -57,7 +61,10 @@ while IFS= read -r hit; do bare+=("$hit"); done < <(awk -v opt="$engine" '
             else if (ch[i] == "}") --depth
         }
         if (seen && depth <= 0) inside = 0
-    }' "${program[@]}")
+    }' "$@"
+}
+# a numbered case in a switch over an engine option
+while IFS= read -r hit; do bare+=("$hit"); done < <(numbered_cases ".*$engine" "${program[@]}")
 # a sort method defined outside its one definition
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bSORT_[A-Z0-9_]* *= *[0-9]" "${program[@]}" | grep -v "^records/groupsort.h:" || true)
 # a sort method passed as a number
@@ -82,18 +89,8 @@ while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE \
     "${program[@]}" || true)
 while IFS= read -r hit; do bare+=("$hit"); done < <(grep -nHE "\bn?c\( *[0-9]+ *\)" competition/compgroup_sort.cpp || true)
 # a numbered case in a switch over a column, a criterion or a history kind
-while IFS= read -r hit; do bare+=("$hit"); done < <(awk '
-    FNR == 1 { depth = 0; inside = 0 }
-    !inside && /switch *\((col|crit|value\(values, RV_HISTORY_KIND\))\)/ { inside = 1; depth = 0; seen = 0 }
-    inside {
-        if ($0 ~ /case +-?[0-9]+ *:/) print FILENAME ":" FNR ": " $0
-        n = split($0, ch, "")
-        for (i = 1; i <= n; ++i) {
-            if (ch[i] == "{") { ++depth; seen = 1 }
-            else if (ch[i] == "}") --depth
-        }
-        if (seen && depth <= 0) inside = 0
-    }' records/player_ranking.cpp records/player_scores.cpp competition/compgroup_sort.cpp \
+while IFS= read -r hit; do bare+=("$hit"); done < <(numbered_cases "(col|crit|value\\(values, RV_HISTORY_KIND\\))\\)" \
+    records/player_ranking.cpp records/player_scores.cpp competition/compgroup_sort.cpp \
     competition/compgroup_tiebreak.cpp competition/rankorder.cpp reports/reporter.cpp)
 if [ ${#bare[@]} -gt 0 ]; then
     echo "Bare pairing-system, engine, sort, save-mode, report-value, command-argument, standings-column, criterion or report-kind numbers (use the named values):" >&2

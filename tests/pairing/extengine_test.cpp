@@ -121,6 +121,19 @@ const Failure failures[] = {
 
 struct EngineFailure : ExtEngineTest, ::testing::WithParamInterface<Failure>
 {
+    // The round paired with the failing stand-in by the engine alone, not the
+    // whole run: the reason the engine hands to its caller.
+    std::string enginesReason()
+    {
+        bbp(GetParam().body);
+        PairingOptions options { PairingOptions::realRun };
+        options.engineTrf = writeEngineTrf;
+        auto pt = open(0, options);
+        g.rebuildPairingNr();
+        EXPECT_FALSE(genGamesBBPRat(g, *pt));
+        pt->close();
+        return pt->failureText;
+    }
 };
 
 TEST_P(EngineFailure, FailsTheRunWithItsMessageAndChangesNothing)
@@ -139,19 +152,13 @@ TEST_P(EngineFailure, FailsTheRunWithItsMessageAndChangesNothing)
 TEST_P(EngineFailure, TheEngineHandsItsReasonToTheCallerAndShowsNothing)
 {
     const Failure& c = GetParam();
-    bbp(c.body);
-    PairingOptions options { PairingOptions::realRun };
-    options.engineTrf = writeEngineTrf;
-    auto pt = open(0, options);
-    g.rebuildPairingNr();
-    EXPECT_FALSE(genGamesBBPRat(g, *pt));
-    pt->close();
+    const std::string failureText = enginesReason();
     EXPECT_EQ(console.str(), "");
     // An engine that finds no pairs says nothing: the run's failure message is all.
     if (std::string(c.message) == "No valid pairing possible.")
-        EXPECT_EQ(pt->failureText, "");
+        EXPECT_EQ(failureText, "");
     else
-        EXPECT_NE(pt->failureText.find(c.message), std::string::npos) << pt->failureText;
+        EXPECT_NE(failureText.find(c.message), std::string::npos) << failureText;
 }
 
 // FIDE mode pairs with its own engine only: every reason sends the user to
@@ -159,22 +166,16 @@ TEST_P(EngineFailure, TheEngineHandsItsReasonToTheCallerAndShowsNothing)
 TEST_P(EngineFailure, InFideModeTheWayOutIsSwitchingFideModeOff)
 {
     const Failure& c = GetParam();
-    bbp(c.body);
     comp.fideMode = true;
-    PairingOptions options { PairingOptions::realRun };
-    options.engineTrf = writeEngineTrf;
-    auto pt = open(0, options);
-    g.rebuildPairingNr();
-    EXPECT_FALSE(genGamesBBPRat(g, *pt));
-    pt->close();
-    if (pt->failureText.empty())
+    const std::string failureText = enginesReason();
+    if (failureText.empty())
         return; // no reason of the engine's own
     const std::string reason = std::string(c.message).substr(0, std::string(c.message).find("\nIf you are unable"));
-    EXPECT_NE(pt->failureText.find(reason), std::string::npos) << pt->failureText;
-    EXPECT_EQ(pt->failureText.find("Swiss algorithm version"), std::string::npos) << pt->failureText;
+    EXPECT_NE(failureText.find(reason), std::string::npos) << failureText;
+    EXPECT_EQ(failureText.find("Swiss algorithm version"), std::string::npos) << failureText;
     const std::string wayOut = "FIDE mode pairs with \"JaVaFo 2\" only. To pair with the built-in engine instead, "
                                "switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\").";
-    EXPECT_EQ(pt->failureText.substr(pt->failureText.size() - std::min(pt->failureText.size(), wayOut.size())), wayOut);
+    EXPECT_EQ(failureText.substr(failureText.size() - std::min(failureText.size(), wayOut.size())), wayOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandIns, EngineFailure, ::testing::ValuesIn(failures),
