@@ -13,10 +13,10 @@
 #include "tests/dialogs/emailfixture.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/smtppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/reports/reportfixture.h"
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -75,13 +75,7 @@ struct DeliveryFrontEnd : RecordingFrontEnd
 
 struct BatchDeliveryTest : PeersFirst, ReportTest
 {
-    // The libraries' own dependencies stay loaded while the bindings come
-    // and go with each case (LeakSanitizer's scan of a gone dependency).
-    const bool pinned = [] {
-        for (const char* name : { "libcurl.so.4", "libssh2.so.1" })
-            dlopen(name, RTLD_NOW | RTLD_NODELETE);
-        return true;
-    }();
+    const bool pinned = keepTransferDependenciesLoaded();
     std::unique_ptr<TransferLibs> libs;
     DeliveryFrontEnd ui { comp };
     MultiReporter batch { comp, ui, "&Multiple documents" };

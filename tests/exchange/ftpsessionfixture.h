@@ -13,9 +13,9 @@
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/sshpeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <deque>
-#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,14 +42,7 @@ struct RecordingQuestions : TDialogForm
 struct FtpSessionTest : AppTest
 {
     RecordingQuestions questions;
-    // The libraries' own dependencies stay loaded: the bindings come and go
-    // with each case, and LeakSanitizer's scan trips over the thread-local
-    // blocks of a dependency that has gone.
-    const bool pinned = [] {
-        for (const char* name : { "libcurl.so.4", "libssh2.so.1" })
-            dlopen(name, RTLD_NOW | RTLD_NODELETE);
-        return true;
-    }();
+    const bool pinned = keepTransferDependenciesLoaded();
     const bool dataDirMade = std::filesystem::create_directories(settings.datadir) || true;
     std::unique_ptr<TransferLibs> libs = std::make_unique<TransferLibs>(
         OVRANDO_LIB_DIR, [](const std::string&) {}, settings.datadir);

@@ -14,6 +14,7 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
 #include "tests/libraries/smtppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <deque>
 #include <memory>
@@ -82,6 +83,7 @@ struct MailFixture : SmtpPeerFirst, CompetitionTest
     static constexpr const char* sender = "arbiter@club.example";
 
     Competition c;
+    const bool pinned = keepTransferDependenciesLoaded();
     std::unique_ptr<TransferLibs> libs;
     ScriptedMailUser user;
     int before = 0; // the messages the server held when the test began

@@ -7,6 +7,7 @@
 #include "tests/foundation/testapp.h"
 #include "tests/golden.h"
 #include "tests/libraries/httppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/platform/makezip.h"
 
 #include <arpa/inet.h>
@@ -381,6 +382,7 @@ struct RatingListDownloads : RatingLists
     }
 
     const HttpPeer& peer = httpPeer();
+    const bool pinned = keepTransferDependenciesLoaded();
     TransferLibs libs { OVRANDO_LIB_DIR, [](const std::string&) {} };
 };
 

@@ -5,6 +5,7 @@
 #include "platform/transferlibs.h"
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/httppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ struct UpdateCheckTest : AppTest
     }
 
     const HttpPeer& peer = httpPeer();
+    const bool pinned = keepTransferDependenciesLoaded();
     TransferLibs libs { OVRANDO_LIB_DIR, [](const std::string&) {} };
     std::vector<std::string> started; // what the launcher was asked to start
 };

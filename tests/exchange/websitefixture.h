@@ -18,9 +18,9 @@
 #include "tests/exchange/ftpsessionfixture.h"
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/sshpeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,11 +66,7 @@ struct WebPeersFirst
 
 struct WebSiteTest : WebPeersFirst, CompetitionTest
 {
-    const bool pinned = [] {
-        for (const char* name : { "libcurl.so.4", "libssh2.so.1" })
-            dlopen(name, RTLD_NOW | RTLD_NODELETE);
-        return true;
-    }();
+    const bool pinned = keepTransferDependenciesLoaded();
     RecordingQuestions questions;
     std::unique_ptr<TransferLibs> libs;
     Competition comp;

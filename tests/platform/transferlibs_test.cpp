@@ -5,6 +5,7 @@
 #include "tests/libraries/httppeer.h"
 #include "tests/libraries/smtppeer.h"
 #include "tests/libraries/sshpeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <chrono>
 #include <dlfcn.h>
@@ -18,17 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The libraries' own dependencies (libcurl and libssh2, with what they bring:
-// GnuTLS, p11-kit, Kerberos' error tables) stay loaded for the whole test
-// program. The tests load and unload the libraries again and again, and with
-// them these dependencies, which hold thread-local storage; LeakSanitizer's
-// scan at the program's end walks every thread's thread-local blocks and
-// sometimes trips over those of a module that has gone.
-const bool dependenciesPinned = [] {
-    for (const char* name : { "libcurl.so.4", "libssh2.so.1" })
-        dlopen(name, RTLD_NOW | RTLD_NODELETE);
-    return true;
-}();
+const bool dependenciesPinned = keepTransferDependenciesLoaded();
 
 struct TransferLibsTest : ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "reports/documentfactory.h"
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/smtppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/reports/samplereport.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ TEST(ReportMailTest, AReportFileIsMailedThroughTheBinding)
     const std::string page = readBytes(file);
     ASSERT_FALSE(page.empty());
     std::vector<std::string> plain;
+    keepTransferDependenciesLoaded();
     TransferLibs libs(OVRANDO_LIB_DIR, [&](const std::string& text) { plain.push_back(text); });
     PostrunLib& mail = libs.postrun();
     ASSERT_TRUE(mail.available);

@@ -2,6 +2,7 @@
 #include "platform/transferlibs.h"
 #include "shell/runobjects.h"
 #include "tests/foundation/testapp.h"
+#include "tests/platform/keeptransferdependencies.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,6 +34,7 @@ TEST_F(RunObjectsTest, TheRunsTableAndCodecGoWithIt)
 TEST_F(RunObjectsTest, TheRunBindsTheTransferLibraries)
 {
     writeBytes(path("ratings.xml"), "");
+    keepTransferDependenciesLoaded();
     {
         RunObjects objects("", path("ratings.xml"), OVRANDO_LIB_DIR);
         ASSERT_NE(objects.transfers(), nullptr);

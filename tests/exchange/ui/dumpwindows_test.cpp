@@ -20,6 +20,7 @@
 #include "tests/libraries/ftppeer.h"
 #include "tests/libraries/smtppeer.h"
 #include "tests/libraries/sshpeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
 
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -55,11 +55,7 @@ constexpr const char* kPlainShot = "OVRANDO_TEST_PLAINDUMP_SHOT";
 struct DumpWindowsTest : PeersFirst, DumpTest
 {
     QApplication& qt = testApplication();
-    const bool pinned = [] {
-        for (const char* name : { "libcurl.so.4", "libssh2.so.1" })
-            dlopen(name, RTLD_NOW | RTLD_NODELETE);
-        return true;
-    }();
+    const bool pinned = keepTransferDependenciesLoaded();
     const bool dataDirMade = fs::create_directories(settings.datadir) || true;
     std::unique_ptr<TransferLibs> libs = std::make_unique<TransferLibs>(
         OVRANDO_LIB_DIR, [](const std::string&) {}, settings.datadir);

@@ -5,6 +5,7 @@
 #include "platform/transferlibs.h"
 #include "tests/foundation/testapp.h"
 #include "tests/libraries/httppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
 
@@ -57,6 +58,7 @@ struct UpdateCheckWindowTest : AppTest
 
     QApplication& qt = testApplication();
     const HttpPeer& peer = httpPeer();
+    const bool pinned = keepTransferDependenciesLoaded();
     TransferLibs libs { OVRANDO_LIB_DIR, [](const std::string&) {} };
     UpdateCheckWindow form { settings };
     std::vector<std::string> opened;

@@ -16,6 +16,7 @@
 #include "tests/competition/generate.h"
 #include "tests/dialogs/emailfixture.h"
 #include "tests/libraries/smtppeer.h"
+#include "tests/platform/keeptransferdependencies.h"
 #include "tests/shell/ui/windowedrun.h"
 
 #include <QLineEdit>
@@ -43,6 +44,7 @@ TEST(ReportWindowMailTest, TheMailButtonMailsTheReportWithItsFile)
         }
     } run;
     auto p = run.program();
+    keepTransferDependenciesLoaded();
     TransferLibs libs(OVRANDO_LIB_DIR, [](const std::string&) {});
     Settings& s = p->settings();
     mailThroughTestServer(s, peer, "arbiter@club.example");
