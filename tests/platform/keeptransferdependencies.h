@@ -9,6 +9,7 @@
 // keeps these dependencies loaded for the rest of its program.
 
 #include <dlfcn.h>
+#include <initializer_list>
 
 inline bool keepTransferDependenciesLoaded()
 {
