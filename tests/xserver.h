@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QString>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -134,6 +136,39 @@ public:
     QProcess manager;
     bool started = false;
     std::string output;
+};
+
+// An X server with the window manager on it, for a test that runs itself
+// again there (server.runTest). `missing` says what this machine lacks (the
+// caller skips), `failed` what did not start (the caller fails); both are
+// empty when the two are up. `home` as for WindowManager.
+struct Desktop
+{
+    explicit Desktop(const std::string& home)
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) {
+            missing = "no Xvfb";
+            return;
+        }
+        if (!WindowManager::installed()) {
+            missing = std::string("no window manager (") + WindowManager::program + ")";
+            return;
+        }
+        server.emplace();
+        if (server->name.empty()) {
+            failed = "Xvfb did not start";
+            return;
+        }
+        std::filesystem::create_directories(home);
+        manager.emplace(*server, home);
+        if (!manager->started)
+            failed = "the window manager did not start: " + manager->output;
+    }
+
+    std::string missing;
+    std::string failed;
+    std::optional<XServer> server;
+    std::optional<WindowManager> manager;
 };
 
 #ifdef OVRANDO_TEST_ARTIFACTS

@@ -88,19 +88,14 @@ TEST_F(WindowTitleTest, QuickAbsencesShowTheirWholeTitleUnderAWindowManager)
         EXPECT_EQ(own, wider) << "the title bar shortens the title at the width of " << w.width() - 300;
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
-        GTEST_SKIP() << "no Xvfb";
-    if (!WindowManager::installed())
-        GTEST_SKIP() << "no window manager (" << WindowManager::program << ")";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    std::filesystem::create_directories(path("home"));
-    const WindowManager manager(server, path("home"));
-    ASSERT_TRUE(manager.started) << manager.output;
+    const Desktop desktop(path("home"));
+    if (!desktop.missing.empty())
+        GTEST_SKIP() << desktop.missing;
+    ASSERT_EQ(desktop.failed, "");
     const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/quickabsences-title.png";
     QFile::remove(file);
     std::string out;
-    EXPECT_EQ(server.runTest("WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager",
+    EXPECT_EQ(desktop.server->runTest("WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager",
                   { { kRunVariable, file } }, out),
         0)
         << out;

@@ -387,22 +387,17 @@ TEST_F(FirstEveningTest, AnArbitersFirstEveningThroughTheWindows)
         evening(QString::fromLocal8Bit(shots));
         return;
     }
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
-        GTEST_SKIP() << "no Xvfb";
-    if (!WindowManager::installed())
-        GTEST_SKIP() << "no window manager (" << WindowManager::program << ")";
-    XServer server;
-    ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
-    std::filesystem::create_directories(folder.path("home"));
-    const WindowManager manager(server, folder.path("home"));
-    ASSERT_TRUE(manager.started) << manager.output;
+    const Desktop desktop(folder.path("home"));
+    if (!desktop.missing.empty())
+        GTEST_SKIP() << desktop.missing;
+    ASSERT_EQ(desktop.failed, "");
 
     const QString shots(OVRANDO_TEST_ARTIFACTS);
     for (const char* name : { "/firstevening-competition.png", "/firstevening-games.png" })
         QFile::remove(shots + name);
     std::string out;
-    const int code
-        = server.runTest("FirstEveningTest.AnArbitersFirstEveningThroughTheWindows", { { kRunVariable, shots } }, out);
+    const int code = desktop.server->runTest(
+        "FirstEveningTest.AnArbitersFirstEveningThroughTheWindows", { { kRunVariable, shots } }, out);
     ASSERT_EQ(code, 0) << out;
     for (const char* name : { "/firstevening-competition.png", "/firstevening-games.png" }) {
         const QImage image(shots + name);
