@@ -30,6 +30,18 @@ Strings playersOf(const ReceivedMail& m)
     return out;
 }
 
+// The choices m with the text files copied into the body after the remark,
+// to one typed address.
+MailChoices textsInBody(MailChoices m, const std::string& remark)
+{
+    m.recipients = R::Custom;
+    m.customAddresses = "a@x.example";
+    m.useAttachments = false;
+    m.textFilesInBody = true;
+    m.remarks = { remark };
+    return m;
+}
+
 TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
 {
     struct Case
@@ -234,12 +246,7 @@ TEST_F(MailSessionTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
     writeBytes(path("report.txt"), "Round 1\r\nAll played");
     writeBytes(path("games.pgn"), "[Event \"Club Open\"]");
     writeBytes(path("book.xlsx"), "PK-not-really");
-    MailChoices m = standings();
-    m.recipients = R::Custom;
-    m.customAddresses = "a@x.example";
-    m.useAttachments = false;
-    m.textFilesInBody = true;
-    m.remarks = { " See below " };
+    MailChoices m = textsInBody(standings(), " See below ");
     EXPECT_TRUE(send(m, path("report.txt") + "," + path("games.pgn") + "," + path("book.xlsx")));
     ASSERT_EQ(received(), 1);
     const ReceivedMail got = mail(1);
@@ -268,12 +275,7 @@ TEST_F(MailSessionTest, TextFilesInTheBodyAreFoundWholeOrTheMailFails)
     writeBytes(path("Tabelle, Runde 9.csv"), "1;Ann;2");
     writeBytes(path("Tabelle"), "the wrong file");
     writeBytes(path("book.xlsx"), "PK-not-really");
-    MailChoices m = standings();
-    m.recipients = R::Custom;
-    m.customAddresses = "a@x.example";
-    m.useAttachments = false;
-    m.textFilesInBody = true;
-    m.remarks = { "Tables" };
+    MailChoices m = textsInBody(standings(), "Tables");
     EXPECT_TRUE(send(m, path("Tabelle, Runde 9.csv") + "," + path("book.xlsx")));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).body, (Strings { "Tables", "-=-=-= Tabelle, Runde 9.csv =-=-=-", "1;Ann;2" }));
