@@ -1,46 +1,28 @@
 #include "exchange/importlist.h"
 
 #include "foundation/numbertext.h"
+#include "foundation/textbasics.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The bytes of s's first maxChars characters, never cutting one.
-std::string_view firstChars(std::string_view s, int maxChars)
-{
-    int chars = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (isContinuationByte(s[i]))
-            continue;
-        if (chars == maxChars)
-            return s.substr(0, i);
-        ++chars;
-    }
-    return s;
-}
-
-bool blankByte(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
 // Blanks and control characters only, or a pair of double quotes around them.
 bool blankField(std::string_view f)
 {
-    while (!f.empty() && blankByte(f.front()))
-        f.remove_prefix(1);
-    while (!f.empty() && blankByte(f.back()))
-        f.remove_suffix(1);
+    f = trimmedView(f);
     if (f.size() >= 2 && f.front() == '"' && f.back() == '"')
         f = f.substr(1, f.size() - 2);
-    return std::all_of(f.begin(), f.end(), blankByte);
+    return trimmedView(f).empty();
+}
+
+// The offsets of sep in line, appended to seps.
+void appendSeps(std::vector<uint32_t>& seps, std::string_view line, char sep)
+{
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == sep)
+            seps.push_back(uint32_t(i));
 }
 
 } // namespace
@@ -55,9 +37,7 @@ void ImportListBlock::add(std::string_view line, char sep)
     }
     text.append(line);
     ends.push_back(uint32_t(text.size()));
-    for (size_t i = 0; i < line.size(); ++i)
-        if (line[i] == sep)
-            seps.push_back(uint32_t(i));
+    appendSeps(seps, line, sep);
     sepEnds.push_back(uint32_t(seps.size()));
     if (full()) {
         // The block takes no more lines: what it holds in reserve goes.
@@ -72,9 +52,7 @@ void ImportListBlock::split(char sep)
     sepEnds.clear();
     for (size_t local = 0; local < ends.size(); ++local) {
         const size_t from = lineStart(local);
-        for (size_t i = from; i < ends[local]; ++i)
-            if (text[i] == sep)
-                seps.push_back(uint32_t(i - from));
+        appendSeps(seps, std::string_view(text).substr(from, ends[local] - from), sep);
         sepEnds.push_back(uint32_t(seps.size()));
     }
     seps.shrink_to_fit();
@@ -92,7 +70,7 @@ ImportListItem::ImportListItem(const ImportListBlock& block, int index, char sep
 
 int ImportListItem::splitCount() const
 {
-    return int(b->sepEnds[local] - b->sepStart(local)) + 1;
+    return b->fields(local);
 }
 
 std::string_view ImportListItem::raw() const
@@ -103,8 +81,7 @@ std::string_view ImportListItem::raw() const
 
 int ImportListItem::len() const
 {
-    const std::string_view r = raw();
-    return int(std::count_if(r.begin(), r.end(), [](char c) { return !isContinuationByte(c); }));
+    return int(codePointCount(raw()));
 }
 
 std::string ImportListItem::get(int i) const
@@ -144,7 +121,7 @@ int ImportList::addItem(std::string_view value)
 {
     if (blocks.empty() || blocks.back().full())
         blocks.emplace_back();
-    blocks.back().add(firstChars(value, maxImportLineChars), sep);
+    blocks.back().add(codePointPrefix(value, size_t(maxImportLineChars)), sep);
     return lines++;
 }
 
@@ -192,6 +169,6 @@ int ImportList::maxSplitCount() const
     int n = 0;
     for (const ImportListBlock& b : blocks)
         for (size_t local = 0; local < b.sepEnds.size(); ++local)
-            n = std::max(n, int(b.sepEnds[local] - b.sepStart(local)) + 1);
+            n = std::max(n, b.fields(local));
     return n;
 }

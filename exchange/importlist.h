@@ -60,6 +60,11 @@ struct ImportListBlock
     {
         return ends.size() == size_t(kImportBlockLines);
     }
+    // The fields of line local: one more than its separators.
+    int fields(size_t local) const
+    {
+        return int(sepEnds[local] - sepStart(local)) + 1;
+    }
     // Appends one line and its separators.
     void add(std::string_view line, char sep);
     // The separators of every line found again with sep.

@@ -154,9 +154,19 @@ void MailSession::addAddressToList(const std::string& name, const std::string& m
     }
 }
 
+namespace {
+
+// The competition's own address, trimmed; empty when it has none.
+std::string ownOrganisationAddress(const Competition* comp)
+{
+    return comp ? trimmed(comp->organisationEMail) : std::string();
+}
+
+} // namespace
+
 std::string MailSession::organisationAddress(const Competition* comp)
 {
-    const std::string own = comp ? trimmed(comp->organisationEMail) : std::string();
+    const std::string own = ownOrganisationAddress(comp);
     return own.empty() ? theSettings->smtpSender : own;
 }
 
@@ -185,7 +195,8 @@ void MailSession::intendedRecipients(int start, int size, std::string& list) con
         addAddressToList("", choices.customAddresses, list);
         break;
     case MailRecipients::Organisation:
-        if (const std::string own = comp ? trimmed(comp->organisationEMail) : std::string(); !own.empty())
+        // The sender, when it stands in, is read as one mailbox (addSender).
+        if (const std::string own = ownOrganisationAddress(comp); !own.empty())
             addAddressToList("", own, list);
         else
             addSender(list);
