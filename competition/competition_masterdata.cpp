@@ -187,9 +187,8 @@ int Competition::remCountryProhibited(int idx)
 
 int Competition::remGroup(int idx)
 {
-    if (idx >= 0 && idx < nrgroups())
+    if (removeEntry(groups, idx))
         changed = true;
-    removeEntry(groups, idx);
     return idx;
 }
 

@@ -129,7 +129,8 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     // classes of the values held.
     if (method == SORT_BY_CRIT && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
         ClassQuicksort::sort(list, m_keyClass, first, last);
-    else if (!((method == 23 || method == 24) && sortByValueAndPairingNr(list, first, last)))
+    else if (!((method == SORT_VARIANT_SCORE || method == SORT_VALUE_SCORE)
+                 && sortByValueAndPairingNr(list, first, last)))
         sortRange(list, first, last, method, p);
 }
 

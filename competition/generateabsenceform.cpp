@@ -30,39 +30,33 @@ std::optional<AbsenceAnswer> TGenerateAbsenceForm::showRemovePlayer(int)
     return std::nullopt;
 }
 
+AbsenceAnswer TGenerateAbsenceForm::run(
+    int dft, std::optional<AbsenceAnswer> (TGenerateAbsenceForm::*show)(int), AbsenceAnswer fallback)
+{
+    SelectedReason = dft;
+    if (nextAnswer) {
+        const AbsenceAnswer answer = *nextAnswer;
+        nextAnswer.reset();
+        SelectedReason = nextReason;
+        return answer;
+    }
+    if (DialogForm->showDialogForm) {
+        if (const std::optional<AbsenceAnswer> answer = (this->*show)(dft))
+            return *answer;
+        SelectedReason = dft;
+    }
+    return fallback;
+}
+
 // A round still open when the player is added (paired, or not yet paired)
 // must not get an absence that keeps him out of it; "Complete rounds" gives
 // absences only in the rounds that are consistent without him.
 AbsenceAnswer TGenerateAbsenceForm::runAddPlayer(int dft)
 {
-    SelectedReason = dft;
-    if (nextAnswer) {
-        const AbsenceAnswer answer = *nextAnswer;
-        nextAnswer.reset();
-        SelectedReason = nextReason;
-        return answer;
-    }
-    if (DialogForm->showDialogForm) {
-        if (const std::optional<AbsenceAnswer> answer = showAddPlayer(dft))
-            return *answer;
-        SelectedReason = dft;
-    }
-    return AbsenceAnswer::CompleteRounds;
+    return run(dft, &TGenerateAbsenceForm::showAddPlayer, AbsenceAnswer::CompleteRounds);
 }
 
 AbsenceAnswer TGenerateAbsenceForm::runRemovePlayer(int dft)
 {
-    SelectedReason = dft;
-    if (nextAnswer) {
-        const AbsenceAnswer answer = *nextAnswer;
-        nextAnswer.reset();
-        SelectedReason = nextReason;
-        return answer;
-    }
-    if (DialogForm->showDialogForm) {
-        if (const std::optional<AbsenceAnswer> answer = showRemovePlayer(dft))
-            return *answer;
-        SelectedReason = dft;
-    }
-    return AbsenceAnswer::Ok;
+    return run(dft, &TGenerateAbsenceForm::showRemovePlayer, AbsenceAnswer::Ok);
 }

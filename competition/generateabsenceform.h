@@ -48,6 +48,10 @@ protected:
     virtual std::optional<AbsenceAnswer> showRemovePlayer(int dft);
 
 private:
+    // The common course of both questions: a pending test answer first, then
+    // the window (show), else the console answer fallback with dft chosen.
+    AbsenceAnswer run(int dft, std::optional<AbsenceAnswer> (TGenerateAbsenceForm::*show)(int), AbsenceAnswer fallback);
+
     std::optional<AbsenceAnswer> nextAnswer;
     int nextReason = 0;
 };

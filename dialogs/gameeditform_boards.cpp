@@ -14,11 +14,7 @@
 
 void GameEditForm::SwapColors(Game& gm)
 {
-    bool withResult = true;
-    bool asked = gm.swapcolors(withResult, true);
-    for (const auto& b : gm.boards)
-        if (b->swapcolors(withResult, !asked))
-            asked = true;
+    gm.swapColorsWithBoards(true);
 }
 
 const std::vector<ListToolButton>& GameEditForm::BoardList::toolBar()

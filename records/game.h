@@ -217,6 +217,12 @@ public:
     // Whether result r may be entered; in FIDE mode a refused one is shown
     // as an error ("Result %s not allowed in FIDE mode").
     static bool acceptFide(const CompOptions& comp, int r);
+    // Exchanges the colours of the game and then of each of its boards
+    // (Duel::swapcolors). With ask the question whether the result follows
+    // is put at most once, at the first side whose result reads differently,
+    // and its answer holds for the rest; without it every result follows.
+    // True when the question was asked.
+    bool swapColorsWithBoards(bool ask);
     // Members x and y of team playernr change places on this match's boards.
     void swapIndividuals(int playernr, int x, int y);
     // Member indnr of team playernr was removed: his boards get -1, later

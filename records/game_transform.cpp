@@ -118,6 +118,16 @@ void Game::swapSideScores()
     std::swap(whiteAlt, blackAlt);
 }
 
+bool Game::swapColorsWithBoards(bool ask)
+{
+    bool withResult = true;
+    bool asked = swapcolors(withResult, ask);
+    for (const auto& b : boards)
+        if (b->swapcolors(withResult, ask && !asked))
+            asked = true;
+    return asked;
+}
+
 void Game::swapIndividuals(int playernr, int x, int y)
 {
     for (const auto& b : boards) {

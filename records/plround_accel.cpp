@@ -122,12 +122,7 @@ int Plround::optimizeColors()
                 }
                 if (pref != kBlackPreferred || gm->isFinished())
                     continue;
-                bool withResult = true;
-                gm->swapcolors(withResult, false);
-                for (const auto& b : gm->boards) {
-                    bool boardResult = true;
-                    b->swapcolors(boardResult, false);
-                }
+                gm->swapColorsWithBoards(false);
                 ++changed;
             }
     }

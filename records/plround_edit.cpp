@@ -21,17 +21,6 @@ template <class T> bool validPosition(const std::vector<T>& v, int idx)
     return idx >= 0 && idx < int(v.size());
 }
 
-// Removes entry idx and gives every later record its new position.
-template <class T> int removeRecord(std::vector<std::unique_ptr<T>>& v, int idx)
-{
-    if (!validPosition(v, idx))
-        return -1;
-    v.erase(v.begin() + idx);
-    for (size_t i = size_t(idx); i < v.size(); ++i)
-        v[i]->index = int(i);
-    return idx;
-}
-
 // The ExternalResult of a member whose recorded result is the AbsenceReason r.
 int externalResultOf(int r)
 {
@@ -71,9 +60,10 @@ int Plround::addabsence()
 
 int Plround::remabsence(int idx)
 {
-    if (validPosition(absences, idx))
-        comp().changed = true;
-    return removeRecord(absences, idx);
+    if (!removeEntry(absences, idx))
+        return -1;
+    comp().changed = true;
+    return idx;
 }
 
 void Plround::remPlayerAbsence(int playernr)
@@ -92,9 +82,10 @@ int Plround::addgame()
 
 int Plround::remgame(int idx)
 {
-    if (validPosition(games, idx))
-        comp().changed = true;
-    return removeRecord(games, idx);
+    if (!removeEntry(games, idx))
+        return -1;
+    comp().changed = true;
+    return idx;
 }
 
 void Plround::moveGame(int k, Plround& to)
@@ -119,7 +110,7 @@ int Plround::addqgame()
 
 int Plround::remqgame(int idx)
 {
-    return removeRecord(games, idx);
+    return removeEntry(games, idx) ? idx : -1;
 }
 
 int Plround::addBye(int pl)
