@@ -1,7 +1,6 @@
 #include "exchange/dumpform.h"
 
 #include "competition/competition.h"
-#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/lostletterswarning.h"
 #include "foundation/settings.h"
@@ -173,8 +172,6 @@ bool DumpForm::writeFiles(DumpProcessor& p, const std::string& ext)
     for (std::string file = dump.dumpFile(); !file.empty(); file = dump.dumpFile())
         if (!p.dumpFile(file))
             return false;
-    if (!dump.lostLetters().empty())
-        DialogForm->runWarning(
-            lostLettersWarning(dump.lostLetters(), theSettings->encImpExp, encodinglabels::importExport));
+    warnOfLostLetters(dump.lostLetters(), theSettings->encImpExp, encodinglabels::importExport);
     return true;
 }

@@ -105,8 +105,7 @@ bool WebSiteGenerator::publishPages(WebProgress& progressForm)
     endPublish();
     if (!failure.empty())
         DialogForm->runError(failure);
-    if (!pgnLost.empty())
-        DialogForm->runWarning(lostLettersWarning(pgnLost, theSettings->encPGN, encodinglabels::pgn));
+    warnOfLostLetters(pgnLost, theSettings->encPGN, encodinglabels::pgn);
     // The progress window's last state stays readable for a moment.
     const int pause = processAbort ? pauseMs / 10 : pauseMs;
     if (pause > 0)

@@ -9,7 +9,6 @@
 #include "exchange/xmldump_columns.h"
 #include "foundation/countrylist.h"
 #include "foundation/defaulttexts.h"
-#include "foundation/dialogform.h"
 #include "foundation/enumtables.h"
 #include "foundation/lostletterswarning.h"
 #include "foundation/settings.h"
@@ -72,8 +71,7 @@ std::string XmlDump::reportJsonDump()
     dumpReportJson();
     w->finish();
     // Only PHP files are written in an 8-bit encoding.
-    if (!w->lostLetters().empty())
-        DialogForm->runWarning(lostLettersWarning(w->lostLetters(), w->encoding(), encodinglabels::importExport));
+    warnOfLostLetters(w->lostLetters(), w->encoding(), encodinglabels::importExport);
     return fn;
 }
 

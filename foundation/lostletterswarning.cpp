@@ -1,6 +1,7 @@
 #include "foundation/lostletterswarning.h"
 
 #include "foundation/defaulttexts.h"
+#include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 
 namespace {
@@ -34,4 +35,10 @@ std::string lostLettersWarning(const LostLetters& lost, int enc, const std::stri
     return formatText(txt(TXT_WARN_LETTERS_NOT_ENCODED), listed(lost.files, lost.moreFiles, false),
         encodingDisplayName(enc), listed(texts, lost.moreWords, true), listed(written, lost.moreWords, true),
         settingLabel);
+}
+
+void warnOfLostLetters(const LostLetters& lost, int enc, const std::string& settingLabel)
+{
+    if (!lost.empty())
+        DialogForm->runWarning(lostLettersWarning(lost, enc, settingLabel));
 }

@@ -19,3 +19,5 @@ inline constexpr const char* pgn = "PGN:";
 // the words as they were and as written, and the encoding list (settingLabel)
 // whose UTF-8 keeps them. Empty when nothing was lost.
 std::string lostLettersWarning(const LostLetters& lost, int enc, const std::string& settingLabel);
+// Shows that warning (runWarning) when something was lost; nothing otherwise.
+void warnOfLostLetters(const LostLetters& lost, int enc, const std::string& settingLabel);

@@ -97,6 +97,20 @@ std::string usableFolder(const std::string& dir)
     return d;
 }
 
+// The runtime javaname under each of JAVA_HOME and JAVAHOME, in that order,
+// for those set to an absolute folder (after trimming).
+std::vector<std::string> javaHomeRuntimes(const std::string& javaname)
+{
+    std::vector<std::string> runtimes;
+    for (const char* name : { "JAVA_HOME", "JAVAHOME" }) {
+        const char* v = std::getenv(name);
+        const std::string home = v ? trimmed(v) : std::string();
+        if (!home.empty() && home[0] == '/')
+            runtimes.push_back(folders::joinPath(folders::joinPath(home, "bin"), javaname));
+    }
+    return runtimes;
+}
+
 } // namespace
 
 Settings* theSettings = &builtinDefaults;
@@ -379,15 +393,9 @@ std::string Settings::getJavaFromPath() const
 
 std::string Settings::getJavaFromJavaHome() const
 {
-    for (const char* name : { "JAVA_HOME", "JAVAHOME" }) {
-        const char* v = std::getenv(name);
-        const std::string home = v ? trimmed(v) : std::string();
-        if (home.empty() || home[0] != '/')
-            continue;
-        const std::string java = folders::joinPath(folders::joinPath(home, "bin"), javaname);
+    for (const std::string& java : javaHomeRuntimes(javaname))
         if (folders::fileExists(java))
             return java;
-    }
     return {};
 }
 
@@ -396,15 +404,11 @@ std::vector<std::string> Settings::javaPlaces() const
     std::vector<std::string> places;
     if (!javapath.empty() && javapath[0] == '/') {
         places.push_back(javapath);
-        places.push_back(javapath.back() == '/' ? javapath + javaname : javapath + "/" + javaname);
+        places.push_back(folders::joinPath(javapath, javaname));
     }
     places.push_back(txt(TXT_ENGINE_IN_PATH));
-    for (const char* name : { "JAVA_HOME", "JAVAHOME" }) {
-        const char* v = std::getenv(name);
-        const std::string home = v ? trimmed(v) : std::string();
-        if (!home.empty() && home[0] == '/')
-            places.push_back(folders::joinPath(folders::joinPath(home, "bin"), javaname));
-    }
+    const std::vector<std::string> homes = javaHomeRuntimes(javaname);
+    places.insert(places.end(), homes.begin(), homes.end());
     return places;
 }
 

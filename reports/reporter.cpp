@@ -824,8 +824,7 @@ bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string&
     else if (pgntype == PGN_ROUND && rd >= 0 && rd < grp.nrrounds())
         grp.rounds[size_t(rd)]->reportPGN(*doc, comp.includeMovesInPGN);
     doc->close();
-    if (!doc->lostLetters().empty())
-        DialogForm->runWarning(lostLettersWarning(doc->lostLetters(), theSettings->encPGN, encodinglabels::pgn));
+    warnOfLostLetters(doc->lostLetters(), theSettings->encPGN, encodinglabels::pgn);
     return true;
 }
 
