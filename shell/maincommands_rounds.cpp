@@ -6,6 +6,7 @@
 #include "records/absence.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "shell/listedithelpers.h"
 #include "shell/maincommands.h"
 #include "shell/pairingrequest.h"
 
@@ -16,23 +17,9 @@ namespace {
 constexpr int kRemoveOrReset = 2;
 constexpr int kRoundCommand = 5;
 
-// A question with No as the default button; true on Yes.
-bool confirmedWithNoDefault(TextId question)
-{
-    return DialogForm->runYesNo(txt(question), Answer::No) == Answer::Yes;
-}
-
 void showProcessReady()
 {
     DialogForm->runMessage(txt(TXT_PROCESS_READY));
-}
-
-// The rows of the game and absence lists belong to the round that was
-// shown; another round starts with none selected.
-void clearRoundRows(Competition& c)
-{
-    c.selection.gameRow = -1;
-    c.selection.absenceRow = -1;
 }
 
 // The rounds list refilled and the round selector on round idx (-1 none),
@@ -41,7 +28,7 @@ void showRounds(MainCommands& cmd, CompGroup& g, int idx)
 {
     Competition& c = cmd.current();
     if (c.selection.roundItem != idx)
-        clearRoundRows(c);
+        listedit::clearRoundRows(c);
     g.actRound = idx;
     c.selection.roundItem = idx;
     cmd.updateList(MainList::Rounds, idx);
@@ -58,7 +45,7 @@ void MainCommands::selectGroup(int item)
         item = -1;
     c.actGroup = item;
     c.selection.groupItem = item;
-    clearRoundRows(c);
+    listedit::clearRoundRows(c);
     // The selectors refilled for the group: its current round and player.
     CompGroup* g = c.selectedGroup();
     c.selection.roundItem = g && g->round(g->actRound) ? g->actRound : -1;
@@ -87,7 +74,7 @@ void MainCommands::previousGroup()
 void MainCommands::selectround(int item)
 {
     Competition& c = current();
-    clearRoundRows(c);
+    listedit::clearRoundRows(c);
     c.selection.roundItem = item;
     if (CompGroup* g = c.selectedGroup())
         g->actRound = g->round(item) ? item : -1;
@@ -130,10 +117,10 @@ void MainCommands::removeGenerated()
         DialogForm->runWarning(txt(TXT_FIDE_NO_CHANGE_EARLIER_PAIRING));
         return;
     }
-    if (!confirmedWithNoDefault(TXT_ASK_REMOVE_FREE_GAMES))
+    if (!listedit::confirmed(TXT_ASK_REMOVE_FREE_GAMES))
         return;
     r->remfree();
-    clearRoundRows(current());
+    listedit::clearRoundRows(current());
     refresh(1);
     showProcessReady();
 }
@@ -147,10 +134,10 @@ void MainCommands::resetRound()
         DialogForm->runWarning(txt(TXT_FIDE_NO_RESET_EARLIER_ROUND));
         return;
     }
-    if (!confirmedWithNoDefault(TXT_ASK_RESET_ROUND))
+    if (!listedit::confirmed(TXT_ASK_RESET_ROUND))
         return;
     r->reset();
-    clearRoundRows(current());
+    listedit::clearRoundRows(current());
     refresh(1);
     showProcessReady();
 }
@@ -171,7 +158,7 @@ void MainCommands::optimizeColors()
 void MainCommands::clearResults()
 {
     Plround* r = current().selectedRound();
-    if (!r || !confirmedWithNoDefault(TXT_ASK_CLEAR_RESULTS))
+    if (!r || !listedit::confirmed(TXT_ASK_CLEAR_RESULTS))
         return;
     r->clearResult();
     refresh(1);
