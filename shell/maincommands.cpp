@@ -462,12 +462,14 @@ bool MainCommands::SaveComp(const std::string& fname, SaveMode requested, bool a
 bool MainCommands::SaveComp2(const std::string& fn, SaveMode mode, bool setName, bool backup)
 {
     Competition& c = current();
-    const bool newName = c.filename != fn || !c.nameKnown;
+    // Kept by its full name, as an opened file is (OpenComp2).
+    const std::string full = folders::fullPath(fn);
+    const bool newName = c.filename != full || !c.nameKnown;
     if (backup && mode != SaveMode::Trf && !backupFile(fn))
         return false;
     const bool ok = mode == SaveMode::Trf ? c.writecompTRF(fn, writeCompetitionTrf) : c.writecomp(fn, mode);
     if (ok && mode == SaveMode::Normal && setName && newName) {
-        c.filename = fn;
+        c.filename = full;
         theSettings->addToRecent(fn);
         setInitialDirs(fn);
         if (hooks.namesChanged)

@@ -9,6 +9,7 @@
 #include "foundation/textbasics.h"
 #include "pairing/consolepairingprogress.h"
 #include "pairing/pairingrun.h"
+#include "platform/folders.h"
 #include "records/options_event.h"
 #include "records/plround.h"
 #include "records/swissengines.h"
@@ -503,7 +504,7 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
     if (comp->nrgroups() == 0)
         comp->addgroup();
     const int loadedTimeOut = fileUsed ? comp->pairingTimeOut : 0;
-    comp->filename = fs::absolute(fn).lexically_normal().string();
+    comp->filename = folders::fullPath(fn);
     comp->name = fs::path(fn).stem().string();
     fillEventFields(*comp);
     CommandLog commandLog(log, comp->filename);

@@ -127,8 +127,13 @@ TEST_F(MainCommandsTest, AnOpenFileIsFoundOpenByAnyOfItsNames)
             ASSERT_TRUE(cmd.CloseComp());
         ASSERT_TRUE(cmd.CloseComp());
     }
+    // Saved under a name of its own folder, the file is kept by its full name too.
+    saveAs("second.ovd", "Second");
+    EXPECT_EQ(comp().filename, path("club/second.ovd"));
+    EXPECT_GE(cmd.list().findFile(path("club/second.ovd")), 0);
     fs::current_path(saved);
-    EXPECT_EQ(settings.Recent.front(), fn);
+    EXPECT_EQ(settings.Recent.front(), path("club/second.ovd"));
+    EXPECT_EQ(settings.Recent.at(1), fn);
 }
 
 // A file that names no selected round (every file a script writes) opens on
