@@ -16,15 +16,15 @@
 # The flags come from the compile database of a build without unity batches
 # or precompiled headers, tests and benchmarks included, configured (not
 # built) in CHECK_HEADERS_DIR: the tree of scripts/compile-alone.sh
-# (build/alone) by default. Lists the headers that fail and exits non-zero;
+# (build/alone, scripts/alonetree.sh) by default. Lists the headers that fail and exits non-zero;
 # CHECK_HEADERS_JOBS compilers run at once (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/alonetree.sh
 DIR=${CHECK_HEADERS_DIR:-build/alone}
 # One compiler per core, as nproc counts them (it honours OMP_NUM_THREADS).
 export CHECK_HEADERS_JOBS=${CHECK_HEADERS_JOBS:-$(nproc)}
-cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON -DOVRANDO_TESTS=ON \
-    -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=OFF -DOVRANDO_PCH=OFF >/dev/null
+ovrando_alone_configure "$DIR"
 
 every_header() {
     git ls-files -- '*.h'

@@ -7,13 +7,14 @@
 # The flags come from a compile database of a build without batches, tests
 # and benchmarks included, configured (not built) in COMPILE_ALONE_DIR
 # (build/alone), without the precompiled headers (OVRANDO_PCH), which would
-# bring every source the headers it forgot. Lists the sources that fail and
+# bring every source the headers it forgot: scripts/alonetree.sh, which
+# check-headers.sh configures too. Lists the sources that fail and
 # exits non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/alonetree.sh
 DIR=${COMPILE_ALONE_DIR:-build/alone}
-cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRANDO_WERROR=ON -DOVRANDO_TESTS=ON \
-    -DOVRANDO_BENCH=ON -DOVRANDO_UNITY=OFF -DOVRANDO_PCH=OFF >/dev/null
+ovrando_alone_configure "$DIR"
 # Generated headers (none today) would come before the check.
 if [ $# -gt 0 ]; then
     files=("$@")

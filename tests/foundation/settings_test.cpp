@@ -303,12 +303,7 @@ TEST_F(SettingsTest, CompetitionAndWebSiteFolders)
 
 TEST_F(SettingsTest, JavaComesFromThePlacesItsMessageNamesNeverFromTheCurrentFolder)
 {
-    auto javaIn = [&](const std::string& dir) {
-        const std::string f = env.dir(dir) + "/java";
-        writeBytes(f, "#!/bin/sh\n");
-        std::filesystem::permissions(f, std::filesystem::perms::owner_all);
-        return f;
-    };
+    auto javaIn = [&](const std::string& dir) { return standInProgram(env.root + "/" + dir + "/java", ""); };
     const std::string here = javaIn("cwd");
     const std::string inPath = javaIn("path/bin");
     const std::string inHome = javaIn("jdk/bin");

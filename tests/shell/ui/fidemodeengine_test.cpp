@@ -41,16 +41,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace fidemodeengine_test {
-
-namespace fs = std::filesystem;
 
 using Strings = std::vector<std::string>;
 
@@ -135,8 +131,7 @@ struct FideModeEngineTest : CompetitionTest
     // a TRF of four players and answers the first round's pairing.
     std::string engineFolder()
     {
-        fs::create_directories(path("engines"));
-        std::ofstream(path("engines/javafo22.jar")) << "stand-in";
+        writeBytes(path("engines/javafo22.jar"), "stand-in");
         return path("engines");
     }
     std::string javaProgram()
