@@ -2,9 +2,9 @@
 // first byte chooses: the characters read agree with the encoding layer's
 // own decoding, written again in that encoding they read back the same,
 // lines and token-file fields keep within the token limit, and every reader
-// comes to the end of the file. The numbered-text file reader ends a text at
-// the end of its line: a line left open before the file changes none of the
-// pairs the file gives alone.
+// comes to the end of the file. The numbered-text file reader ends a text
+// and a key at the end of its line: a line left open, or one whose key lacks
+// its '>', before the file changes none of the pairs the file gives alone.
 
 #include "foundation/encodings.h"
 #include "foundation/filereader.h"
@@ -155,16 +155,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     memoryfiles::remove(kInput);
 
-    // A line whose text has no '>' before the line's end, put before the
-    // file's first line (after its byte-order mark), is left out: the file
-    // reads as it does alone.
+    // A line whose text has no '>' before the line's end, or whose key has
+    // none after its number, put before the file's first line (after its
+    // byte-order mark), is left out: the file reads as it does alone.
     {
         const std::string mark = byteOrderMark(enc == encUtf8NoBom ? encUtf8 : enc);
         const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
-        std::string withOpenLine = bytes;
-        withOpenLine.insert(first, inEncoding("<1> <open\n", enc));
-        fuzz::check(wordPairs(withOpenLine, enc) == wordPairs(bytes, enc),
-            "a line left open changes the pairs of the lines after it");
+        const Pairs alone = wordPairs(bytes, enc);
+        for (const char* broken : { "<1> <open\n", "<1<open>\n" }) {
+            std::string withBrokenLine = bytes;
+            withBrokenLine.insert(first, inEncoding(broken, enc));
+            fuzz::check(wordPairs(withBrokenLine, enc) == alone,
+                "a broken line changes the pairs of the lines after it", broken);
+        }
     }
     return 0;
 }

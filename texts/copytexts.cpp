@@ -64,7 +64,27 @@ std::optional<std::string> copySourceText(const TextTargetRow& end, const Window
     }
 }
 
+bool copyRow(const CopyRow& row, WindowTexts* windows)
+{
+    std::string text;
+    for (std::size_t i = 0; i < row.from.size(); ++i) {
+        const std::optional<std::string> piece = copySourceText(row.from[i], windows);
+        if (!piece)
+            return false;
+        if (i > 0)
+            text += row.joint;
+        text += *piece;
+    }
+    copyTo(row.to, text, windows);
+    return true;
+}
+
 void copyTexts(WindowTexts* windows)
+{
+    copyTexts(copyRows(), windows);
+}
+
+void copyTexts(std::span<const CopyRow> rows, WindowTexts* windows)
 {
     struct Run
     {
@@ -83,16 +103,7 @@ void copyTexts(WindowTexts* windows)
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
     } run(windows);
-    for (const CopyRow& row : copyRows()) {
-        std::string text;
-        bool known = true;
-        for (std::size_t i = 0; i < row.from.size() && known; ++i) {
-            const std::optional<std::string> piece = copySourceText(row.from[i], windows);
-            known = piece.has_value();
-            if (known)
-                text += (i > 0 ? std::string(row.joint) : std::string()) + *piece;
-        }
-        if (known)
-            copyTo(row.to, text, windows);
-    }
+    for (const CopyRow& row : rows)
+        if (!copyRow(row, windows) && windows)
+            windows->copyWhenMade(row);
 }

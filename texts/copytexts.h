@@ -44,7 +44,16 @@ const std::vector<CopyRow>& copyRows();
 // windows layer, or a window target it does not know).
 std::optional<std::string> copySourceText(const TextTargetRow& end, const WindowTexts* windows);
 
+// Gives row's destination the text of its sources (joined); false, with
+// nothing changed, when one of them has no current text.
+bool copyRow(const CopyRow& row, WindowTexts* windows);
+
 // Runs every copy row in order. Rows whose destinations or sources are
-// windows' go through `windows` (null: they are skipped, the others run);
-// a row one of whose sources has no current text changes nothing.
+// windows' go through `windows` (null: they are skipped, the others run).
+// A row one of whose sources has no current text changes nothing now and
+// is handed to WindowTexts::copyWhenMade: the windows made later (the
+// program makes most of them on first use) carry it out then.
 void copyTexts(WindowTexts* windows);
+// The same over rows of one's own (a test's), which must outlive the rows
+// that wait in `windows`.
+void copyTexts(std::span<const CopyRow> rows, WindowTexts* windows);

@@ -37,6 +37,10 @@ void WindowTexts::copyText(const TextTargetRow&, const std::string&)
 {
 }
 
+void WindowTexts::copyWhenMade(const CopyRow&)
+{
+}
+
 void WindowTexts::copiesStarted()
 {
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Settings;
+struct CopyRow;
 // The windows' side of the text dispatcher: implemented by the windows layer,
 // absent in tests and in script mode.
 class WindowTexts
@@ -25,6 +26,12 @@ public:
     virtual std::optional<std::string> currentText(const TextTargetRow& end) const;
     // Gives `end`'s target `text` (now, and whenever its window is made again).
     virtual void copyText(const TextTargetRow& end, const std::string& text);
+    // A copy row that a run of copies could not carry out, as one of its
+    // sources had no current text (a target without a number of its own, in
+    // a window not made yet). The windows run it again (copyRow) when the
+    // window of one of its sources is made. `row` is one of the rows of the
+    // run, which outlive it. The default forgets it.
+    virtual void copyWhenMade(const CopyRow& row);
     // A run of copies starts or ends (copyTexts): between the two, the
     // windows' objects are neither made nor renamed except by the copies
     // themselves, so what was looked up once may be kept for the run.

@@ -81,16 +81,26 @@ struct Units
 // does not end the line: the next line of the file belongs to it.
 struct Line
 {
+    static constexpr std::size_t none = std::string::npos;
+
     std::size_t begin = 0;
     std::size_t end = 0;
     int lines = 0; // the lines of the file it spans
     bool closed = true; // no text is open at its end
+    bool keyNext = true; // the next text, after the line, is a key
+    std::size_t keyWithoutEnd = none; // the '<' of a key holding an unescaped '<'
 };
 
-Line lineAt(const Units& u, std::size_t begin)
+// The line at `begin`, whose first text is a key when keyFirst is set. A key
+// with an unescaped '<' in it has lost its '>' ("<100<Competition>"): the
+// file's value became part of the key, and the next text would be taken as
+// its value.
+Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
 {
-    Line line { begin, u.bytes.size(), 1, true };
+    Line line { begin, u.bytes.size(), 1, true, keyFirst, Line::none };
     bool inText = false;
+    bool inKey = false;
+    std::size_t textBegin = begin;
     for (std::size_t pos = begin; pos < u.limit; pos += u.width) {
         const char32_t c = u.at(pos);
         if (inText && c == '\\') {
@@ -105,25 +115,29 @@ Line lineAt(const Units& u, std::size_t begin)
             line.end = pos + u.width;
             line.closed = !inText;
             return line;
-        } else if (c == (inText ? '>' : '<')) {
-            inText = !inText;
+        } else if (!inText && c == '<') {
+            inText = true;
+            inKey = line.keyNext;
+            line.keyNext = !line.keyNext;
+            textBegin = pos;
+        } else if (inText && c == '>') {
+            inText = false;
+        } else if (inKey && c == '<' && line.keyWithoutEnd == Line::none) {
+            line.keyWithoutEnd = textBegin;
         }
     }
     line.closed = !inText;
     return line;
 }
 
-// The number of the text a line begins with, as far as its first key reads;
-// "?" when none does.
-std::string firstKey(const Units& u, const Line& line)
+// The number of the key whose '<' is at `at`, as far as it reads up to a '>'
+// or another '<'; "?" when none does.
+std::string keyAt(const Units& u, std::size_t at, std::size_t end)
 {
     std::string key;
-    std::size_t pos = line.begin;
-    while (pos < line.end && pos < u.limit && u.at(pos) != '<')
-        pos += u.width;
-    for (pos += u.width; pos < line.end && pos < u.limit; pos += u.width) {
+    for (std::size_t pos = at + u.width; pos < end && pos < u.limit; pos += u.width) {
         const char32_t c = u.at(pos);
-        if (c == '>') {
+        if (c == '>' || c == '<') {
             int value = 0;
             return wholeTextKey(key, value) ? std::to_string(value) : "?";
         }
@@ -134,12 +148,24 @@ std::string firstKey(const Units& u, const Line& line)
     return "?";
 }
 
+// The number of the text a line begins with, as far as its first key reads;
+// "?" when none does.
+std::string firstKey(const Units& u, const Line& line)
+{
+    std::size_t pos = line.begin;
+    while (pos < line.end && pos < u.limit && u.at(pos) != '<')
+        pos += u.width;
+    return keyAt(u, pos, line.end);
+}
+
 // The bytes of a file without the lines the reader must not see, each logged
 // (TEXT) with its line number and the number it begins with: a line of a
-// UTF-8 file that is not valid UTF-8 (it would end the file there), and a
-// line whose last text lacks its '>' (it would run into the next line and
-// pair every later text with the number after it). nullopt when every line
-// is kept.
+// UTF-8 file that is not valid UTF-8 (it would end the file there), a line
+// whose last text lacks its '>' (it would run into the next line and pair
+// every later text with the number after it), and a line with a key that
+// lacks its '>' (its value would pair with the next number). The keys and
+// values of the lines kept are counted over the lines, so a pair may still
+// span lines. nullopt when every line is kept.
 std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int enc, const std::string& shortName)
 {
     const Units u(bytes, enc);
@@ -149,22 +175,30 @@ std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int 
     const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
     std::optional<std::string> kept;
     int lineNumber = 1;
+    bool keyNext = true;
     for (std::size_t at = first; at < bytes.size();) {
-        const Line line = lineAt(u, at);
+        const Line line = lineAt(u, at, keyNext);
         const std::string_view text = std::string_view(bytes).substr(line.begin, line.end - line.begin);
         std::string decoded;
         const char* fault = nullptr;
-        if (checkDecoding && !decodeText(std::string(text), enc, decoded))
+        std::string key;
+        if (checkDecoding && !decodeText(std::string(text), enc, decoded)) {
             fault = "is not valid in the file's encoding";
-        else if (!line.closed)
+        } else if (!line.closed) {
             fault = "has no closing '>'";
+        } else if (line.keyWithoutEnd != Line::none) {
+            fault = "has no '>' after its number";
+            key = keyAt(u, line.keyWithoutEnd, line.end);
+        }
         if (fault) {
             if (!kept)
                 kept = bytes.substr(0, line.begin);
-            logText(formatText("Text %s on line %d of '%s' %s and is left out", firstKey(u, line), lineNumber,
-                shortName, std::string(fault)));
-        } else if (kept) {
-            *kept += text;
+            logText(formatText("Text %s on line %d of '%s' %s and is left out", key.empty() ? firstKey(u, line) : key,
+                lineNumber, shortName, std::string(fault)));
+        } else {
+            keyNext = line.keyNext;
+            if (kept)
+                *kept += text;
         }
         lineNumber += line.lines;
         at = line.end;

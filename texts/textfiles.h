@@ -13,8 +13,8 @@ class Settings;
 // key and a value. In the first three the key is a text or hint number in
 // decimal digits. A key of exactly "0" ends the file after its pair, and so
 // does the end of the file (read as an empty token). processWordFile reads
-// the first three with a text ending at the end of its line (an escaped
-// line break goes on to the next line).
+// the first three with a text, and a key, ending at the end of its line (an
+// escaped line break goes on to the next line).
 //
 // Every file is read in one encoding: detected from its bytes (a byte-order
 // mark, else a UTF-8 test of Settings::detectEncodingTestSize bytes) when
@@ -55,6 +55,9 @@ int textFileEncoding(const std::string& filename, const Settings& s);
 // "Text N on line L of 'name' is not valid in the file's encoding and is
 // left out" (N the key it begins with, "?" when none reads); a line whose
 // last text has no '>' before the line's end (or the file's) is left out and
-// logged as "Text N on line L of 'name' has no closing '>' and is left out".
-// The other lines read as they would without them.
+// logged as "Text N on line L of 'name' has no closing '>' and is left out";
+// a line holding a key with an unescaped '<' in it (its '>' left out, as in
+// "<100<Competition>"; the keys and values are counted over the lines kept)
+// is left out and logged as "Text N on line L of 'name' has no '>' after its
+// number and is left out". The other lines read as they would without them.
 bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

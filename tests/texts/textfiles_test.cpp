@@ -56,6 +56,8 @@ TEST_F(TextFilesTest, TokenRules)
         { "a backslash before a line break of the file keeps it", "<100> <a\\\nb> <0> <>",
             { { "100", "a\nb" }, { "0", "" } } },
         { "an unescaped '<' is an ordinary character", "<100> <a<b> <0> <>", { { "100", "a<b" }, { "0", "" } } },
+        { "so is one in a value on the line after its key", "<100>\n<a<b>\n<0> <>", { { "100", "a<b" }, { "0", "" } } },
+        { "an escaped '<' in a key is the key's", "<100\\<b> <A> <0> <>", { { "100<b", "A" }, { "0", "" } } },
         { "\\z keeps the current text: the pair is not handed on", "<100> <\\z> <101> <B> <0> <>",
             { { "101", "B" }, { "0", "" } } },
         { "\\z inside a longer value is the character 26", "<100> <a\\z> <0> <>", { { "100", "a\x1a" }, { "0", "" } } },
@@ -74,14 +76,17 @@ TEST_F(TextFilesTest, TokenRules)
     }
 }
 
-// A text ends at the end of its line: a line whose last text lacks its '>'
-// is left out and named in the log, and the lines around it read as they
-// would without it, instead of each text pairing with the next line's number.
-TEST_F(TextFilesTest, ALineWithoutItsClosingBracketIsLeftOutAndNamed)
+// A text ends at the end of its line, and so does a key: a line whose last
+// text lacks its '>', or whose key lacks the '>' after its number, is left
+// out and named in the log, and the lines around it read as they would
+// without it, instead of each text pairing with the next line's number.
+TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
 {
     settings.logConfig = LOG_TEXT;
-    // The English language file with the '>' after one text in its middle
-    // removed.
+    const std::string closing = " has no closing '>'";
+    const std::string afterNumber = " has no '>' after its number";
+    // The English language file with the '>' after one text or one number
+    // in its middle removed.
     const std::string whole = englishLanguageFile();
     const Pairs wholePairs = readBytesAs(whole);
     ASSERT_GT(wholePairs.size(), 1000u);
@@ -91,62 +96,77 @@ TEST_F(TextFilesTest, ALineWithoutItsClosingBracketIsLeftOutAndNamed)
         at = whole.find('\n', at) + 1; // line 1 is a comment, line i + 2 holds pair i
     const std::size_t end = whole.find('\n', at);
     ASSERT_EQ(whole[end - 1], '>');
-    std::string file = whole;
-    file.erase(end - 1, 1);
+    const std::size_t afterKey = whole.find('>', at);
+    ASSERT_EQ(whole.substr(at, afterKey - at), "<" + wholePairs[broken].first);
     Pairs expected = wholePairs;
     expected.erase(expected.begin() + std::ptrdiff_t(broken));
-    const std::string before = logText();
-    EXPECT_EQ(readBytesAs(file), expected);
-    const std::string log = logText().substr(before.size());
-    EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
-                  + " of 'test.lang' has no closing '>' and is left out"),
-        std::string::npos)
-        << log;
-    EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
+    for (const auto& [removed, fault] : { std::pair { end - 1, closing }, std::pair { afterKey, afterNumber } }) {
+        SCOPED_TRACE(fault);
+        std::string file = whole;
+        file.erase(removed, 1);
+        const std::string before = logText();
+        EXPECT_EQ(readBytesAs(file), expected);
+        const std::string log = logText().substr(before.size());
+        EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
+                      + " of 'test.lang'" + fault + " and is left out"),
+            std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
+    }
 
     struct Case
     {
         const char* what;
         std::string file;
         Pairs pairs;
-        const char* logged; // the log's line, after "Text "
+        std::string logged; // the log's line, after "Text " and before " and is left out"
     };
     const Case cases[] = {
         { "line feeds", "<100> <A>\n<101> <B\n<102> <C>\n<0> <>\n", { { "100", "A" }, { "102", "C" }, { "0", "" } },
-            "101 on line 2" },
+            "101 on line 2 of 'test.lang'" + closing },
         { "carriage returns and line feeds", "<100> <A>\r\n<101> <B\r\n<102> <C>\r\n<0> <>\r\n",
-            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2" },
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + closing },
         { "a key without its '>'", "<100> <A>\n<101\n<102> <C>\n<0> <>\n",
-            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "? on line 2" },
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "? on line 2 of 'test.lang'" + closing },
         { "a text over two lines", "<100> <A>\n<101> <two\n lines>\n<0> <>\n", { { "100", "A" }, { "0", "" } },
-            "101 on line 2" },
+            "101 on line 2 of 'test.lang'" + closing },
         { "an escaped line break goes on to the next line", "<100> <a\\\nb\n<101> <B>\n<0> <>\n",
-            { { "101", "B" }, { "0", "" } }, "100 on line 1" },
-        { "the last line", "<100> <A>\n<101> <abc", { { "100", "A" }, { "", "" } }, "101 on line 2" },
-        { "a '<' at the end of the file", "<100> <A>\n<", { { "100", "A" }, { "", "" } }, "? on line 2" },
+            { { "101", "B" }, { "0", "" } }, "100 on line 1 of 'test.lang'" + closing },
+        { "the last line", "<100> <A>\n<101> <abc", { { "100", "A" }, { "", "" } },
+            "101 on line 2 of 'test.lang'" + closing },
+        { "a '<' at the end of the file", "<100> <A>\n<", { { "100", "A" }, { "", "" } },
+            "? on line 2 of 'test.lang'" + closing },
         { "the first line of a file with a byte-order mark", "\xEF\xBB\xBF<100> <A\n<101> <B>\n<0> <>\n",
-            { { "101", "B" }, { "0", "" } }, "100 on line 1" },
+            { { "101", "B" }, { "0", "" } }, "100 on line 1 of 'test.lang'" + closing },
+        { "a number without its '>'", "<100> <A>\n<101<B>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + afterNumber },
+        { "a key with a blank and then a '<'", "<100> <A>\n<101 <B>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "? on line 2 of 'test.lang'" + afterNumber },
+        { "the keys of pairs over two lines are counted", "<100>\n<A>\n<101<B>\n<102>\n<C<c>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C<c" }, { "0", "" } }, "101 on line 3 of 'test.lang'" + afterNumber },
+        { "after a line left out the next key is its line's first text",
+            "<100> <A>\n<101> <B\n<102<C>\n<103> <D>\n<0> <>\n", { { "100", "A" }, { "103", "D" }, { "0", "" } },
+            "102 on line 3 of 'test.lang'" + afterNumber },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string mark = logText();
         EXPECT_EQ(readBytesAs(c.file), c.pairs);
         const std::string logged = logText().substr(mark.size());
-        EXPECT_NE(logged.find(std::string("Text ") + c.logged + " of 'test.lang' has no closing '>' and is left out"),
-            std::string::npos)
-            << logged;
+        EXPECT_NE(logged.find("Text " + c.logged + " and is left out"), std::string::npos) << logged;
     }
 
     // In UTF-16 as well.
-    const std::string lines = "<100> <A>\r\n<101> <B\r\n<102> <C>\r\n<0> <>\r\n";
+    const std::string lines = "<100> <A>\r\n<101> <B\r\n<102<C>\r\n<103> <D>\r\n<0> <>\r\n";
     std::string utf16 = "\xFF\xFE";
     for (const char c : lines) {
         utf16 += c;
         utf16 += '\0';
     }
     const std::string mark = logText();
-    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "102", "C" }, { "0", "" } }));
-    EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang' has no closing '>'", mark.size()), std::string::npos);
+    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "103", "D" }, { "0", "" } }));
+    EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang'" + closing, mark.size()), std::string::npos);
+    EXPECT_NE(logText().find("Text 102 on line 3 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
 }
 
 // "<100> <Grüße> <0> <>" in the bytes of an encoding; code points below 256.

@@ -1,5 +1,6 @@
 #include "texts/ui/windowtexttargets.h"
 
+#include "texts/copytexts.h"
 #include "texts/ui/windowstrings.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -118,7 +121,7 @@ void WindowTextTargets::windowMade(QWidget& window)
     const std::string name = window.objectName().toStdString();
     live[name] = &window;
     const auto it = rowsOfWindow.find(name);
-    if (it == rowsOfWindow.end() && copies.empty())
+    if (it == rowsOfWindow.end() && copies.empty() && waiting.empty())
         return;
     const ObjectIndex objects(window);
     if (it != rowsOfWindow.end()) {
@@ -134,6 +137,23 @@ void WindowTextTargets::windowMade(QWidget& window)
         c.binding = bind(c.end, window, objects);
         show(c.binding, c.end, c.text);
     }
+    runWaitingCopies(name);
+}
+
+void WindowTextTargets::runWaitingCopies(std::string_view name)
+{
+    if (waiting.empty())
+        return;
+    const auto fromWindow = [name](const CopyRow* row) {
+        return std::any_of(row->from.begin(), row->from.end(),
+            [name](const TextTargetRow& end) { return isWindowKind(end.kind) && end.window == name; });
+    };
+    const std::vector<const CopyRow*> earlier = std::exchange(waiting, {});
+    inCopies = true;
+    for (const CopyRow* row : earlier)
+        if (!fromWindow(row) || !copyRow(*row, this))
+            waiting.push_back(row);
+    copiesEnded();
 }
 
 QWidget* WindowTextTargets::liveWindow(std::string_view name) const
@@ -177,9 +197,15 @@ void WindowTextTargets::copyText(const TextTargetRow& end, const std::string& te
     show(c.binding, c.end, c.text);
 }
 
+void WindowTextTargets::copyWhenMade(const CopyRow& row)
+{
+    waiting.push_back(&row);
+}
+
 void WindowTextTargets::copiesStarted()
 {
     inCopies = true;
+    waiting.clear();
 }
 
 void WindowTextTargets::copiesEnded()

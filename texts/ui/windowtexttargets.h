@@ -54,7 +54,9 @@ class QWidget;
 // A row whose target cannot be found in its window is skipped without a
 // message; unresolvedRows lists such rows for the checks of the tables.
 // A window that is made again (after its object went) is bound again; a
-// gone window's texts stay kept for the next one. GUI thread only.
+// gone window's texts stay kept for the next one. A copy whose source is a
+// target without a number in a window not made yet waits for that window
+// (copyWhenMade). GUI thread only.
 class WindowTextTargets : public WindowTexts
 {
 public:
@@ -93,7 +95,14 @@ public:
     // whenever the window is made again (after the texts of its rows). A
     // text applied later to a row of the same target replaces the copy.
     void copyText(const TextTargetRow& end, const std::string& text) override;
-    // Within a run of copies each window's objects are indexed once.
+    // Keeps `row` until a window of one of its sources is made, and runs it
+    // then, after the texts of that window's rows and copies (so a source
+    // without a number of its own gives the caption it was made with).
+    // Rows that wait run in the order of their run of copies; one whose
+    // source is still not found waits on.
+    void copyWhenMade(const CopyRow& row) override;
+    // Within a run of copies each window's objects are indexed once. A run
+    // decides anew which rows wait: those of an earlier run are dropped.
     void copiesStarted() override;
     void copiesEnded() override;
     // The copy ends given a text whose targets were not found in their
@@ -159,6 +168,8 @@ private:
     void show(std::size_t row);
     static std::optional<std::string> read(const Binding& b, const TextTargetRow& row);
     QWidget* liveWindow(std::string_view name) const;
+    // The waiting copy rows with a source in window `name`, just made.
+    void runWaitingCopies(std::string_view name);
     // The index of `window`'s objects: kept for the run of copies, made
     // afresh outside one.
     std::shared_ptr<const ObjectIndex> indexOf(QWidget& window) const;
@@ -172,6 +183,7 @@ private:
     std::map<std::string, QPointer<QWidget>, std::less<>> live; // every window made, by name (null once gone)
     std::map<EndKey, Copy> copies; // the texts copied, by their ends
     std::map<EndKey, std::size_t> rowOfEnd; // the window rows by their targets
+    std::vector<const CopyRow*> waiting; // copyWhenMade, in the order of the run
     struct KeptIndex
     {
         QPointer<QWidget> window; // null once gone (its address may be reused)

@@ -1,21 +1,36 @@
 // The copies of texts in the windowed program, every window made: after a
 // language file that gives every copy source a marker, each duplicate shows
-// its source's marker (passed on along the table's order); without a
-// language file no copy runs.
+// its source's marker (passed on along the table's order), whether its
+// window was made before the file or, as the program makes most windows,
+// after it; without a language file no copy runs. Under a real X server
+// (Xvfb) a tool tip copied from a button's caption is kept as a screenshot.
 
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "shell/maincommands.h"
+#include "shell/mainwindowform.h"
 #include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/ui/windowedrun.h"
 #include "tests/shell/ui/windowtextcheck.h"
+#include "tests/xserver.h"
 #include "texts/copytexts.h"
 #include "texts/textloading.h"
 #include "texts/texttargets.h"
 #include "texts/ui/windowstrings.h"
 #include "texts/ui/windowtexttargets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -86,10 +101,12 @@ struct CopyTextsWindowTest : WindowedRunTest
         fillEnumNames();
     }
 
-    std::unique_ptr<WindowedProgram> started()
+    // The program started with the language file `lang` (none: a missing
+    // one), a group of four players, and then every window made.
+    std::unique_ptr<WindowedProgram> started(const std::string& lang = {})
     {
         auto p = program();
-        p->settings().language = folder.path("missing.lang");
+        p->settings().language = lang.empty() ? folder.path("missing.lang") : lang;
         p->start();
         generate::competition(p->commands().current(), 4, 1);
         p->commands().selectGroup(0);
@@ -97,29 +114,26 @@ struct CopyTextsWindowTest : WindowedRunTest
         return p;
     }
 
-    // Gives every source that is no earlier row's destination a marker: the
-    // numbered ones through a language file (returned), the others directly
-    // on their targets. `expected` gets each end's text after the copies.
-    std::string markSources(WindowedProgram& p)
+    // Gives every source that is no earlier row's destination its text: the
+    // numbered ones a marker through a language file (returned), the others
+    // the text unnumbered(source) answers. `expected` gets each end's text
+    // after the copies.
+    template <class Unnumbered> std::string markSources(Unnumbered unnumbered)
     {
+        expected.clear();
         std::string lang;
         std::map<Key, bool> copied;
         for (const CopyRow& row : copyRows()) {
             for (const TextTargetRow& from : row.from) {
                 if (copied.count(keyOf(from)) || expected.count(keyOf(from)))
                     continue;
-                std::string marker = "@" + nameOf(from);
                 if (const TextTargetRow* numbered = rowOf(from)) {
-                    marker = windowtextcheck::marker(*numbered);
+                    const std::string marker = windowtextcheck::marker(*numbered);
                     lang += "<" + std::to_string(numbered->number) + "><" + marker + ">\n";
+                    expected[keyOf(from)] = marker;
                 } else {
-                    direct.push_back(from);
-                    if (isWindowKind(from.kind))
-                        p.windowTexts().copyText(from, marker);
-                    else
-                        setDirectly(from, marker);
+                    expected[keyOf(from)] = unnumbered(from);
                 }
-                expected[keyOf(from)] = marker;
             }
             copied[keyOf(row.to)] = true;
         }
@@ -132,6 +146,34 @@ struct CopyTextsWindowTest : WindowedRunTest
         return lang + "<0><>";
     }
 
+    // markSources with a marker given directly to each source without a
+    // number of its own.
+    std::string markSources(WindowedProgram& p)
+    {
+        return markSources([this, &p](const TextTargetRow& from) {
+            const std::string marker = "@" + nameOf(from);
+            direct.push_back(from);
+            if (isWindowKind(from.kind))
+                p.windowTexts().copyText(from, marker);
+            else
+                setDirectly(from, marker);
+            return marker;
+        });
+    }
+
+    // The duplicates that do not show what `expected` says, one per line.
+    std::string differences()
+    {
+        std::string found;
+        for (const CopyRow& row : copyRows()) {
+            const std::optional<std::string> text = shown(row.to);
+            if (text != expected[keyOf(row.to)])
+                found += "\n" + nameOf(row.to) + ": " + (text ? "\"" + *text + "\"" : "(no target)") + " not \""
+                    + expected[keyOf(row.to)] + "\"";
+        }
+        return found;
+    }
+
     std::map<Key, std::string> expected;
     std::vector<TextTargetRow> direct; // the sources without a number of their own
 };
@@ -142,14 +184,21 @@ TEST_F(CopyTextsWindowTest, EachDuplicateShowsItsSourcesMarker)
     const std::string file = folder.path("markers.lang");
     writeBytes(file, markSources(*p));
     ASSERT_TRUE(loadLanguage(p->texts(), file, p->settings(), nullptr));
-    std::string differences;
-    for (const CopyRow& row : copyRows()) {
-        const std::optional<std::string> text = shown(row.to);
-        if (text != expected[keyOf(row.to)])
-            differences += "\n" + nameOf(row.to) + ": " + (text ? "\"" + *text + "\"" : "(no target)") + " not \""
-                + expected[keyOf(row.to)] + "\"";
-    }
-    EXPECT_EQ(differences, "");
+    EXPECT_EQ(differences(), "");
+    EXPECT_EQ(p->windowTexts().unresolvedCopies().size(), 0u);
+}
+
+// In the program's order: the language file read at start, each window made
+// when it is first needed. A duplicate whose source has no number of its own
+// and lies in a window made later takes that source's text as it is made.
+TEST_F(CopyTextsWindowTest, InTheProgramsOrderEachDuplicateShowsItsSourcesText)
+{
+    const std::string file = folder.path("markers.lang");
+    writeBytes(file, markSources([](const TextTargetRow&) { return std::string(); }));
+    auto p = started(file);
+    // The sources without a number show their windows' own texts.
+    markSources([](const TextTargetRow& from) { return shown(from).value_or("(no source)"); });
+    EXPECT_EQ(differences(), "");
     EXPECT_EQ(p->windowTexts().unresolvedCopies().size(), 0u);
 }
 
@@ -189,6 +238,67 @@ TEST_F(CopyTextsWindowTest, WithoutALanguageFileNoCopyRuns)
             EXPECT_EQ(shown(row.to), before[keyOf(row.to)]) << nameOf(row.to);
         }
     }
+}
+
+// The Xvfb test runs this program again under the X server with this
+// variable naming the screenshot to write; only that case runs there.
+constexpr const char* kTipShotVariable = "OVRANDO_TEST_COPIED_TIP_SHOT";
+
+// Under a real X server with a window manager, in the program's order: the language file read at
+// start, the prohibited pairings opened from the Base data menu, and the
+// pointer resting on the Teams tab's Add button, a button without a number
+// of its own, shows its caption as its tool tip. The screen is kept.
+TEST_F(CopyTextsWindowTest, UnderAnXServerATeamsTabButtonShowsItsCaptionAsToolTip)
+{
+    if (const char* shot = std::getenv(kTipShotVariable)) {
+        // The run under Xvfb.
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        const std::string lang = folder.path("deutsch.lang");
+        writeBytes(lang, "<2977><Mannschaften> <2980><Verbotene Paarungen> <0><>");
+        auto p = program();
+        p->settings().language = lang;
+        p->start();
+        generate::competition(p->commands().current(), 4, 1);
+        p->commands().selectGroup(0);
+        QString caption, tip;
+        bool saved = false;
+        QTimer::singleShot(0, p.get(), [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* tabs = w ? w->findChild<QTabWidget*>() : nullptr;
+            auto* page = w ? w->findChild<QWidget*>("TeamProhibitedTab") : nullptr;
+            auto* add = w ? w->findChild<QAbstractButton*>("AddTmProhBtn") : nullptr;
+            if (!tabs || !page || !add)
+                return;
+            tabs->setCurrentWidget(page);
+            // Framed by the window manager, its title in the language.
+            if (QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 10000)) {
+                QTest::mouseMove(add);
+                const bool tipShown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000);
+                QTest::qWait(200);
+                caption = add->text();
+                tip = tipShown ? QToolTip::text() : QString();
+                saved = w->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot));
+            }
+            w->close();
+        });
+        ASSERT_TRUE(p->mainWindow().form().dispatch("Prohibitedpairings1"));
+        EXPECT_FALSE(caption.isEmpty()) << "the prohibited pairings with their Teams tab were shown";
+        EXPECT_EQ(stdtext(tip), stdtext(caption));
+        EXPECT_TRUE(saved);
+        return;
+    }
+    const Desktop desktop(folder.path("home"));
+    if (!desktop.missing.empty())
+        GTEST_SKIP() << desktop.missing;
+    ASSERT_EQ(desktop.failed, "");
+    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/texts-copied-tooltip.png";
+    QFile::remove(file);
+    std::string out;
+    EXPECT_EQ(desktop.server->runTest("CopyTextsWindowTest.UnderAnXServerATeamsTabButtonShowsItsCaptionAsToolTip",
+                  { { kTipShotVariable, file } }, out),
+        0)
+        << out;
+    EXPECT_FALSE(QImage(file).isNull());
 }
 
 } // namespace windowtexts_copies_test

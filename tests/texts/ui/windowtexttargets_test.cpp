@@ -1,11 +1,13 @@
 // The texts of window targets: shown at once on a live window, kept for a
-// window made later, every kind of target on its own widget, the rows whose
+// window made later (copies whose source only that window can tell run as it
+// is made), every kind of target on its own widget, the rows whose
 // target a window lacks listed and skipped, and the program's web-link
 // labels through the text dispatcher.
 
 #include "foundation/defaulttexts.h"
 #include "foundation/enumtables.h"
 #include "tests/qtapplication.h"
+#include "texts/copytexts.h"
 #include "texts/localtexts.h"
 #include "texts/textdispatch.h"
 #include "texts/ui/windowstrings.h"
@@ -235,6 +237,45 @@ TEST_F(WindowTextTargetsTest, CopiedTextsShowWhenTheWindowIsMadeAndAreReadBack)
     EXPECT_EQ(targets.currentText(nowhere), std::nullopt) << "no such control and no row";
     targets.copyText(nowhere, "lost");
     EXPECT_EQ(targets.unresolvedCopies().size(), 1u);
+}
+
+// A copy whose source is known only once its window is made (a target
+// without a row, in a window not made yet) waits for that window and runs as
+// it is made, in the order of the copies, so that a copy of its destination
+// follows it; the making of another window leaves it waiting. What it gave
+// shows again on a window made again.
+TEST_F(WindowTextTargetsTest, ACopyWhoseSourceIsNotKnownYetRunsWhenItsWindowIsMade)
+{
+    const TextTargetRow linkCaption { 0, K::ControlText, "TestForm", "LinkLbl", 0, {} };
+    const TextTargetRow linkTip { 0, K::ControlHint, "TestForm", "LinkLbl", 0, {} };
+    const TextTargetRow boxCaption { 0, K::ControlText, "TestForm", "DataBox", 0, {} };
+    const TextTargetRow boxTip { 0, K::ControlHint, "TestForm", "DataBox", 0, {} };
+    const TextTargetRow activeTip { 0, K::ControlHint, "TestForm", "ActiveCheck", 0, {} };
+    const TextTargetRow otherTitle { 0, K::ControlText, "OtherForm", "TitleLbl", 0, {} };
+    const CopyRow copies[] = {
+        { linkTip, { linkCaption }, {} },
+        { boxTip, { linkTip, boxCaption }, "/" },
+        { activeTip, { otherTitle }, {} },
+    };
+    copyTexts(copies, &targets);
+    QWidget third;
+    third.setObjectName("ThirdForm");
+    targets.windowMade(third);
+    TestWindow w;
+    targets.windowMade(w);
+    EXPECT_EQ(w.link->toolTip().toStdString(), "Link 1:") << "the caption it was made with";
+    EXPECT_EQ(w.box->toolTip().toStdString(), "Link 1:/Data");
+    EXPECT_EQ(w.active->toolTip().toStdString(), "") << "its source's window is not made";
+    QDialog other;
+    other.setObjectName("OtherForm");
+    QLabel title("Title", &other);
+    title.setObjectName("TitleLbl");
+    targets.windowMade(other);
+    EXPECT_EQ(w.active->toolTip().toStdString(), "Title");
+    TestWindow again;
+    targets.windowMade(again);
+    EXPECT_EQ(again.box->toolTip().toStdString(), "Link 1:/Data");
+    EXPECT_EQ(again.active->toolTip().toStdString(), "Title");
 }
 
 TEST_F(WindowTextTargetsTest, RowsWithoutATargetAreListedAndChangeNothing)
