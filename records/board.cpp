@@ -118,14 +118,24 @@ std::string Board::blackName(const std::string& s) const
 
 // ------------------------------------------------------------------ scores
 
+bool Board::hasMember(bool white) const
+{
+    return (white ? whiteRated() : blackRated()) != nullptr;
+}
+
+bool Board::hasBothMembers() const
+{
+    return hasMember(true) && hasMember(false);
+}
+
 double Board::whiteperc() const
 {
-    return boardScoreFraction(whiteResult());
+    return hasMember(true) ? boardScoreFraction(whiteResult()) : 0;
 }
 
 double Board::blackperc() const
 {
-    return boardScoreFraction(blackResult());
+    return hasMember(false) ? boardScoreFraction(blackResult()) : 0;
 }
 
 double Board::plainWhiteScore() const
@@ -138,18 +148,19 @@ double Board::plainBlackScore() const
     return blackperc();
 }
 
-// The side's board score by its one-member code, with the presence score for
-// a placed member: never for no result, for a forfeit loss only with
-// presenceForForfeitLoss.
+// The side's board score by its one-member code, with the presence score:
+// never for no result, for a forfeit loss only with presenceForForfeitLoss.
+// A side nobody sits on scores nothing whatever the result says: its team
+// would otherwise take the board's points (a team of three winning 4-0 on
+// four boards).
 double Board::sideScore(bool white) const
 {
     const CompetitionView& c = comp();
     const int code = white ? whiteResult() : blackResult();
-    if (code <= BSC_NONE || code >= BSC_COUNT)
+    if (code <= BSC_NONE || code >= BSC_COUNT || !hasMember(white))
         return 0;
     double s = boardCodeScore(c, code);
-    const bool placed = (white ? whiteRated() : blackRated()) != nullptr;
-    if (placed && (code != BSC_FORF_LOSS || c.presenceForForfeitLoss))
+    if (code != BSC_FORF_LOSS || c.presenceForForfeitLoss)
         s += c.BoardPresenceScore;
     return s;
 }

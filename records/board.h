@@ -20,7 +20,10 @@ class XmlWriter;
 // outside the team's members and when the match has no such team.
 //
 // Boards score with the competition's board scores, never with a scoring
-// table; a side without a member scores nothing, not even presence.
+// table. A side without a member scores nothing, neither the result's score
+// nor presence nor a plain score, whatever result is recorded; the member
+// opposite scores by the result as usual. Such a board is no rating game and
+// is not played in a simulation.
 class Board : public Duel
 {
 public:
@@ -42,12 +45,15 @@ public:
     double boardNumberCorrectedBlackMinor() const override;
     std::string whiteName(const std::string& s) const override;
     std::string blackName(const std::string& s) const override;
+    // The plain scores and fractions of the result; 0 for a side without a
+    // member.
     double whiteperc() const override;
     double blackperc() const override;
     double plainWhiteScore() const override;
     double plainBlackScore() const override;
-    // The competition's board score of the result plus BoardPresenceScore
-    // for a placed member; cs and withPres do not change a board score.
+    // The competition's board score of the result plus BoardPresenceScore;
+    // 0 for a side without a member. cs and withPres do not change a board
+    // score.
     double bareWhiteScore(const CompScores& cs, bool withPres) const override;
     double bareBlackScore(const CompScores& cs, bool withPres) const override;
     double whiteScore(const CompScores& cs) const override;
@@ -82,6 +88,9 @@ public:
     bool isForfeit() const; // results 7..12
     static bool isForfeit(int s);
     bool isFinished() const; // a result is set
+    // A member sits on each side (whiteRated and blackRated both known):
+    // only then is the board a game between two players.
+    bool hasBothMembers() const;
     // Whether result s may be entered: always, or with fideMode only the
     // results FIDE rules know.
     static bool isAvailable(const CompOptions& comp, int s);
@@ -104,5 +113,6 @@ public:
 
 private:
     Individual* member(bool white, int nr) const;
+    bool hasMember(bool white) const;
     double sideScore(bool white) const;
 };

@@ -207,7 +207,8 @@ public:
     // that agrees (a forfeit, a half point) is kept; 15..17 stay.
     void fixResult();
     // A random result (Duel::SimDuelResult) with simWhiteAdv; with team
-    // members recorded every board gets one, and the match fixResult.
+    // members recorded every board with a member on each side gets one (a
+    // board with an empty side stays as it is), and the match fixResult.
     void simResult();
     void clearResult(); // no result for the game and its boards; minor scores stay
     // Marks the loser as knocked out in the pairing session pt (avail 3,

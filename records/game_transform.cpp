@@ -50,8 +50,11 @@ void Game::simResult()
         SimDuelResult(c.simWhiteAdv);
         return;
     }
+    // A board with an empty side is no game: a result drawn for it would
+    // give the member opposite points from a game nobody played.
     for (const auto& b : boards)
-        b->SimDuelResult(0);
+        if (b->hasBothMembers())
+            b->SimDuelResult(0);
     fixResult();
 }
 

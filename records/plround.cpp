@@ -149,6 +149,18 @@ bool Plround::hasFreeGames() const
     return false;
 }
 
+bool Plround::hasGameResults() const
+{
+    for (const auto& g : games) {
+        if (g->isFinished())
+            return true;
+        for (const auto& b : g->boards)
+            if (b->isFinished())
+                return true;
+    }
+    return false;
+}
+
 bool Plround::canChangePairing(int mode) const
 {
     return cgrp->canChangePairing(index, mode);

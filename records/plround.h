@@ -110,6 +110,7 @@ public:
     bool hasAbsences() const;
     bool hasGames() const;
     bool hasFreeGames() const; // some game has gametype 1
+    bool hasGameResults() const; // some game, or a board of one, has a result
     bool canChangePairing(int mode) const; // the group's answer for this round
     // 1; in the Amsterdam system (preferredPoolSize - 1 when that is even,
     // else preferredPoolSize) times roundmeetings.
@@ -277,9 +278,13 @@ public:
     // competition's scheveningenSize (2..32): for each sub-round j and
     // member k of the white team, a board of member k (-1 when the team has
     // fewer) against the schedule's opponent (-1 when the black team lacks
-    // him), reversed when the schedule gives k black. False, leaving every
-    // board alone, for another size or when no schedule can be had (no
-    // pairing services installed, or none of that size).
+    // him), reversed when the schedule gives k black. The old boards go with
+    // their results, and so does the match result: the match starts again
+    // without one, its minor scores 0 where they follow the boards
+    // (autoMinor). Asks nothing: a caller that may discard results
+    // (hasGameResults) asks first. False, leaving every board and result
+    // alone, for another size or when no schedule can be had (no pairing
+    // services installed, or none of that size).
     bool generateScheveningen();
 
     // --- the game list with showUnfinishedGamesOnly (only games without a

@@ -13,6 +13,7 @@
 #include "records/pairingview.h"
 #include "records/player.h"
 #include "records/plround.h"
+#include "records/resultcodes.h"
 
 #include <numeric>
 
@@ -146,7 +147,12 @@ bool Plround::generateScheveningen()
         c.pairingServices->reportScheveningen(table, theSettings->datadir + "/Scheveningen.txt");
 
     for (const auto& g : games) {
+        // The match result was made on the boards that go now; kept, it would
+        // still count for a match whose new boards have none.
         g->clearboards();
+        g->reslt = RES_NONE;
+        if (g->autoMinor)
+            g->whiteminor = g->blackminor = 0;
         const Player* white = g->whitePlayer();
         const Player* black = g->blackPlayer();
         const int nw = white ? white->nrIndividuals() : 0;

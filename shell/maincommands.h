@@ -334,6 +334,9 @@ public:
     // The first new round becomes the selected one.
     void addRobinRounds();
     void addKeizerFinal();
+    // New Scheveningen boards for every match of the selected round; when a
+    // match or a board has a result, only after "Do you really want to clear
+    // all results in this round?" (No keeps everything, as a script does).
     void generateScheveningen();
 
     // The round checks and game lists, in the information window.

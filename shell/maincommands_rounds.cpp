@@ -244,9 +244,15 @@ void MainCommands::generateScheveningen()
 {
     CompGroup* g = current().selectedGroup();
     Plround* r = current().selectedRound();
+    if (!r)
+        return;
+    // The new boards replace the old ones with their results, and the match
+    // results go with them.
+    if (r->hasGameResults() && !listedit::confirmed(TXT_ASK_CLEAR_RESULTS))
+        return;
     // Without a schedule of the competition's size the boards stay as they
     // were: nothing to save and nothing to call ready.
-    if (!r || !r->generateScheveningen())
+    if (!r->generateScheveningen())
         return;
     showRounds(*this, *g, r->index);
     showProcessReady();

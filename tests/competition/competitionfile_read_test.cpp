@@ -192,4 +192,45 @@ TEST_F(CompetitionRead, ARefusedFileNamesTheCause)
     }
 }
 
+// A stored team match whose fourth board has no white member but a 1-0
+// recorded (a simulation used to give such boards results): read back, the
+// match's board points are those of the three boards played, and so are
+// the teams' board points in the standings.
+TEST_F(CompetitionRead, ABoardWithAnEmptySideGivesItsTeamNoBoardPoints)
+{
+    const std::string fn = path("teams.ovd");
+    {
+        Competition stored;
+        stored.useIndividuals = true;
+        stored.useminor = true;
+        CompGroup& g = *stored.groups.front();
+        g.boards = 4;
+        for (const int members : { 3, 4 }) {
+            Player& team = generate::addPlayer(g);
+            for (int m = 0; m < members; ++m)
+                team.addIndividual();
+        }
+        Game& match = generate::addGame(generate::addRound(g), 0, 1, RES_WHITE_WINS);
+        for (const int res : { BRES_WHITE_WINS, BRES_WHITE_WINS, BRES_BLACK_WINS, BRES_WHITE_WINS }) {
+            Board& b = *match.boards[size_t(match.addBoard())];
+            b.whitenr = b.index < 3 ? b.index : -1;
+            b.blacknr = b.index;
+            b.reslt = res;
+        }
+        match.whiteminor = 3; // the board points as they were saved
+        match.blackminor = 1;
+        ASSERT_TRUE(stored.writecomp(fn, SaveMode::Normal));
+    }
+    Competition c;
+    ASSERT_TRUE(c.readcomp(fn, SaveMode::Normal)) << dialog.lastMessage;
+    CompGroup& g = *c.groups.front();
+    const Game& match = *g.round(0)->games[0];
+    EXPECT_EQ(match.reslt, RES_WHITE_WINS);
+    EXPECT_DOUBLE_EQ(match.whiteminor, 2);
+    EXPECT_DOUBLE_EQ(match.blackminor, 1);
+    g.calcranking(0, {}, c.mainorder, -1);
+    EXPECT_DOUBLE_EQ(g.player(0)->minorfor, 2);
+    EXPECT_DOUBLE_EQ(g.player(1)->minoragainst, 2);
+}
+
 } // namespace

@@ -391,9 +391,12 @@ TEST_F(RoundQueriesTest, ScheveningenBoardsFromTheSchedule)
     for (int i = 0; i < 3; ++i)
         a.addIndividual();
     Plround& r = addRound();
-    Game& m = addGame(r, 0, 1);
+    Game& m = addGame(r, 0, 1, RES_WHITE_WINS);
     m.addBoard();
     m.boards[0]->GameID = 77;
+    m.boards[0]->reslt = BRES_WHITE_WINS;
+    m.autoMinor = true;
+    m.whiteminor = 1;
 
     comp.scheveningenSize = 4;
     EXPECT_FALSE(r.generateScheveningen()); // no pairing services installed
@@ -406,9 +409,15 @@ TEST_F(RoundQueriesTest, ScheveningenBoardsFromTheSchedule)
     comp.scheveningenSize = 33;
     EXPECT_FALSE(r.generateScheveningen());
     EXPECT_EQ(m.nrBoards(), 1);
+    EXPECT_EQ(m.reslt, RES_WHITE_WINS);
+    EXPECT_TRUE(r.hasGameResults());
 
+    // The match result was made on the boards replaced: it goes with them.
     comp.scheveningenSize = 4;
     ASSERT_TRUE(r.generateScheveningen());
+    EXPECT_EQ(m.reslt, RES_NONE);
+    EXPECT_DOUBLE_EQ(m.whiteminor, 0);
+    EXPECT_FALSE(r.hasGameResults());
     ASSERT_EQ(m.nrBoards(), 16);
     for (int j = 0; j < 4; ++j)
         for (int k = 0; k < 4; ++k) {

@@ -5,6 +5,7 @@
 #include "records/resultcodes.h"
 #include "tests/records/duelfixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -101,13 +102,34 @@ TEST_F(BoardTest, ScoresAndResultsFollowTheBoardTable)
     }
 }
 
+// Whatever result is recorded, the empty side scores nothing (a team of
+// three would otherwise win its missing fourth board), and the member
+// opposite scores as against a member.
 TEST_F(BoardTest, ASideWithoutMemberScoresNothingNotEvenPresence)
 {
+    const CompScores& cs = comp.rankingScores;
+    // A side's bare score with presence, final score, plain score and fraction.
+    const auto scores = [&cs](const Board& x, bool white) {
+        return white ? std::array { x.bareWhiteScore(cs, true), x.whiteScore(cs), x.plainWhiteScore(), x.whiteperc() }
+                     : std::array { x.bareBlackScore(cs, true), x.blackScore(cs), x.plainBlackScore(), x.blackperc() };
+    };
+    for (const bool whiteEmpty : { true, false }) {
+        Board& full = board(1, 2);
+        Board& b = whiteEmpty ? board(-1, 2) : board(1, -1);
+        EXPECT_FALSE(b.hasBothMembers());
+        EXPECT_TRUE(full.hasBothMembers());
+        for (int res = BRES_NONE; res < BRES_COUNT; ++res) {
+            SCOPED_TRACE(std::to_string(whiteEmpty) + " " + std::to_string(res));
+            full.reslt = b.reslt = res;
+            EXPECT_EQ(scores(b, whiteEmpty), (std::array { 0.0, 0.0, 0.0, 0.0 }));
+            EXPECT_EQ(scores(b, !whiteEmpty), scores(full, !whiteEmpty));
+        }
+    }
+    match.clearboards();
     Board& b = board(-1, 2);
     b.reslt = BRES_WHITE_WINS;
-    const CompScores& cs = comp.rankingScores;
-    EXPECT_DOUBLE_EQ(b.bareWhiteScore(cs, true), 3); // the win, no presence
-    EXPECT_DOUBLE_EQ(b.bareBlackScore(cs, true), 0.125 + 0.5);
+    EXPECT_DOUBLE_EQ(match.whiteBoardScore(), 0);
+    EXPECT_DOUBLE_EQ(match.blackBoardScore(), 0.125 + 0.5);
     EXPECT_EQ(b.whiteRated(), nullptr);
     EXPECT_EQ(b.whiteName("?"), "?");
     EXPECT_EQ(b.blackName("?"), grp.players[1]->individuals[2]->displayName());

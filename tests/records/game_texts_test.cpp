@@ -316,6 +316,33 @@ TEST_F(GameTexts, SimulatedTeamMatchesGetBoardResultsAndTheMatchFollows)
     EXPECT_EQ(game->reslt, RES_WHITE_WINS);
 }
 
+// A team of three on four boards: the fourth board has no white member, so
+// the simulation does not play it and the match ends 3-0 (not 3½-½), and a
+// 1-0 entered there afterwards wins the team of three nothing.
+TEST_F(GameTexts, ASimulatedMatchPlaysNoBoardWithAnEmptySide)
+{
+    tcomp.useminor = true;
+    tcomp.simType = 1;
+    tcomp.simpar = 100;
+    setBoards({ 0, 0, 0, 0 });
+    game->boards[3]->whitenr = -1;
+    for (auto& m : white().individuals)
+        m->actrating = 2400;
+    for (auto& m : black().individuals)
+        m->actrating = 2000;
+    game->simResult();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(game->boards[size_t(i)]->reslt, BRES_WHITE_WINS) << i;
+    EXPECT_EQ(game->boards[3]->reslt, BRES_NONE);
+    EXPECT_DOUBLE_EQ(game->whiteminor, 3);
+    EXPECT_DOUBLE_EQ(game->blackminor, 0);
+    EXPECT_EQ(game->reslt, RES_WHITE_WINS);
+
+    game->boards[3]->reslt = BRES_WHITE_WINS;
+    game->fixResult();
+    EXPECT_DOUBLE_EQ(game->whiteminor, 3);
+}
+
 TEST_F(GameTexts, TheLoserIsKnockedOut)
 {
     white().initrating = 2000;

@@ -310,7 +310,7 @@ const std::vector<CommandCase>& commandCases()
         { "ppAddAbsByCat", none, Mark::Set },
         { "GenRRrounds1", robinGroup, Mark::Set },
         { "GenKeizerFinal1", keizerGroup, Mark::Set },
-        { "mmGenerateScheveningen", scheveningenTeams, Mark::Set },
+        { "mmGenerateScheveningen", both(scheveningenTeams, yes), Mark::Set }, // over the round's results
         // Group and player tools.
         { "ShufflePlayers1", yes, Mark::Set },
         { "SortPlayersOnName", none, Mark::IfAltered },

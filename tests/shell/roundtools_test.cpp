@@ -202,6 +202,58 @@ TEST_F(RoundToolsTest, ClearingResultsTakesThemOutOnlyOnYes)
     EXPECT_EQ(dialog.lastMessage, "Process ready!");
 }
 
+// New Scheveningen boards replace boards that hold results: asked first, and
+// No (the answer a script gets) keeps everything; on Yes the matches lose
+// their results with their boards, in the file written afterwards too.
+TEST_F(RoundToolsTest, ScheveningenBoardsOverResultsOnlyOnYesAndTheMatchResultsGoWithThem)
+{
+    CompGroup& g = played(1, 0);
+    comp().useIndividuals = comp().useminor = true;
+    comp().scheveningenSize = 2;
+    for (const auto& p : g.players)
+        for (int m = 0; m < 2; ++m)
+            p->addIndividual();
+    Plround& r = *g.round(0);
+    for (const auto& game : r.games) {
+        for (const int res : { BRES_WHITE_WINS, BRES_DRAW }) {
+            Board& b = *game->boards[size_t(game->addBoard())];
+            b.whitenr = b.blacknr = b.index;
+            b.reslt = res;
+        }
+        game->reslt = RES_WHITE_WINS;
+        game->autoMinor = true;
+        game->whiteminor = 1.5;
+        game->blackminor = 0.5;
+    }
+    comp().changed = false;
+    run([&] { cmd.generateScheveningen(); });
+    EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_CLEAR_RESULTS));
+    for (const auto& game : r.games) {
+        EXPECT_EQ(game->nrBoards(), 2) << "the default No keeps the boards";
+        EXPECT_EQ(game->reslt, RES_WHITE_WINS);
+    }
+    EXPECT_FALSE(comp().changed);
+
+    dialog.setNextAnswer(Answer::Yes);
+    run([&] { cmd.generateScheveningen(); });
+    EXPECT_TRUE(comp().changed);
+    EXPECT_EQ(dialog.lastMessage, "Process ready!");
+    const std::string fn = path("scheveningen.ovd");
+    ASSERT_TRUE(comp().writecomp(fn, SaveMode::Normal));
+    Competition back;
+    ASSERT_TRUE(back.readcomp(fn, SaveMode::Normal)) << dialog.lastMessage;
+    for (const Plround* round : { &r, back.groups.front()->round(0) })
+        for (const auto& game : round->games) {
+            EXPECT_EQ(game->nrBoards(), 4);
+            EXPECT_EQ(game->reslt, RES_NONE);
+            EXPECT_DOUBLE_EQ(game->whiteminor + game->blackminor, 0);
+        }
+
+    // Boards without results are replaced without a question.
+    run([&] { cmd.generateScheveningen(); });
+    EXPECT_EQ(dialog.lastMessage, "Process ready!");
+}
+
 TEST_F(RoundToolsTest, CopyingAbsencesTakesThoseOfThePreviousRoundButNotItsByes)
 {
     CompGroup& g = played(2, 1);
