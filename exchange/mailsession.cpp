@@ -10,9 +10,11 @@
 #include "platform/transferlibs.h"
 #include "records/player.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,16 +121,32 @@ bool textFilesIntoBody(const std::string& filename, std::string& body, std::stri
     return true;
 }
 
-// The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
-// is one name and one address.
-void addSender(std::string& list)
+// The entries of a list for the library, separated by ", ".
+void appendEntries(std::string& list, const std::vector<MailAddress>& items)
 {
-    const MailAddress sender = parseMailbox(theSettings->smtpSender);
-    if (sender.address.empty())
-        return;
-    if (!list.empty())
-        list += ", ";
-    list += listEntry(sender);
+    for (const MailAddress& item : items)
+        list += (list.empty() ? "" : ", ") + listEntry(item);
+}
+
+// The mailboxes of the address text `mail` appended to items, each named
+// `name` unless that is blank (readAddressText).
+bool readNamed(
+    const std::string& name, const std::string& mail, std::vector<MailAddress>& items, std::string& notAnAddress)
+{
+    std::vector<MailAddress> read;
+    if (!readAddressText(mail, read, notAnAddress))
+        return false;
+    if (const std::string who = trimmed(name); !who.empty())
+        for (MailAddress& item : read)
+            item.name = who;
+    items.insert(items.end(), read.begin(), read.end());
+    return true;
+}
+
+// The competition's own address, trimmed; empty when it has none.
+std::string ownOrganisationAddress(const Competition* comp)
+{
+    return comp ? trimmed(comp->organisationEMail) : std::string();
 }
 
 } // namespace
@@ -142,27 +160,15 @@ MailSession::MailSession(
 {
 }
 
-void MailSession::addAddressToList(const std::string& name, const std::string& mail, std::string& list)
+bool MailSession::addAddressToList(
+    const std::string& name, const std::string& mail, std::string& list, std::string& notAnAddress)
 {
-    const std::string who = trimmed(name);
-    for (MailAddress item : parseAddressText(mail)) {
-        if (!who.empty())
-            item.name = who;
-        if (!list.empty())
-            list += ", ";
-        list += listEntry(item);
-    }
+    std::vector<MailAddress> items;
+    if (!readNamed(name, mail, items, notAnAddress))
+        return false;
+    appendEntries(list, items);
+    return true;
 }
-
-namespace {
-
-// The competition's own address, trimmed; empty when it has none.
-std::string ownOrganisationAddress(const Competition* comp)
-{
-    return comp ? trimmed(comp->organisationEMail) : std::string();
-}
-
-} // namespace
 
 std::string MailSession::organisationAddress(const Competition* comp)
 {
@@ -170,84 +176,111 @@ std::string MailSession::organisationAddress(const Competition* comp)
     return own.empty() ? theSettings->smtpSender : own;
 }
 
-void MailSession::addPlayer(const Player& pl, int start, int size, int& count, std::string& list) const
+bool MailSession::readTexts(MailAddressSource source, const std::string& text, std::vector<MailAddress>& items)
+{
+    std::string notAnAddress;
+    if (readAddressText(text, items, notAnAddress))
+        return true;
+    frontEnd.showNotAnAddress(source, notAnAddress);
+    return false;
+}
+
+void MailSession::addPlayer(const Player& pl, std::vector<Recipient>& recipients)
 {
     if (trimmed(pl.emailAddress).empty())
         return;
     if (!pl.postrun && !choices.mailAll && choices.recipients != MailRecipients::Player)
         return;
-    if (size == 0 || (start <= count && count < start + size))
-        addAddressToList(pl.displayName(), pl.emailAddress, list);
-    ++count;
+    // A field that is no list of addresses leaves this player out, not the
+    // mailing: the others still get it, and the user reads whom to correct.
+    Recipient r { pl.displayName(), pl.emailAddress, {} };
+    std::string notAnAddress;
+    if (readNamed(r.player, r.field, r.mailboxes, notAnAddress))
+        recipients.push_back(std::move(r));
+    else
+        leftOut.push_back({ r.player, r.field, "" });
 }
 
-void MailSession::addGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const
+void MailSession::addGroup(const CompGroup& grp, std::vector<Recipient>& recipients)
 {
     for (const auto& pl : grp.players)
-        addPlayer(*pl, start, size, count, list);
+        addPlayer(*pl, recipients);
 }
 
-void MailSession::intendedRecipients(int start, int size, std::string& list) const
+bool MailSession::readAddresses(Addresses& a)
 {
-    int count = 0;
+    // The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
+    // is one name and one address.
+    const std::optional<MailAddress> sender = readMailbox(theSettings->smtpSender);
+    if (!sender) {
+        frontEnd.showNotAnAddress(MailAddressSource::Sender, trimmed(theSettings->smtpSender));
+        return false;
+    }
+    a.sender = *sender;
+    const std::string own = ownOrganisationAddress(comp);
+    std::vector<MailAddress> copies;
+    if (choices.ccSender)
+        copies.push_back(a.sender);
+    if (choices.ccOrganisation && !readTexts(MailAddressSource::Organisation, own, copies))
+        return false;
+    appendEntries(a.cc, copies);
+    Recipient typed;
     switch (choices.recipients) {
     case MailRecipients::Custom:
-        addAddressToList("", choices.customAddresses, list);
+        typed.field = choices.customAddresses;
+        if (!readTexts(MailAddressSource::Typed, typed.field, typed.mailboxes))
+            return false;
         break;
     case MailRecipients::Organisation:
-        // The sender, when it stands in, is read as one mailbox (addSender).
-        if (const std::string own = ownOrganisationAddress(comp); !own.empty())
-            addAddressToList("", own, list);
-        else
-            addSender(list);
+        // The sender, when it stands in, is read as one mailbox.
+        typed.field = own.empty() ? theSettings->smtpSender : own;
+        if (own.empty())
+            typed.mailboxes.push_back(a.sender);
+        else if (!readTexts(MailAddressSource::Organisation, own, typed.mailboxes))
+            return false;
         break;
     case MailRecipients::Competition:
         if (comp)
             for (const auto& grp : comp->groups)
-                addGroup(*grp, start, size, count, list);
+                addGroup(*grp, a.recipients);
         break;
     case MailRecipients::Group:
         if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr)
-            addGroup(*grp, start, size, count, list);
+            addGroup(*grp, a.recipients);
         break;
     case MailRecipients::Player:
         if (const Player* pl = comp ? comp->selectedPlayer() : nullptr)
-            addPlayer(*pl, start, size, count, list);
+            addPlayer(*pl, a.recipients);
         break;
     }
-}
-
-std::string MailSession::to(int start, int size) const
-{
-    std::string list;
-    if (choices.useBcc)
-        addSender(list);
-    else
-        intendedRecipients(start, size, list);
-    return list;
-}
-
-std::string MailSession::cc() const
-{
-    std::string list;
-    if (choices.ccSender)
-        addSender(list);
-    if (choices.ccOrganisation && comp)
-        addAddressToList("", comp->organisationEMail, list);
-    return list;
-}
-
-std::string MailSession::bcc(int start, int size) const
-{
-    std::string list;
-    if (choices.useBcc)
-        intendedRecipients(start, size, list);
-    return list;
+    if (!typed.mailboxes.empty())
+        a.recipients.push_back(std::move(typed));
+    return true;
 }
 
 bool MailSession::chunked() const
 {
     return choices.recipients != MailRecipients::Custom && choices.recipients != MailRecipients::Organisation;
+}
+
+void MailSession::noteLeftOutByServer(const std::vector<Recipient>& recipients, size_t begin, size_t end)
+{
+    for (std::string_view line : splitAt(libs->postrun().postrunGetLeftOutRecipients(), '\n')) {
+        const size_t tab = line.rfind('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        const std::string address(line.substr(0, tab));
+        MailLeftOut out { "", address, std::string(line.substr(tab + 1)) };
+        for (size_t i = begin; i < end && out.player.empty(); ++i)
+            for (const MailAddress& item : recipients[i].mailboxes)
+                if (item.address == address && !recipients[i].player.empty())
+                    out = { recipients[i].player, recipients[i].field, out.reason };
+        const auto same = [&out](const MailLeftOut& o) {
+            return o.player == out.player && o.field == out.field && o.reason == out.reason;
+        };
+        if (std::none_of(leftOut.begin(), leftOut.end(), same))
+            leftOut.push_back(std::move(out));
+    }
 }
 
 MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, const std::string& filename) const
@@ -288,30 +321,33 @@ MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, cons
     return Outcome::Failed;
 }
 
-bool MailSession::send(const std::string& filename)
+bool MailSession::sendChunks(const Addresses& a, const std::string& filename)
 {
-    const int chunk = theSettings->emailChunkSize;
+    const size_t all = a.recipients.size();
+    const int setting = theSettings->emailChunkSize;
+    const size_t chunk = chunked() && setting > 0 ? size_t(setting) : all;
     MailEnvelope envelope;
     envelope.subject = choices.subject;
-    addSender(envelope.from);
-    for (int start = 0;; start += chunk) {
-        envelope.to = to(start, chunk);
-        envelope.cc = cc();
-        envelope.bcc = bcc(start, chunk);
-        if (envelope.to.empty() || (choices.useBcc && envelope.bcc.empty())) {
-            if (start > 0)
-                return true;
-            frontEnd.showNoRecipients();
-            return false;
-        }
+    envelope.from = listEntry(a.sender);
+    envelope.cc = a.cc;
+    for (size_t start = 0; start < all; start += chunk) {
+        const size_t end = std::min(all, start + chunk);
+        std::string recipients;
+        for (size_t i = start; i < end; ++i)
+            appendEntries(recipients, a.recipients[i].mailboxes);
+        envelope.to = choices.useBcc ? envelope.from : recipients;
+        envelope.bcc = choices.useBcc ? recipients : std::string();
         for (;;) {
             const Outcome outcome = sendMessage(envelope, filename);
             MailRetryChoice answer = MailRetryChoice::Skip;
             if (outcome == Outcome::Failed) {
                 logWeb("Send mail error");
                 answer = frontEnd.askRetry(envelope);
-            } else if (outcome == Outcome::MayHaveBeenDelivered)
-                logWeb("Send mail unconfirmed");
+            } else {
+                noteLeftOutByServer(a.recipients, start, end);
+                if (outcome == Outcome::MayHaveBeenDelivered)
+                    logWeb("Send mail unconfirmed");
+            }
             logWeb("Send mail end");
             // A message the server may hold is never sent again: it counts
             // as gone.
@@ -320,7 +356,21 @@ bool MailSession::send(const std::string& filename)
             if (answer != MailRetryChoice::Retry)
                 return false;
         }
-        if (chunk < 1 || !chunked())
-            return true;
     }
+    return true;
+}
+
+bool MailSession::send(const std::string& filename)
+{
+    leftOut.clear();
+    Addresses a;
+    if (!readAddresses(a))
+        return false;
+    if (a.recipients.empty())
+        frontEnd.showNoRecipients();
+    else if (!sendChunks(a, filename))
+        return false;
+    if (!leftOut.empty())
+        frontEnd.showLeftOut(leftOut);
+    return !a.recipients.empty();
 }
