@@ -85,66 +85,53 @@ size_t letterLength(std::string_view text, size_t at)
     return used;
 }
 
+// Whether every character of the text is a letter outside ASCII
+// (letterLength) or an ASCII character that `allowed` takes at its index.
+template <typename Allowed> bool allCharacters(std::string_view text, Allowed allowed)
+{
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            if (!allowed(i))
+                return false;
+            ++i;
+        } else if (const size_t n = letterLength(text, i))
+            i += n;
+        else
+            return false;
+    }
+    return true;
+}
+
 // Atoms of the local part's characters separated by single dots.
 bool isDotAtom(std::string_view text)
 {
     if (text.empty() || text.front() == '.' || text.back() == '.')
         return false;
-    for (size_t i = 0; i < text.size();) {
+    return allCharacters(text, [text](size_t i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const size_t n = letterLength(text, i);
-            if (n == 0)
-                return false;
-            i += n;
-            continue;
-        }
-        if (c == '.' && text[i + 1] == '.')
-            return false;
-        if (!std::isalnum(c) && !std::strchr(".!#$%&'*+-/=?^_`{|}~", c))
-            return false;
-        ++i;
-    }
-    return true;
+        if (c == '.')
+            return text[i + 1] != '.';
+        return std::isalnum(c) || (c != 0 && std::strchr("!#$%&'*+-/=?^_`{|}~", c));
+    });
 }
 
 bool isQuotedLocalPart(std::string_view text)
 {
     if (text.size() < 2 || quotedEnd(text, 0) != text.size())
         return false;
-    for (size_t i = 1; i + 1 < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (isControl(c) || c == '<' || c == '>')
-            return false;
-        if (c >= 0x80) {
-            const size_t n = letterLength(text, i);
-            if (n == 0)
-                return false;
-            i += n;
-        } else
-            ++i;
-    }
-    return true;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    return allCharacters(inner, [inner](size_t i) {
+        const unsigned char c = static_cast<unsigned char>(inner[i]);
+        return !isControl(c) && c != '<' && c != '>';
+    });
 }
 
 bool isLabel(std::string_view label)
 {
     if (label.empty() || label.size() > kLongestLabel || label.front() == '-' || label.back() == '-')
         return false;
-    for (size_t i = 0; i < label.size();) {
-        const unsigned char c = static_cast<unsigned char>(label[i]);
-        if (c >= 0x80) {
-            const size_t n = letterLength(label, i);
-            if (n == 0)
-                return false;
-            i += n;
-            continue;
-        }
-        if (!std::isalnum(c) && c != '-')
-            return false;
-        ++i;
-    }
-    return true;
+    return allCharacters(
+        label, [label](size_t i) { return std::isalnum(static_cast<unsigned char>(label[i])) || label[i] == '-'; });
 }
 
 bool isDomain(std::string_view domain)
@@ -152,10 +139,10 @@ bool isDomain(std::string_view domain)
     if (!domain.empty() && domain.front() == '[') {
         if (domain.size() < 3 || domain.back() != ']')
             return false;
-        return std::all_of(domain.begin() + 1, domain.end() - 1, [](char c) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            return u > ' ' && u < 0x7f && c != '[' && c != ']' && c != '\\';
-        });
+        // An IPv4 or IPv6 address, or a tag and its address: nothing that
+        // would separate or end an entry of the library's lists.
+        return std::all_of(domain.begin() + 1, domain.end() - 1,
+            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '-'; });
     }
     for (std::string_view label : splitAt(domain, '.'))
         if (!isLabel(label))

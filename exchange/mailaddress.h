@@ -23,9 +23,10 @@ struct MailAddress
 // characters, "<" or ">", which the library's lists cannot carry) of at most
 // 64 bytes, "@", and a domain (host name labels of 1 to 63 bytes of letters,
 // digits and inner hyphens, separated by single dots, or an address literal
-// in "[" "]"), 254 bytes at most in all. Letters outside ASCII (valid UTF-8,
-// no control) may stand in the local part and in the domain's labels:
-// whether the server takes them is for the mail library to find out.
+// of letters, digits, ".", ":" and "-" in "[" "]"), 254 bytes at most in
+// all. Letters outside ASCII (valid UTF-8, no control) may stand in the
+// local part and in the domain's labels: whether the server takes them is
+// for the mail library to find out.
 bool isMailAddress(std::string_view text);
 
 // One mailbox as people type it, never cut at a comma or a semicolon:

@@ -9,6 +9,7 @@
 #include "tests/libraries/mailnames.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -41,6 +42,29 @@ MailChoices textsInBody(MailChoices m, const std::string& remark)
     m.textFilesInBody = true;
     m.remarks = { remark };
     return m;
+}
+
+// Mails everyone (standings()) in "To" and then hidden in "BCC": each time
+// one message to `addresses` only, its "To" naming the players `named` (or
+// the sender alone), its headers read back without a defect; `check` looks
+// at the message and at what the user was told.
+void mailEveryoneInToAndInBcc(MailFixture& f, const Strings& addresses, const Strings& named,
+    const std::function<void(const ReceivedMail&)>& check)
+{
+    for (bool bcc : { false, true }) {
+        SCOPED_TRACE(bcc ? "in BCC" : "in To");
+        f.before = f.peer.count();
+        f.user.said.clear();
+        MailChoices m = f.standings();
+        m.useBcc = bcc;
+        EXPECT_TRUE(f.send(m, ""));
+        ASSERT_EQ(f.received(), 1);
+        const ReceivedMail got = f.mail(1);
+        EXPECT_EQ(playersOf(got), addresses);
+        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + MailFixture::sender } : named);
+        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+        check(got);
+    }
 }
 
 TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
@@ -76,7 +100,8 @@ TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
         // What the mail format takes: a quoted local part, an address
         // literal, letters outside ASCII (the library finds out whether the
         // server takes them).
-        { "", "", "\"a b\"@x.example; x@[127.0.0.1]", "\"a b\"@x.example, x@[127.0.0.1]" },
+        { "", "", "\"a b\"@x.example; x@[127.0.0.1], y@[IPv6:2001:db8::1]",
+            "\"a b\"@x.example, x@[127.0.0.1], y@[IPv6:2001:db8::1]" },
         { "", "",
             "j\xc3\xb6rg@b\xc3\xbc"
             "cher.example",
@@ -121,6 +146,7 @@ TEST(MailAddressListTest, AnEntryThatIsNoAddressIsNamed)
         { "a@-x.example", "a@-x.example" },
         { "a@x.example.", "a@x.example." },
         { "a@x_y.example", "a@x_y.example" },
+        { "a@[\"b,<\"]", "a@[\"b,<\"]" },
         { "a(b)@x.example", "a(b)@x.example" },
         { "\"a\"b@x.example", "\"a\"b@x.example" },
         { "\"a>b\"@x.example", "\"a>b\"@x.example" },
@@ -237,19 +263,8 @@ TEST_F(MailSessionTest, HostileNamesNeverChangeTheRecipients)
     broken.firstName = "Ann";
     addresses.push_back(broken.emailAddress);
     named.push_back(controlsAsBlanks(broken.displayName()) + "|" + broken.emailAddress);
-    for (bool bcc : { false, true }) {
-        SCOPED_TRACE(bcc ? "in BCC" : "in To");
-        before = peer.count();
-        MailChoices m = standings();
-        m.useBcc = bcc;
-        EXPECT_TRUE(send(m, ""));
-        ASSERT_EQ(received(), 1);
-        const ReceivedMail got = mail(1);
-        EXPECT_EQ(playersOf(got), addresses);
-        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + sender } : named);
-        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
-    }
-    EXPECT_TRUE(user.said.empty()) << user.said.front();
+    mailEveryoneInToAndInBcc(
+        *this, addresses, named, [this](const ReceivedMail&) { EXPECT_TRUE(user.said.empty()) << user.said.front(); });
 }
 
 // The sender setting in the usual form "name <address>", or with the name as
@@ -335,21 +350,10 @@ TEST_F(MailSessionTest, PlayersWhoseFieldIsNoAddressAreLeftOutAndNamed)
     Player& commented = addPlayer(group(), n, "p" + std::to_string(n) + "@club.example (home)");
     addresses.push_back("p" + std::to_string(n) + "@club.example");
     named.push_back(commented.displayName() + "|" + addresses.back());
-    for (bool bcc : { false, true }) {
-        SCOPED_TRACE(bcc ? "in BCC" : "in To");
-        before = peer.count();
-        user.said.clear();
-        MailChoices m = standings();
-        m.useBcc = bcc;
-        EXPECT_TRUE(send(m, ""));
-        ASSERT_EQ(received(), 1);
-        const ReceivedMail got = mail(1);
-        EXPECT_EQ(playersOf(got), addresses);
-        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + sender } : named);
+    mailEveryoneInToAndInBcc(*this, addresses, named, [this, &leftOut](const ReceivedMail& got) {
         EXPECT_EQ(got.raw.find("bad.example"), std::string::npos);
-        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
         EXPECT_EQ(user.said, Strings { leftOut });
-    }
+    });
 
     // Nobody left with an address: "no recipients", and who was left out.
     before = peer.count();
