@@ -185,28 +185,6 @@ bool MailSession::readTexts(MailAddressSource source, const std::string& text, s
     return false;
 }
 
-void MailSession::addPlayer(const Player& pl, std::vector<Recipient>& recipients)
-{
-    if (trimmed(pl.emailAddress).empty())
-        return;
-    if (!pl.postrun && !choices.mailAll && choices.recipients != MailRecipients::Player)
-        return;
-    // A field that is no list of addresses leaves this player out, not the
-    // mailing: the others still get it, and the user reads whom to correct.
-    Recipient r { pl.displayName(), pl.emailAddress, {} };
-    std::string notAnAddress;
-    if (readNamed(r.player, r.field, r.mailboxes, notAnAddress))
-        recipients.push_back(std::move(r));
-    else
-        leftOut.push_back({ r.player, r.field, "" });
-}
-
-void MailSession::addGroup(const CompGroup& grp, std::vector<Recipient>& recipients)
-{
-    for (const auto& pl : grp.players)
-        addPlayer(*pl, recipients);
-}
-
 bool MailSession::readAddresses(Addresses& a)
 {
     // The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
@@ -224,46 +202,74 @@ bool MailSession::readAddresses(Addresses& a)
     if (choices.ccOrganisation && !readTexts(MailAddressSource::Organisation, own, copies))
         return false;
     appendEntries(a.cc, copies);
-    Recipient typed;
-    switch (choices.recipients) {
-    case MailRecipients::Custom:
-        typed.field = choices.customAddresses;
-        if (!readTexts(MailAddressSource::Typed, typed.field, typed.mailboxes))
-            return false;
-        break;
-    case MailRecipients::Organisation:
+    if (choices.recipients == MailRecipients::Custom)
+        return readTexts(MailAddressSource::Typed, choices.customAddresses, a.typed);
+    if (choices.recipients == MailRecipients::Organisation) {
         // The sender, when it stands in, is read as one mailbox.
-        typed.field = own.empty() ? theSettings->smtpSender : own;
-        if (own.empty())
-            typed.mailboxes.push_back(a.sender);
-        else if (!readTexts(MailAddressSource::Organisation, own, typed.mailboxes))
-            return false;
-        break;
-    case MailRecipients::Competition:
-        if (comp)
-            for (const auto& grp : comp->groups)
-                addGroup(*grp, a.recipients);
-        break;
-    case MailRecipients::Group:
-        if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr)
-            addGroup(*grp, a.recipients);
-        break;
-    case MailRecipients::Player:
-        if (const Player* pl = comp ? comp->selectedPlayer() : nullptr)
-            addPlayer(*pl, a.recipients);
-        break;
+        if (!own.empty())
+            return readTexts(MailAddressSource::Organisation, own, a.typed);
+        a.typed.push_back(a.sender);
     }
-    if (!typed.mailboxes.empty())
-        a.recipients.push_back(std::move(typed));
     return true;
 }
 
-bool MailSession::chunked() const
+void MailSession::addPlayer(const Player& pl, std::vector<const Player*>& chunk)
 {
-    return choices.recipients != MailRecipients::Custom && choices.recipients != MailRecipients::Organisation;
+    if (trimmed(pl.emailAddress).empty())
+        return;
+    if (!pl.postrun && !choices.mailAll && choices.recipients != MailRecipients::Player)
+        return;
+    // A field that is no list of addresses leaves this player out, not the
+    // mailing: the others still get it, and the user reads whom to correct.
+    std::vector<MailAddress> items;
+    std::string notAnAddress;
+    if (readAddressText(pl.emailAddress, items, notAnAddress))
+        chunk.push_back(&pl);
+    else
+        leftOut.push_back({ pl.displayName(), pl.emailAddress, "" });
 }
 
-void MailSession::noteLeftOutByServer(const std::vector<Recipient>& recipients, size_t begin, size_t end)
+void MailSession::nextPlayers(Walk& walk, size_t size, std::vector<const Player*>& chunk)
+{
+    if (choices.recipients == MailRecipients::Player) {
+        const Player* pl = comp ? comp->selectedPlayer() : nullptr;
+        if (walk.player++ == 0 && pl)
+            addPlayer(*pl, chunk);
+        return;
+    }
+    std::vector<const CompGroup*> groups;
+    if (choices.recipients == MailRecipients::Competition && comp)
+        for (const auto& grp : comp->groups)
+            groups.push_back(grp.get());
+    if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr;
+        choices.recipients == MailRecipients::Group && grp)
+        groups.push_back(grp);
+    while (walk.group < groups.size() && (size == 0 || chunk.size() < size)) {
+        const auto& players = groups[walk.group]->players;
+        if (walk.player < players.size())
+            addPlayer(*players[walk.player++], chunk);
+        else {
+            ++walk.group;
+            walk.player = 0;
+        }
+    }
+}
+
+namespace {
+
+// A player's mailboxes as his field gives them (read before, so they are
+// mailboxes), each with his name.
+std::vector<MailAddress> mailboxesOf(const Player& pl)
+{
+    std::vector<MailAddress> items;
+    std::string notAnAddress;
+    readNamed(pl.displayName(), pl.emailAddress, items, notAnAddress);
+    return items;
+}
+
+} // namespace
+
+void MailSession::noteLeftOutByServer(const std::vector<const Player*>& players)
 {
     for (std::string_view line : splitAt(libs->postrun().postrunGetLeftOutRecipients(), '\n')) {
         const size_t tab = line.rfind('\t');
@@ -271,10 +277,10 @@ void MailSession::noteLeftOutByServer(const std::vector<Recipient>& recipients, 
             continue;
         const std::string address(line.substr(0, tab));
         MailLeftOut out { "", address, std::string(line.substr(tab + 1)) };
-        for (size_t i = begin; i < end && out.player.empty(); ++i)
-            for (const MailAddress& item : recipients[i].mailboxes)
-                if (item.address == address && !recipients[i].player.empty())
-                    out = { recipients[i].player, recipients[i].field, out.reason };
+        for (const Player* pl : players)
+            for (const MailAddress& item : mailboxesOf(*pl))
+                if (item.address == address && out.player.empty())
+                    out = { pl->displayName(), pl->emailAddress, out.reason };
         const auto same = [&out](const MailLeftOut& o) {
             return o.player == out.player && o.field == out.field && o.reason == out.reason;
         };
@@ -321,43 +327,58 @@ MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, cons
     return Outcome::Failed;
 }
 
-bool MailSession::sendChunks(const Addresses& a, const std::string& filename)
+bool MailSession::sendChunk(MailEnvelope& envelope, const std::string& recipients,
+    const std::vector<const Player*>& players, const std::string& filename)
 {
-    const size_t all = a.recipients.size();
-    const int setting = theSettings->emailChunkSize;
-    const size_t chunk = chunked() && setting > 0 ? size_t(setting) : all;
+    envelope.to = choices.useBcc ? envelope.from : recipients;
+    envelope.bcc = choices.useBcc ? recipients : std::string();
+    for (;;) {
+        const Outcome outcome = sendMessage(envelope, filename);
+        MailRetryChoice answer = MailRetryChoice::Skip;
+        if (outcome == Outcome::Failed) {
+            logWeb("Send mail error");
+            answer = frontEnd.askRetry(envelope);
+        } else {
+            noteLeftOutByServer(players);
+            if (outcome == Outcome::MayHaveBeenDelivered)
+                logWeb("Send mail unconfirmed");
+        }
+        logWeb("Send mail end");
+        // A message the server may hold is never sent again: it counts as
+        // gone.
+        if (outcome != Outcome::Failed || answer == MailRetryChoice::Skip)
+            return true;
+        if (answer != MailRetryChoice::Retry)
+            return false;
+    }
+}
+
+MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::string& filename)
+{
     MailEnvelope envelope;
     envelope.subject = choices.subject;
     envelope.from = listEntry(a.sender);
     envelope.cc = a.cc;
-    for (size_t start = 0; start < all; start += chunk) {
-        const size_t end = std::min(all, start + chunk);
-        std::string recipients;
-        for (size_t i = start; i < end; ++i)
-            appendEntries(recipients, a.recipients[i].mailboxes);
-        envelope.to = choices.useBcc ? envelope.from : recipients;
-        envelope.bcc = choices.useBcc ? recipients : std::string();
-        for (;;) {
-            const Outcome outcome = sendMessage(envelope, filename);
-            MailRetryChoice answer = MailRetryChoice::Skip;
-            if (outcome == Outcome::Failed) {
-                logWeb("Send mail error");
-                answer = frontEnd.askRetry(envelope);
-            } else {
-                noteLeftOutByServer(a.recipients, start, end);
-                if (outcome == Outcome::MayHaveBeenDelivered)
-                    logWeb("Send mail unconfirmed");
-            }
-            logWeb("Send mail end");
-            // A message the server may hold is never sent again: it counts
-            // as gone.
-            if (outcome != Outcome::Failed || answer == MailRetryChoice::Skip)
-                break;
-            if (answer != MailRetryChoice::Retry)
-                return false;
-        }
+    std::string recipients;
+    // Typed addresses and the organisation's go in one message.
+    if (!a.typed.empty()) {
+        appendEntries(recipients, a.typed);
+        return sendChunk(envelope, recipients, {}, filename) ? Sending::Done : Sending::Cancelled;
     }
-    return true;
+    const size_t size = size_t(std::max(theSettings->emailChunkSize, 0));
+    Walk walk;
+    std::vector<const Player*> chunk;
+    for (bool first = true;; first = false) {
+        chunk.clear();
+        nextPlayers(walk, size, chunk);
+        if (chunk.empty())
+            return first ? Sending::Nobody : Sending::Done;
+        recipients.clear();
+        for (const Player* pl : chunk)
+            appendEntries(recipients, mailboxesOf(*pl));
+        if (!sendChunk(envelope, recipients, chunk, filename))
+            return Sending::Cancelled;
+    }
 }
 
 bool MailSession::send(const std::string& filename)
@@ -366,11 +387,12 @@ bool MailSession::send(const std::string& filename)
     Addresses a;
     if (!readAddresses(a))
         return false;
-    if (a.recipients.empty())
-        frontEnd.showNoRecipients();
-    else if (!sendChunks(a, filename))
+    const Sending sending = sendChunks(a, filename);
+    if (sending == Sending::Cancelled)
         return false;
+    if (sending == Sending::Nobody)
+        frontEnd.showNoRecipients();
     if (!leftOut.empty())
         frontEnd.showLeftOut(leftOut);
-    return !a.recipients.empty();
+    return sending == Sending::Done;
 }

@@ -162,41 +162,57 @@ public:
     static std::string organisationAddress(const Competition* comp);
 
 private:
-    // One who is mailed, with the address text his mailboxes come from.
-    struct Recipient
-    {
-        std::string player; // the display name; empty for no player
-        std::string field;
-        std::vector<MailAddress> mailboxes;
-    };
-    // The addresses of a mailing, read before anything is sent.
+    // The addresses a mailing reads before anything is sent; the players'
+    // fields are read as their chunks go, one chunk held at a time.
     struct Addresses
     {
         MailAddress sender;
         std::string cc;
-        std::vector<Recipient> recipients; // in order: the chunks are runs of them
+        std::vector<MailAddress> typed; // the typed addresses or the organisation's: one message
     };
     // False when the sender, the typed list or the organisation address
     // (where the choices use them) holds an entry that is no mailbox: the
     // front end is told.
     bool readAddresses(Addresses& a);
+    // The address text of `source` read into items; false, with the front
+    // end told, when an entry is no mailbox.
     bool readTexts(MailAddressSource source, const std::string& text, std::vector<MailAddress>& items);
-    // Player pl among the recipients when he is to be mailed: left out when
-    // his field is no list of addresses.
-    void addPlayer(const Player& pl, std::vector<Recipient>& recipients);
-    void addGroup(const CompGroup& grp, std::vector<Recipient>& recipients);
-    bool chunked() const;
-    // The recipients of a message that the library left out (the server
-    // cannot take their addresses), added to leftOut once each.
-    void noteLeftOutByServer(const std::vector<Recipient>& recipients, size_t begin, size_t end);
+    // Where a walk over the players the choices name stands: the group (of
+    // those walked) and the player in it.
+    struct Walk
+    {
+        size_t group = 0;
+        size_t player = 0;
+    };
+    // The players to mail from `walk` on added to chunk until it holds
+    // `size` (0: no limit).
+    void nextPlayers(Walk& walk, size_t size, std::vector<const Player*>& chunk);
+    // Player pl added to chunk when he is to be mailed: left out when his
+    // field is no list of addresses.
+    void addPlayer(const Player& pl, std::vector<const Player*>& chunk);
+    // The recipients of a message to `players` (none: the typed addresses)
+    // that the library left out (the server cannot take their addresses),
+    // added to leftOut once each.
+    void noteLeftOutByServer(const std::vector<const Player*>& players);
     enum class Outcome
     {
         Sent,
         Failed,
         MayHaveBeenDelivered, // the server took it all but did not confirm it
     };
-    // The messages of the recipients' chunks; false when the user cancelled.
-    bool sendChunks(const Addresses& a, const std::string& filename);
+    enum class Sending
+    {
+        Nobody, // nobody to mail
+        Done,
+        Cancelled,
+    };
+    // The messages of the chunks in turn.
+    Sending sendChunks(const Addresses& a, const std::string& filename);
+    // One message to `recipients` (the entries of `players`, or the typed
+    // addresses), sent again or skipped as the user answers a failure; false
+    // when he cancelled.
+    bool sendChunk(MailEnvelope& envelope, const std::string& recipients, const std::vector<const Player*>& players,
+        const std::string& filename);
     // One message with the files of `filename` (the text files in its body
     // with textFilesInBody). Tells the front end why it failed (a listed
     // file gone, the library's reason, or that it is missing), or that it
