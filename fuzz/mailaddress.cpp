@@ -13,6 +13,7 @@
 #include "libraries/postrun/mailtext.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
