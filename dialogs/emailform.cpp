@@ -102,7 +102,18 @@ std::map<std::string_view, std::string*> EmailForm::windowStrings()
     return { { "RBGroupFormat", &RBGroupFormat }, { "RBPlayerFormat", &RBPlayerFormat },
         { "RBOrganisationFormat", &RBOrganisationFormat }, { "txtNoValidRecipients", &txtNoValidRecipients },
         { "txtSubject", &txtSubject }, { "txtFrom", &txtFrom }, { "txtTo", &txtTo }, { "txtCC", &txtCC },
-        { "txtBCC", &txtBCC }, { "txtMayHaveBeenDelivered", &txtMayHaveBeenDelivered } };
+        { "txtBCC", &txtBCC }, { "txtMayHaveBeenDelivered", &txtMayHaveBeenDelivered },
+        { "txtNotAnAddress", &txtNotAnAddress }, { "txtInTypedAddresses", &txtInTypedAddresses },
+        { "txtInSender", &txtInSender }, { "txtInOrganisation", &txtInOrganisation }, { "txtLeftOut", &txtLeftOut },
+        { "txtNoAddress", &txtNoAddress } };
+}
+
+std::string EmailForm::notAnAddress(MailAddressSource source, const std::string& entry) const
+{
+    const std::string& where = source == MailAddressSource::Typed ? txtInTypedAddresses
+        : source == MailAddressSource::Sender                     ? txtInSender
+                                                                  : txtInOrganisation;
+    return formatText(txtNotAnAddress, entry, where);
 }
 
 void EmailForm::onShow()
@@ -140,6 +151,19 @@ void EmailForm::changed(const std::string& name)
             choose(rb);
             handleRBChange();
         }
+}
+
+bool EmailForm::validForm()
+{
+    if (chosen() != RBCustom)
+        return true;
+    std::vector<MailAddress> typed;
+    std::string entry;
+    if (readAddressText(controls.text(CustomAddresses), typed, entry))
+        return true;
+    DialogForm->runError(notAnAddress(MailAddressSource::Typed, entry));
+    focusName = CustomAddresses;
+    return false;
 }
 
 void EmailForm::enableComponents()
@@ -226,6 +250,18 @@ public:
     void showMayHaveBeenDelivered(const MailEnvelope& e, const std::string& reason) override
     {
         DialogForm->runWarning(form.txtMayHaveBeenDelivered + "\r\r" + lines(e) + "\r\r" + reason);
+    }
+    void showNotAnAddress(MailAddressSource source, const std::string& entry) override
+    {
+        DialogForm->runError(form.notAnAddress(source, entry));
+    }
+    void showLeftOut(const std::vector<MailLeftOut>& leftOut) override
+    {
+        std::string msg = form.txtLeftOut;
+        for (const MailLeftOut& l : leftOut)
+            msg += "\r" + (l.player.empty() ? l.field : l.player + " (" + l.field + ")") + ": "
+                + (l.reason.empty() ? form.txtNoAddress : l.reason);
+        DialogForm->runWarning(msg);
     }
     MailRetryChoice askRetry(const MailEnvelope& e) override
     {

@@ -94,8 +94,10 @@ public:
     // Sends the prepared mail with `filename` attached through a
     // MailSession (its send: the file list, the result). Failures are shown
     // here ("No recipients", "Postrun not availabe", the library's error
-    // text and the retry question), and a message that may have been
-    // delivered as a warning (txtMayHaveBeenDelivered), with no retry.
+    // text and the retry question, an address text that holds what is not
+    // an address), a message that may have been delivered as a warning
+    // (txtMayHaveBeenDelivered), with no retry, and at the end those left
+    // out (txtLeftOut).
     bool mailFile(const std::string& filename);
 
     // showForm: the radio buttons enabled and captioned from the selection,
@@ -106,6 +108,10 @@ public:
     void hideForm();
     // The radio buttons (one chosen, handleRBChange) and the check boxes.
     void changed(const std::string& name) override;
+    // OK: with "Custom", every typed entry must be an address; otherwise
+    // the entry is named (notAnAddress) and the typed addresses take the
+    // focus.
+    bool validForm() override;
     void enableComponents();
     void handleRBChange();
     void focus() override;
@@ -142,6 +148,21 @@ public:
     std::string txtMayHaveBeenDelivered
         = "The server took the whole e-mail but did not confirm it: it may have been delivered.\nIt is not sent "
           "again. Please ask the recipients before you send it once more.";
+    // An address text that holds what is not an address: the entry, then
+    // where it stands (one of the three texts after it).
+    std::string txtNotAnAddress = "Not an e-mail address: %s\nin %s\nPut a name that holds a comma or a semicolon "
+                                  "in quotes: \"Lee, Ann\" <ann@example.org>";
+    std::string txtInTypedAddresses = "the typed addresses";
+    std::string txtInSender = "the sender's address (Preferences, e-mail)";
+    std::string txtInOrganisation = "the organisation's e-mail address (competition)";
+    // Those the mailing left out: this line, then one line each, the player
+    // and his field (or the address) and why: txtNoAddress, or the server's
+    // reason.
+    std::string txtLeftOut = "These did not get the e-mail:";
+    std::string txtNoAddress = "not an e-mail address";
+    // The message of an address text that holds `entry`, which is not an
+    // address (txtNotAnAddress).
+    std::string notAnAddress(MailAddressSource source, const std::string& entry) const;
     std::map<std::string_view, std::string*> windowStrings() override;
 
 private:

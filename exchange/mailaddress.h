@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Mail addresses as people type them (a player's e-mail field, the
 // organisation's address, the typed recipients, the sender setting) and as
-// the mail library takes them (libraries/transfer.h, postrunMessage). A
-// display name is only ever a name: it is written as a quoted string where
-// it holds more than a name may hold bare, never parsed as an address.
+// the mail library takes them (libraries/transfer.h, postrunMessage). Every
+// address is checked to be one before it goes anywhere; a display name or a
+// comment is only ever a name: it is written as a quoted string where it
+// holds more than a name may hold bare, never parsed as an address.
 
 struct MailAddress
 {
@@ -15,19 +18,37 @@ struct MailAddress
     std::string address;
 };
 
-// An address text: entries separated by "," or ";" outside quoted strings
-// (a quote or a backslash in one after a backslash; a quote that no other
-// closes is a plain character). Each entry, trimmed, is an address alone, or
-// a display name and the address in "<" ">" at its end:
-// "Müller, Hans" <h@example.org>. A name that is one quoted string stands
-// for its text. Empty entries and entries without an address are left out.
-std::vector<MailAddress> parseAddressText(const std::string& text);
+// Whether the text is one address of the mail format: a local part (atoms
+// separated by single dots, or one quoted string without control
+// characters, "<" or ">", which the library's lists cannot carry) of at most
+// 64 bytes, "@", and a domain (host name labels of 1 to 63 bytes of letters,
+// digits and inner hyphens, separated by single dots, or an address literal
+// of letters, digits, ".", ":" and "-" in "[" "]"), 254 bytes at most in
+// all. Letters outside ASCII (valid UTF-8, no control) may stand in the
+// local part and in the domain's labels: whether the server takes them is
+// for the mail library to find out.
+bool isMailAddress(std::string_view text);
 
-// One mailbox, such as the sender setting: read as one entry of an address
-// text, never cut at a comma or semicolon, so that
-// Müller, Hans <arbiter@example.org> is the name "Müller, Hans" with the
-// address arbiter@example.org. Both empty for a blank text.
-MailAddress parseMailbox(const std::string& text);
+// One mailbox as people type it, never cut at a comma or a semicolon:
+//   name <address> (comment)   the name any text before the "<" without an
+//                              angle bracket of its own (a name that is one
+//                              quoted string stands for its text); nothing
+//                              but comments after the ">"
+//   (comment) address (comment)
+// with an address of isMailAddress. The name may be empty; without one the
+// comments' text is the name (arbiter@club.example (Müller, Hans) is the
+// name "Müller, Hans"). A quoted string or a comment that nothing closes is
+// plain text. Empty when the text is no mailbox, a blank one included.
+std::optional<MailAddress> readMailbox(const std::string& text);
+
+// The entries of an address text: cut at each "," and ";" outside quoted
+// strings and comments, trimmed; empty entries are left out.
+std::vector<std::string> addressEntries(const std::string& text);
+
+// Every entry of an address text read as a mailbox (readMailbox), appended
+// to items. False at the first entry that is no mailbox: `notAnAddress` is
+// that entry and items are left as they were.
+bool readAddressText(const std::string& text, std::vector<MailAddress>& items, std::string& notAnAddress);
 
 // The item as an entry of the mail library's address lists: the address
 // alone without a name; otherwise the name (its control characters, line

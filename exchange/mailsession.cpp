@@ -10,9 +10,11 @@
 #include "platform/transferlibs.h"
 #include "records/player.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,16 +121,32 @@ bool textFilesIntoBody(const std::string& filename, std::string& body, std::stri
     return true;
 }
 
-// The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
-// is one name and one address.
-void addSender(std::string& list)
+// The entries of a list for the library, separated by ", ".
+void appendEntries(std::string& list, const std::vector<MailAddress>& items)
 {
-    const MailAddress sender = parseMailbox(theSettings->smtpSender);
-    if (sender.address.empty())
-        return;
-    if (!list.empty())
-        list += ", ";
-    list += listEntry(sender);
+    for (const MailAddress& item : items)
+        list += (list.empty() ? "" : ", ") + listEntry(item);
+}
+
+// The mailboxes of the address text `mail` appended to items, each named
+// `name` unless that is blank (readAddressText).
+bool readNamed(
+    const std::string& name, const std::string& mail, std::vector<MailAddress>& items, std::string& notAnAddress)
+{
+    std::vector<MailAddress> read;
+    if (!readAddressText(mail, read, notAnAddress))
+        return false;
+    if (const std::string who = trimmed(name); !who.empty())
+        for (MailAddress& item : read)
+            item.name = who;
+    items.insert(items.end(), read.begin(), read.end());
+    return true;
+}
+
+// The competition's own address, trimmed; empty when it has none.
+std::string ownOrganisationAddress(const Competition* comp)
+{
+    return comp ? trimmed(comp->organisationEMail) : std::string();
 }
 
 } // namespace
@@ -142,27 +160,15 @@ MailSession::MailSession(
 {
 }
 
-void MailSession::addAddressToList(const std::string& name, const std::string& mail, std::string& list)
+bool MailSession::addAddressToList(
+    const std::string& name, const std::string& mail, std::string& list, std::string& notAnAddress)
 {
-    const std::string who = trimmed(name);
-    for (MailAddress item : parseAddressText(mail)) {
-        if (!who.empty())
-            item.name = who;
-        if (!list.empty())
-            list += ", ";
-        list += listEntry(item);
-    }
+    std::vector<MailAddress> items;
+    if (!readNamed(name, mail, items, notAnAddress))
+        return false;
+    appendEntries(list, items);
+    return true;
 }
-
-namespace {
-
-// The competition's own address, trimmed; empty when it has none.
-std::string ownOrganisationAddress(const Competition* comp)
-{
-    return comp ? trimmed(comp->organisationEMail) : std::string();
-}
-
-} // namespace
 
 std::string MailSession::organisationAddress(const Competition* comp)
 {
@@ -170,84 +176,117 @@ std::string MailSession::organisationAddress(const Competition* comp)
     return own.empty() ? theSettings->smtpSender : own;
 }
 
-void MailSession::addPlayer(const Player& pl, int start, int size, int& count, std::string& list) const
+bool MailSession::readTexts(MailAddressSource source, const std::string& text, std::vector<MailAddress>& items)
+{
+    std::string notAnAddress;
+    if (readAddressText(text, items, notAnAddress))
+        return true;
+    frontEnd.showNotAnAddress(source, notAnAddress);
+    return false;
+}
+
+bool MailSession::readAddresses(Addresses& a)
+{
+    // The sender setting is one mailbox: "Müller, Hans <arbiter@example.org>"
+    // is one name and one address.
+    const std::optional<MailAddress> sender = readMailbox(theSettings->smtpSender);
+    if (!sender) {
+        frontEnd.showNotAnAddress(MailAddressSource::Sender, trimmed(theSettings->smtpSender));
+        return false;
+    }
+    a.sender = *sender;
+    const std::string own = ownOrganisationAddress(comp);
+    std::vector<MailAddress> copies;
+    if (choices.ccSender)
+        copies.push_back(a.sender);
+    if (choices.ccOrganisation && !readTexts(MailAddressSource::Organisation, own, copies))
+        return false;
+    appendEntries(a.cc, copies);
+    if (choices.recipients == MailRecipients::Custom)
+        return readTexts(MailAddressSource::Typed, choices.customAddresses, a.typed);
+    if (choices.recipients == MailRecipients::Organisation) {
+        // The sender, when it stands in, is read as one mailbox.
+        if (!own.empty())
+            return readTexts(MailAddressSource::Organisation, own, a.typed);
+        a.typed.push_back(a.sender);
+    }
+    return true;
+}
+
+void MailSession::addPlayer(const Player& pl, std::vector<const Player*>& chunk)
 {
     if (trimmed(pl.emailAddress).empty())
         return;
     if (!pl.postrun && !choices.mailAll && choices.recipients != MailRecipients::Player)
         return;
-    if (size == 0 || (start <= count && count < start + size))
-        addAddressToList(pl.displayName(), pl.emailAddress, list);
-    ++count;
+    // A field that is no list of addresses leaves this player out, not the
+    // mailing: the others still get it, and the user reads whom to correct.
+    std::vector<MailAddress> items;
+    std::string notAnAddress;
+    if (readAddressText(pl.emailAddress, items, notAnAddress))
+        chunk.push_back(&pl);
+    else
+        leftOut.push_back({ pl.displayName(), pl.emailAddress, "" });
 }
 
-void MailSession::addGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const
+void MailSession::nextPlayers(Walk& walk, size_t size, std::vector<const Player*>& chunk)
 {
-    for (const auto& pl : grp.players)
-        addPlayer(*pl, start, size, count, list);
-}
-
-void MailSession::intendedRecipients(int start, int size, std::string& list) const
-{
-    int count = 0;
-    switch (choices.recipients) {
-    case MailRecipients::Custom:
-        addAddressToList("", choices.customAddresses, list);
-        break;
-    case MailRecipients::Organisation:
-        // The sender, when it stands in, is read as one mailbox (addSender).
-        if (const std::string own = ownOrganisationAddress(comp); !own.empty())
-            addAddressToList("", own, list);
-        else
-            addSender(list);
-        break;
-    case MailRecipients::Competition:
-        if (comp)
-            for (const auto& grp : comp->groups)
-                addGroup(*grp, start, size, count, list);
-        break;
-    case MailRecipients::Group:
-        if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr)
-            addGroup(*grp, start, size, count, list);
-        break;
-    case MailRecipients::Player:
-        if (const Player* pl = comp ? comp->selectedPlayer() : nullptr)
-            addPlayer(*pl, start, size, count, list);
-        break;
+    if (choices.recipients == MailRecipients::Player) {
+        const Player* pl = comp ? comp->selectedPlayer() : nullptr;
+        if (walk.player++ == 0 && pl)
+            addPlayer(*pl, chunk);
+        return;
+    }
+    std::vector<const CompGroup*> groups;
+    if (choices.recipients == MailRecipients::Competition && comp)
+        for (const auto& grp : comp->groups)
+            groups.push_back(grp.get());
+    if (const CompGroup* grp = comp ? comp->selectedGroup() : nullptr;
+        choices.recipients == MailRecipients::Group && grp)
+        groups.push_back(grp);
+    while (walk.group < groups.size() && (size == 0 || chunk.size() < size)) {
+        const auto& players = groups[walk.group]->players;
+        if (walk.player < players.size())
+            addPlayer(*players[walk.player++], chunk);
+        else {
+            ++walk.group;
+            walk.player = 0;
+        }
     }
 }
 
-std::string MailSession::to(int start, int size) const
+namespace {
+
+// A player's mailboxes as his field gives them (read before, so they are
+// mailboxes), each with his name.
+std::vector<MailAddress> mailboxesOf(const Player& pl)
 {
-    std::string list;
-    if (choices.useBcc)
-        addSender(list);
-    else
-        intendedRecipients(start, size, list);
-    return list;
+    std::vector<MailAddress> items;
+    std::string notAnAddress;
+    readNamed(pl.displayName(), pl.emailAddress, items, notAnAddress);
+    return items;
 }
 
-std::string MailSession::cc() const
-{
-    std::string list;
-    if (choices.ccSender)
-        addSender(list);
-    if (choices.ccOrganisation && comp)
-        addAddressToList("", comp->organisationEMail, list);
-    return list;
-}
+} // namespace
 
-std::string MailSession::bcc(int start, int size) const
+void MailSession::noteLeftOutByServer(const std::vector<const Player*>& players)
 {
-    std::string list;
-    if (choices.useBcc)
-        intendedRecipients(start, size, list);
-    return list;
-}
-
-bool MailSession::chunked() const
-{
-    return choices.recipients != MailRecipients::Custom && choices.recipients != MailRecipients::Organisation;
+    for (std::string_view line : splitAt(libs->postrun().postrunGetLeftOutRecipients(), '\n')) {
+        const size_t tab = line.rfind('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        const std::string address(line.substr(0, tab));
+        MailLeftOut out { "", address, std::string(line.substr(tab + 1)) };
+        for (const Player* pl : players)
+            for (const MailAddress& item : mailboxesOf(*pl))
+                if (item.address == address && out.player.empty())
+                    out = { pl->displayName(), pl->emailAddress, out.reason };
+        const auto same = [&out](const MailLeftOut& o) {
+            return o.player == out.player && o.field == out.field && o.reason == out.reason;
+        };
+        if (std::none_of(leftOut.begin(), leftOut.end(), same))
+            leftOut.push_back(std::move(out));
+    }
 }
 
 MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, const std::string& filename) const
@@ -288,39 +327,72 @@ MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, cons
     return Outcome::Failed;
 }
 
-bool MailSession::send(const std::string& filename)
+bool MailSession::sendChunk(MailEnvelope& envelope, const std::string& recipients,
+    const std::vector<const Player*>& players, const std::string& filename)
 {
-    const int chunk = theSettings->emailChunkSize;
+    envelope.to = choices.useBcc ? envelope.from : recipients;
+    envelope.bcc = choices.useBcc ? recipients : std::string();
+    for (;;) {
+        const Outcome outcome = sendMessage(envelope, filename);
+        MailRetryChoice answer = MailRetryChoice::Skip;
+        if (outcome == Outcome::Failed) {
+            logWeb("Send mail error");
+            answer = frontEnd.askRetry(envelope);
+        } else {
+            noteLeftOutByServer(players);
+            if (outcome == Outcome::MayHaveBeenDelivered)
+                logWeb("Send mail unconfirmed");
+        }
+        logWeb("Send mail end");
+        // A message the server may hold is never sent again: it counts as
+        // gone.
+        if (outcome != Outcome::Failed || answer == MailRetryChoice::Skip)
+            return true;
+        if (answer != MailRetryChoice::Retry)
+            return false;
+    }
+}
+
+MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::string& filename)
+{
     MailEnvelope envelope;
     envelope.subject = choices.subject;
-    addSender(envelope.from);
-    for (int start = 0;; start += chunk) {
-        envelope.to = to(start, chunk);
-        envelope.cc = cc();
-        envelope.bcc = bcc(start, chunk);
-        if (envelope.to.empty() || (choices.useBcc && envelope.bcc.empty())) {
-            if (start > 0)
-                return true;
-            frontEnd.showNoRecipients();
-            return false;
-        }
-        for (;;) {
-            const Outcome outcome = sendMessage(envelope, filename);
-            MailRetryChoice answer = MailRetryChoice::Skip;
-            if (outcome == Outcome::Failed) {
-                logWeb("Send mail error");
-                answer = frontEnd.askRetry(envelope);
-            } else if (outcome == Outcome::MayHaveBeenDelivered)
-                logWeb("Send mail unconfirmed");
-            logWeb("Send mail end");
-            // A message the server may hold is never sent again: it counts
-            // as gone.
-            if (outcome != Outcome::Failed || answer == MailRetryChoice::Skip)
-                break;
-            if (answer != MailRetryChoice::Retry)
-                return false;
-        }
-        if (chunk < 1 || !chunked())
-            return true;
+    envelope.from = listEntry(a.sender);
+    envelope.cc = a.cc;
+    std::string recipients;
+    // Typed addresses and the organisation's go in one message.
+    if (!a.typed.empty()) {
+        appendEntries(recipients, a.typed);
+        return sendChunk(envelope, recipients, {}, filename) ? Sending::Done : Sending::Cancelled;
     }
+    const size_t size = size_t(std::max(theSettings->emailChunkSize, 0));
+    Walk walk;
+    std::vector<const Player*> chunk;
+    for (bool first = true;; first = false) {
+        chunk.clear();
+        nextPlayers(walk, size, chunk);
+        if (chunk.empty())
+            return first ? Sending::Nobody : Sending::Done;
+        recipients.clear();
+        for (const Player* pl : chunk)
+            appendEntries(recipients, mailboxesOf(*pl));
+        if (!sendChunk(envelope, recipients, chunk, filename))
+            return Sending::Cancelled;
+    }
+}
+
+bool MailSession::send(const std::string& filename)
+{
+    leftOut.clear();
+    Addresses a;
+    if (!readAddresses(a))
+        return false;
+    const Sending sending = sendChunks(a, filename);
+    if (sending == Sending::Cancelled)
+        return false;
+    if (sending == Sending::Nobody)
+        frontEnd.showNoRecipients();
+    if (!leftOut.empty())
+        frontEnd.showLeftOut(leftOut);
+    return sending == Sending::Done;
 }

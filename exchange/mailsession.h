@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/mailaddress.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct MailChoices
     MailRecipients recipients = MailRecipients::Competition;
     // Custom only: addresses separated by ";" or ",", each alone or in the
     // usual form with a name: "Müller, Hans" <h@example.org>
-    // (exchange/mailaddress.h, parseAddressText).
+    // (exchange/mailaddress.h, readAddressText).
     std::string customAddresses;
     bool ccSender = false; // the sender in "CC"
     bool ccOrganisation = false; // the competition's organisation address in "CC"
@@ -65,6 +67,24 @@ enum class MailRetryChoice
     Cancel, // stop the mailing: it failed
 };
 
+// Where an address text that the user typed or set stands.
+enum class MailAddressSource
+{
+    Typed, // MailChoices::customAddresses
+    Sender, // the sender setting (smtpSender)
+    Organisation, // the competition's organisation address
+};
+
+// A recipient a mailing left out, and why.
+struct MailLeftOut
+{
+    std::string player; // the player's display name; empty for an address of no player
+    std::string field; // the player's e-mail field as it stands, or the address
+    // Empty: the field is not an address (exchange/mailaddress.h); otherwise
+    // why the server cannot take the address (the mail library's reason).
+    std::string reason;
+};
+
 // How a mail session tells and asks the user; the mail dialog implements it.
 class MailSessionFrontEnd
 {
@@ -81,6 +101,12 @@ public:
     // silent without confirming it (the library's reason): it may have been
     // delivered. Told instead of a failure; the message is not sent again.
     virtual void showMayHaveBeenDelivered(const MailEnvelope& message, const std::string& reason) = 0;
+    // An address text of `source` holds `entry` (as it stands), which is not
+    // an address; nothing was sent.
+    virtual void showNotAnAddress(MailAddressSource source, const std::string& entry) = 0;
+    // Those the mailing left out, in order: told once, at its end, unless
+    // the user cancelled it.
+    virtual void showLeftOut(const std::vector<MailLeftOut>& leftOut) = 0;
 };
 
 // One mailing of a report or a set of files over the mail library
@@ -100,7 +126,12 @@ public:
 // Addresses come from the address fields alone (a player's, the
 // organisation's, the typed ones, the sender setting); a player's name goes
 // with his addresses as a display name, quoted where needed, never read as
-// an address.
+// an address. Every address is checked to be one (exchange/mailaddress.h)
+// before anything is sent: a player whose field holds anything else is left
+// out and the others are mailed; a sender setting, typed list or
+// organisation address that holds anything else stops the mailing, naming
+// the entry. The front end is told at the end who was left out, with those
+// whose addresses the server cannot take (the library's reason).
 class MailSession
 {
 public:
@@ -114,42 +145,74 @@ public:
     // file names separated by "," (a name with a comma is found whole; empty:
     // no attachment). True when the mail went out: every chunk sent, told
     // that it may have been delivered, or skipped by the user after a
-    // failure. False when there was nobody to mail or the user cancelled.
+    // failure (some may have been left out). False when an address text was
+    // no list of addresses, when there was nobody to mail or the user
+    // cancelled.
     bool send(const std::string& filename);
 
-    // Each address of the address text `mail` (parseAddressText: separated
-    // by ";" or ",", blanks trimmed) appended to list as listEntry with the
-    // display name `name`, or, for a blank name, the entry's own name typed
-    // in `mail`; empty entries are left out.
-    static void addAddressToList(const std::string& name, const std::string& mail, std::string& list);
+    // The mailboxes of the address text `mail` (readAddressText: separated
+    // by ";" or ",", blanks trimmed, empty entries left out) appended to
+    // list as listEntry with the display name `name`, or, for a blank name,
+    // the entry's own name typed in `mail`. False, list unchanged, when an
+    // entry is no mailbox: `notAnAddress` is that entry.
+    static bool addAddressToList(
+        const std::string& name, const std::string& mail, std::string& list, std::string& notAnAddress);
     // The competition's organisation address, trimmed; the sender when it
     // has none (or there is no competition).
     static std::string organisationAddress(const Competition* comp);
 
-    // The address lists of chunk [start, start + size) (size 0: everyone).
-    // "To": the sender setting (one mailbox) only with useBcc, else the
-    // intended recipients.
-    std::string to(int start, int size) const;
-    // "CC": the sender with ccSender, the organisation address with
-    // ccOrganisation.
-    std::string cc() const;
-    // "BCC": the intended recipients with useBcc, else empty.
-    std::string bcc(int start, int size) const;
-
 private:
-    // Player pl added when he is to be mailed and, with size > 0, when his
-    // number among those mailed (count, raised for each) lies in [start,
-    // start + size).
-    void addPlayer(const Player& pl, int start, int size, int& count, std::string& list) const;
-    void addGroup(const CompGroup& grp, int start, int size, int& count, std::string& list) const;
-    void intendedRecipients(int start, int size, std::string& list) const;
-    bool chunked() const;
+    // The addresses a mailing reads before anything is sent; the players'
+    // fields are read as their chunks go, one chunk held at a time.
+    struct Addresses
+    {
+        MailAddress sender;
+        std::string cc;
+        std::vector<MailAddress> typed; // the typed addresses or the organisation's: one message
+    };
+    // False when the sender, the typed list or the organisation address
+    // (where the choices use them) holds an entry that is no mailbox: the
+    // front end is told.
+    bool readAddresses(Addresses& a);
+    // The address text of `source` read into items; false, with the front
+    // end told, when an entry is no mailbox.
+    bool readTexts(MailAddressSource source, const std::string& text, std::vector<MailAddress>& items);
+    // Where a walk over the players the choices name stands: the group (of
+    // those walked) and the player in it.
+    struct Walk
+    {
+        size_t group = 0;
+        size_t player = 0;
+    };
+    // The players to mail from `walk` on added to chunk until it holds
+    // `size` (0: no limit).
+    void nextPlayers(Walk& walk, size_t size, std::vector<const Player*>& chunk);
+    // Player pl added to chunk when he is to be mailed: left out when his
+    // field is no list of addresses.
+    void addPlayer(const Player& pl, std::vector<const Player*>& chunk);
+    // The recipients of a message to `players` (none: the typed addresses)
+    // that the library left out (the server cannot take their addresses),
+    // added to leftOut once each.
+    void noteLeftOutByServer(const std::vector<const Player*>& players);
     enum class Outcome
     {
         Sent,
         Failed,
         MayHaveBeenDelivered, // the server took it all but did not confirm it
     };
+    enum class Sending
+    {
+        Nobody, // nobody to mail
+        Done,
+        Cancelled,
+    };
+    // The messages of the chunks in turn.
+    Sending sendChunks(const Addresses& a, const std::string& filename);
+    // One message to `recipients` (the entries of `players`, or the typed
+    // addresses), sent again or skipped as the user answers a failure; false
+    // when he cancelled.
+    bool sendChunk(MailEnvelope& envelope, const std::string& recipients, const std::vector<const Player*>& players,
+        const std::string& filename);
     // One message with the files of `filename` (the text files in its body
     // with textFilesInBody). Tells the front end why it failed (a listed
     // file gone, the library's reason, or that it is missing), or that it
@@ -160,4 +223,5 @@ private:
     MailChoices choices;
     MailSessionFrontEnd& frontEnd;
     TransferLibs* libs;
+    std::vector<MailLeftOut> leftOut; // of the mailing under way
 };

@@ -10,6 +10,8 @@ ovrando_fuzz_target(versionfile SOURCES versionfile.cpp ${PROJECT_SOURCE_DIR}/ex
 ovrando_fuzz_target(ftp SOURCES ftp.cpp ${PROJECT_SOURCE_DIR}/libraries/filecart/ftpreplies.cpp)
 ovrando_fuzz_target(http SOURCES http.cpp ${PROJECT_SOURCE_DIR}/libraries/webpull/httpreply.cpp)
 ovrando_fuzz_target(smtp SOURCES smtp.cpp ${PROJECT_SOURCE_DIR}/libraries/postrun/smtpdialogue.cpp)
+ovrando_fuzz_target(mailaddress SOURCES mailaddress.cpp ${PROJECT_SOURCE_DIR}/exchange/mailaddress.cpp
+    ${PROJECT_SOURCE_DIR}/libraries/postrun/mailtext.cpp)
 ovrando_fuzz_target(sftp SOURCES sftp.cpp ${PROJECT_SOURCE_DIR}/libraries/tunnelcart/sftpentry.cpp)
 ovrando_fuzz_target(enginepairs SOURCES enginepairs.cpp LIBS pairing)
 ovrando_fuzz_target(xlsx SOURCES xlsx.cpp LIBS platform)

@@ -115,6 +115,16 @@ OVRANDO_TRANSFER_EXPORT void setOpenSSLPath(const char* path);
  * The envelope takes the addresses only (the blind copies there only); the
  * headers write each name quoted, or as encoded words when it is not ASCII.
  *
+ * An address goes to the server in ASCII: a domain with letters outside
+ * ASCII in its IDNA form (libidn2 from UTF-8), in the envelope and the
+ * headers alike. An address that is still not ASCII (its local part) needs
+ * a server that offers SMTPUTF8, which a connection of its own asks first
+ * (it sends nothing but a NOOP): a server that does not offer it never gets
+ * such an address, nor does any server one whose domain has no IDNA form. A
+ * recipient left out so is named by postrunGetLeftOutRecipients and the
+ * message goes to the others; a sender or reply-to address left out so, or
+ * no recipient left, fails the message.
+ *
  * attachments is a list of file names separated by "," (a name that holds a
  * comma is found by joining the pieces until they name a file). A name that
  * names no file sends nothing.
@@ -135,6 +145,13 @@ OVRANDO_TRANSFER_EXPORT const char* postrunGetErrorText(void);
  * a success, after a failure before the message's end (a refusal included)
  * and before the first call. */
 OVRANDO_TRANSFER_EXPORT transfer_bool postrunMayHaveBeenDelivered(void);
+/* The recipients that the last postrunMessage left out of a message that
+ * went, because the server cannot take their addresses (above): one line per
+ * address, the address as it was given, a tab and the reason, the lines
+ * separated by line feeds. Empty when none was left out, after a failure
+ * (but one after which the message may have been delivered) and before the
+ * first call; valid until the next postrunMessage. */
+OVRANDO_TRANSFER_EXPORT const char* postrunGetLeftOutRecipients(void);
 /* Sets the time limits of every later postrunMessage, in seconds; a value of
  * 0 or less restores that limit's default:
  * - the stall limit: the call fails when the server keeps it waiting that

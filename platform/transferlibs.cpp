@@ -77,6 +77,7 @@ template <typename Visit> void eachExport(PostrunExports& e, Visit visit)
     visit("postrunMessage", e.postrunMessage);
     visit("postrunGetErrorText", e.postrunGetErrorText);
     visit("postrunMayHaveBeenDelivered", e.postrunMayHaveBeenDelivered);
+    visit("postrunGetLeftOutRecipients", e.postrunGetLeftOutRecipients);
     visit("setOpenSSLPath", e.setOpenSSLPath);
     visit("postrunSetTimeLimits", e.postrunSetTimeLimits);
 }

@@ -136,6 +136,7 @@ struct PostrunExports
     decltype(&::postrunMessage) postrunMessage = nullptr;
     decltype(&::postrunGetErrorText) postrunGetErrorText = nullptr;
     decltype(&::postrunMayHaveBeenDelivered) postrunMayHaveBeenDelivered = nullptr;
+    decltype(&::postrunGetLeftOutRecipients) postrunGetLeftOutRecipients = nullptr;
     decltype(&::setOpenSSLPath) setOpenSSLPath = nullptr;
     decltype(&::postrunSetTimeLimits) postrunSetTimeLimits = nullptr;
 };
@@ -143,8 +144,9 @@ struct PostrunExports
 // Mail over SMTP (libpostrun.so). A failed postrunMessage leaves its text
 // for postrunGetErrorText; the caller shows it, and asks
 // postrunMayHaveBeenDelivered whether the server may hold the message
-// anyway. Every message is bounded by the time limits postrunSetTimeLimits
-// sets (libraries/transfer.h).
+// anyway; postrunGetLeftOutRecipients names the recipients whose addresses
+// the server cannot take, left out of a message that went. Every message is bounded by the time limits
+// postrunSetTimeLimits sets (libraries/transfer.h).
 class PostrunLib : public PostrunExports
 {
 public:

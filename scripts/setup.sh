@@ -21,7 +21,7 @@ OVRANDO_BUILD_PACKAGES=(
     qt6-base-dev qt6-image-formats-plugins
     libboost-math-dev libmuparser-dev
     libxlsxwriter-dev libminizip-dev libexpat1-dev
-    libcurl4-openssl-dev libssh2-1-dev libpcre2-dev
+    libcurl4-openssl-dev libidn2-dev libssh2-1-dev libpcre2-dev
 )
 
 OVRANDO_TEST_PACKAGES=(

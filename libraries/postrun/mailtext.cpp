@@ -15,14 +15,6 @@ namespace {
         return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
     }
 
-    bool isAscii(const std::string& text)
-    {
-        for (char c : text)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return false;
-        return true;
-    }
-
     bool equalIgnoringCase(const std::string& a, const std::string& b)
     {
         if (a.size() != b.size())
@@ -61,6 +53,14 @@ namespace {
     }
 
 } // namespace
+
+bool isAscii(const std::string& text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
 
 std::string trimmed(const std::string& text)
 {

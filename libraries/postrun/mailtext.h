@@ -14,6 +14,9 @@ struct MailAddress
     std::string address;
 };
 
+// Whether every byte of the text is ASCII.
+bool isAscii(const std::string& text);
+
 // Leading and trailing blanks and control characters removed.
 std::string trimmed(const std::string& text);
 

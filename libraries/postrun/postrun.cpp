@@ -8,6 +8,7 @@
 #include "libraries/common/textargs.h"
 #include "libraries/common/tlssetup.h"
 #include "libraries/common/watchedperform.h"
+#include "libraries/postrun/envelope.h"
 #include "libraries/postrun/mailtext.h"
 #include "libraries/postrun/smtpdialogue.h"
 #include "libraries/transfer.h"
@@ -56,6 +57,8 @@ long totalSeconds()
 // Whether the last failed call ended after the server took the whole
 // message (postrunMayHaveBeenDelivered).
 bool lastMayHaveBeenDelivered = false;
+// The recipients the last call left out (postrunGetLeftOutRecipients).
+std::string lastLeftOut;
 
 struct MailFailure : std::runtime_error
 {
@@ -68,7 +71,7 @@ struct MailFailure : std::runtime_error
 };
 
 // What one call sends.
-struct Mail
+struct Mail : postrun::MailAddresses
 {
     std::string host;
     int port = 0;
@@ -78,11 +81,6 @@ struct Mail
     std::string password;
     transfer::ProxyArgs proxy;
     std::string subject;
-    std::vector<MailAddress> to;
-    std::vector<MailAddress> cc;
-    std::vector<MailAddress> bcc;
-    MailAddress from;
-    std::vector<MailAddress> replyTo;
     std::string body;
     std::vector<std::string> attachments;
 };
@@ -250,57 +248,152 @@ int effectivePort(int port, int tlsMode)
     return port;
 }
 
-void send(const Mail& mail)
+// A client of the mail's server: its URL, time limits, TLS (at the level a
+// login asks for) and proxy, its conversation noted into `dialogue`; no
+// login and nothing to send yet.
+class Client
+{
+public:
+    Client(const Mail& mail, Dialogue& dialogue)
+    {
+        if (!curl || !url)
+            throw MailFailure("The SMTP client could not be made.");
+        CURL* h = curl.get();
+        const int tlsMode = mail.tlsMode == 1 || mail.tlsMode == 2 ? mail.tlsMode : 0;
+        const std::string host
+            = mail.host.find(':') != std::string::npos && mail.host[0] != '[' ? "[" + mail.host + "]" : mail.host;
+        const std::string port = std::to_string(effectivePort(mail.port, tlsMode));
+        if (curl_url_set(url.get(), CURLUPART_SCHEME, tlsMode == 2 ? "smtps" : "smtp", 0) != CURLUE_OK
+            || curl_url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) != CURLUE_OK
+            || curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) != CURLUE_OK)
+            throw MailFailure("Invalid host name or port: " + mail.host + ":" + port);
+        curl_easy_setopt(h, CURLOPT_CURLU, url.get());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+        // The stall limit bounds every wait for the server (performWatched
+        // and the server's replies); the overall limit the whole call.
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, totalSeconds());
+        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stallSeconds());
+        curl_easy_setopt(h, CURLOPT_TIMEOUT, totalSeconds());
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+        // STARTTLS: with a login TLS is required, so that neither the
+        // password nor the mail goes out in clear when the server does not
+        // offer it; without one it is used when offered.
+        if (tlsMode != 0) {
+            transfer::applyVerifiedTls(h, openSSLFolder);
+            curl_easy_setopt(
+                h, CURLOPT_USE_SSL, static_cast<long>(tlsMode == 2 || loginOf(mail) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        }
+        // Through the tunnel TLS is still between the client and the server.
+        transfer::applyProxy(h, mail.proxy, true);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &dialogue);
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, noteExchange);
+        curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, noteSocket);
+        curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, &dialogue);
+    }
+
+    CURL* get() const
+    {
+        return curl.get();
+    }
+    // The transfer run to its end, watched for stalls.
+    CURLcode perform(Dialogue& dialogue, bool& stalled) const
+    {
+        const auto progress = [&dialogue](CURL* c) { return transfer::transferredBytes(c) + dialogue.received; };
+        return transfer::performWatched(curl.get(), stallSeconds() * 1000, stalled, progress);
+    }
+    // Whether the mail logs in: AUTH LOGIN with user and password, only
+    // when asked for and there is a user.
+    static bool loginOf(const Mail& mail)
+    {
+        return mail.useAuth && !mail.user.empty();
+    }
+
+    char error[CURL_ERROR_SIZE] = "";
+
+private:
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl { curl_easy_init(), curl_easy_cleanup };
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url { curl_url(), curl_url_cleanup };
+};
+
+// The failure of a transfer that ended in rc, as the caller reads it: the
+// limit that ended it, that the message may have been delivered, the
+// server's refusal or libcurl's account.
+MailFailure failureOf(const Client& client, CURLcode rc, bool stalled, const Dialogue& dialogue)
+{
+    std::string reason;
+    if (rc == CURLE_OPERATION_TIMEDOUT) {
+        if (transfer::overallLimitReached(client.get(), stalled, totalSeconds()))
+            reason = "Timed out: sending took longer than its limit of " + std::to_string(totalSeconds()) + " s.";
+        else
+            reason = "Timed out: the server did not go on for " + std::to_string(stallSeconds()) + " s.";
+    }
+    // The server had the whole text and its end (unless writing that end
+    // failed) and then closed the connection or fell silent: it may have
+    // stored the message, and a second sending may deliver it twice.
+    if (dialogue.endUnanswered() && rc != CURLE_SEND_ERROR && dialogue.wholeTextSent()) {
+        if (reason.empty())
+            reason = "The server closed the connection.";
+        return MailFailure(
+            reason + " It had taken the whole message but did not confirm it: the message may have been delivered.",
+            true);
+    }
+    if (!reason.empty())
+        return MailFailure(reason);
+    // The server's refusal says most; without one, libcurl's account.
+    const std::string& reply = dialogue.lastReply;
+    if (!reply.empty() && (reply[0] == '4' || reply[0] == '5'))
+        return MailFailure(reply);
+    return MailFailure(client.error[0] ? client.error : curl_easy_strerror(rc));
+}
+
+size_t discardReply(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+// Whether the server takes addresses outside ASCII (SMTPUTF8 in its reply to
+// the last EHLO), asked on a connection of its own set up as the mail's but
+// without a login, which sends nothing but a NOOP before it closes: libcurl
+// would give such an address to any server raw.
+bool offersSmtpUtf8(const Mail& mail)
+{
+    Dialogue dialogue;
+    Client client(mail, dialogue);
+    curl_easy_setopt(client.get(), CURLOPT_CUSTOMREQUEST, "NOOP");
+    curl_easy_setopt(client.get(), CURLOPT_WRITEFUNCTION, discardReply);
+    bool stalled = false;
+    const CURLcode rc = client.perform(dialogue, stalled);
+    if (!dialogue.starttlsRefusal.empty())
+        throw MailFailure("STARTTLS refused: " + dialogue.starttlsRefusal);
+    if (rc != CURLE_OK)
+        throw failureOf(client, rc, stalled, dialogue);
+    return dialogue.smtpUtf8;
+}
+
+void send(Mail& mail)
 {
     refuseUnsafeTexts(mail);
     // Without a recipient libcurl would only ask the server for help and
     // call that a success.
     if (mail.to.empty() && mail.cc.empty() && mail.bcc.empty())
         throw MailFailure("The mail has no recipient.");
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl)
-        throw MailFailure("The SMTP client could not be made.");
-    CURL* h = curl.get();
-    const int tlsMode = mail.tlsMode == 1 || mail.tlsMode == 2 ? mail.tlsMode : 0;
+    std::string failure;
+    if (!postrun::readyAddresses(
+            mail, [&mail] { return offersSmtpUtf8(mail); }, lastLeftOut, failure))
+        throw MailFailure(failure);
+    Dialogue dialogue;
+    Client client(mail, dialogue);
+    CURL* h = client.get();
 
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    const std::string host
-        = mail.host.find(':') != std::string::npos && mail.host[0] != '[' ? "[" + mail.host + "]" : mail.host;
-    const std::string port = std::to_string(effectivePort(mail.port, tlsMode));
-    if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, tlsMode == 2 ? "smtps" : "smtp", 0) != CURLUE_OK
-        || curl_url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) != CURLUE_OK
-        || curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) != CURLUE_OK)
-        throw MailFailure("Invalid host name or port: " + mail.host + ":" + port);
-    curl_easy_setopt(h, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    // The stall limit bounds every wait for the server (performWatched and
-    // the server's replies); the overall limit the whole call.
-    const long stall = stallSeconds();
-    const long total = totalSeconds();
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, total);
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stall);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, total);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
-
-    // The login: AUTH LOGIN with user and password, only when asked for and
-    // there is a user.
-    const bool login = mail.useAuth && !mail.user.empty();
+    const bool login = Client::loginOf(mail);
     if (login) {
         curl_easy_setopt(h, CURLOPT_USERNAME, mail.user.c_str());
         curl_easy_setopt(h, CURLOPT_PASSWORD, mail.password.c_str());
         curl_easy_setopt(h, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
     }
-    // STARTTLS: with a login TLS is required, so that neither the password
-    // nor the mail goes out in clear when the server does not offer it;
-    // without one it is used when offered.
-    if (tlsMode != 0) {
-        transfer::applyVerifiedTls(h, openSSLFolder);
-        curl_easy_setopt(
-            h, CURLOPT_USE_SSL, static_cast<long>(tlsMode == 2 || login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    }
-    // Through the tunnel TLS is still between the client and the server.
-    transfer::applyProxy(h, mail.proxy, true);
 
     // The envelope.
     curl_easy_setopt(h, CURLOPT_MAIL_FROM, mail.from.address.c_str());
@@ -332,7 +425,6 @@ void send(const Mail& mail)
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     // The message: the text, then one part per attachment.
-    Dialogue dialogue;
     dialogue.body = postrun::crlfLines(mail.body);
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(h), curl_mime_free);
     curl_mimepart* text = curl_mime_addpart(mime.get());
@@ -357,55 +449,23 @@ void send(const Mail& mail)
     }
     curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
 
-    char curlError[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(h, CURLOPT_DEBUGDATA, &dialogue);
-    curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, noteExchange);
-    curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, noteSocket);
-    curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, &dialogue);
-    const auto progress = [&dialogue](CURL* c) { return transfer::transferredBytes(c) + dialogue.received; };
     bool stalled = false;
-    CURLcode rc = transfer::performWatched(h, stall * 1000, stalled, progress);
+    CURLcode rc = client.perform(dialogue, stalled);
     // A server whose AUTH offers no LOGIN is not logged in to: the mail goes
     // without a login (as to a server that offers no AUTH at all), the TLS
     // rule of the login kept.
     if (rc == CURLE_LOGIN_DENIED && login && !dialogue.authSent) {
         dialogue.restart();
-        curlError[0] = '\0';
+        client.error[0] = '\0';
         curl_easy_setopt(h, CURLOPT_USERNAME, nullptr);
         curl_easy_setopt(h, CURLOPT_PASSWORD, nullptr);
         curl_easy_setopt(h, CURLOPT_LOGIN_OPTIONS, nullptr);
-        rc = transfer::performWatched(h, stall * 1000, stalled, progress);
+        rc = client.perform(dialogue, stalled);
     }
     if (!dialogue.starttlsRefusal.empty())
         throw MailFailure("STARTTLS refused: " + dialogue.starttlsRefusal);
-    if (rc == CURLE_OK)
-        return;
-    std::string reason;
-    if (rc == CURLE_OPERATION_TIMEDOUT) {
-        if (transfer::overallLimitReached(h, stalled, total))
-            reason = "Timed out: sending took longer than its limit of " + std::to_string(total) + " s.";
-        else
-            reason = "Timed out: the server did not go on for " + std::to_string(stall) + " s.";
-    }
-    // The server had the whole text and its end (unless writing that end
-    // failed) and then closed the connection or fell silent: it may have
-    // stored the message, and a second sending may deliver it twice.
-    if (dialogue.endUnanswered() && rc != CURLE_SEND_ERROR && dialogue.wholeTextSent()) {
-        if (reason.empty())
-            reason = "The server closed the connection.";
-        throw MailFailure(
-            reason + " It had taken the whole message but did not confirm it: the message may have been delivered.",
-            true);
-    }
-    if (!reason.empty())
-        throw MailFailure(reason);
-    // The server's refusal says most; without one, libcurl's account.
-    const std::string& reply = dialogue.lastReply;
-    if (!reply.empty() && (reply[0] == '4' || reply[0] == '5'))
-        throw MailFailure(reply);
-    throw MailFailure(curlError[0] ? curlError : curl_easy_strerror(rc));
+    if (rc != CURLE_OK)
+        throw failureOf(client, rc, stalled, dialogue);
 }
 
 bool isRegularFile(const std::string& name)
@@ -473,6 +533,11 @@ transfer_bool postrunMayHaveBeenDelivered(void)
     return lastMayHaveBeenDelivered ? 1 : 0;
 }
 
+const char* postrunGetLeftOutRecipients(void)
+{
+    return lastLeftOut.c_str();
+}
+
 void postrunSetTimeLimits(int32_t stallSeconds, int32_t totalSeconds)
 {
     stallLimit = std::max<int32_t>(stallSeconds, 0);
@@ -485,6 +550,7 @@ transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAu
     const char* replyTo, const char* body, const char* attachments)
 {
     lastMayHaveBeenDelivered = false;
+    lastLeftOut.clear();
     try {
         Mail mail;
         mail.from = postrun::parseAddress(textArg(from)); // as passed, not trimmed
@@ -509,11 +575,15 @@ transfer_bool postrunMessage(const char* host, int32_t port, transfer_bool useAu
         send(mail);
         return 1;
     } catch (const MailFailure& e) {
+        if (!e.mayHaveBeenDelivered)
+            lastLeftOut.clear();
         lastFailure.store(e.what());
         lastMayHaveBeenDelivered = e.mayHaveBeenDelivered;
     } catch (const std::exception& e) {
+        lastLeftOut.clear();
         lastFailure.store(e.what());
     } catch (...) {
+        lastLeftOut.clear();
         lastFailure.store("Unexpected failure.");
     }
     return 0;

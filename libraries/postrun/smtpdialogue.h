@@ -18,6 +18,7 @@ struct SmtpDialogue
     bool dataAnswered = false; // the server answered the DATA
     bool textStarted = false; // that answer was 354: the message's text followed
     bool endAnswered = false; // a reply came after the 354: the answer to the text's end
+    bool smtpUtf8 = false; // the reply to the last EHLO listed SMTPUTF8
 
     // One line of the conversation, without its line end: a command the
     // client sent, or a line of the server's reply.
@@ -36,4 +37,7 @@ struct SmtpDialogue
     }
     // Ready for another attempt on the same message.
     void restart();
+
+private:
+    bool ehloAnswering = false; // the last command was EHLO and its reply goes on
 };

@@ -201,6 +201,45 @@ TEST_F(EmailFormTest, NoRecipientsIsWarned)
     EXPECT_EQ(received(), 0);
 }
 
+// A typed entry that is no address keeps the dialog open on OK, naming the
+// entry, until the user quotes it; players whose field is no address are
+// named after the mailing, which reaches the others.
+TEST_F(EmailFormTest, EntriesThatAreNoAddressAreNamed)
+{
+    std::string refused;
+    form.runDialog = [this, &refused] {
+        form.onShow();
+        form.changed(F::RBCustom);
+        form.controls.setText(F::CustomAddresses, "a@x.example, M\xc3\xbcller, Hans <h@example.org>");
+        DialogForm->setNextAnswer(Answer::ErrorOk);
+        form.handleButton(DialogButton::Ok);
+        EXPECT_NE(form.modalResult, ModalResult::Ok) << "the dialog stays open";
+        EXPECT_EQ(form.focusName, F::CustomAddresses.view());
+        refused = DialogForm->lastMessage;
+        form.controls.setText(F::CustomAddresses, "a@x.example, \"M\xc3\xbcller, Hans\" <h@example.org>");
+        form.handleButton(DialogButton::Ok);
+    };
+    ASSERT_EQ(form.showEmailForm(c, "Standings", true), ModalResult::Ok);
+    EXPECT_EQ(refused,
+        "Not an e-mail address: M\xc3\xbcller\nin the typed addresses\nPut a name that holds a comma or a semicolon "
+        "in quotes: \"Lee, Ann\" <ann@example.org>");
+    EXPECT_TRUE(form.mailFile(""));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).recipients, (Strings { "a@x.example", "h@example.org" }));
+
+    before = peer.count();
+    addPlayer(group(), 1);
+    Player& eve = addPlayer(group(), 2, "Eve <eve@example.org> trailing");
+    ASSERT_TRUE(prepare([](EmailForm& f) { f.changed(F::RBComp); }));
+    DialogForm->setNextAnswer(Answer::WarningOk);
+    EXPECT_TRUE(form.mailFile(""));
+    EXPECT_EQ(DialogForm->lastMessage,
+        "These did not get the e-mail:\r" + eve.displayName()
+            + " (Eve <eve@example.org> trailing): not an e-mail address");
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).recipients, Strings { "p1@club.example" });
+}
+
 TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
 {
     settings.smtpPassword = "never-logged-9";

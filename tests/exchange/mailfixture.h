@@ -47,8 +47,11 @@ struct SmtpPeerFirst
 // The user of a mail session: what it was told, in order ("failure: " and
 // the reason, "no recipients", "retry? " or "may have been delivered: " and
 // the message's subject, from, to, cc and bcc separated by "|", the latter
-// with "|" and the reason), and the answers to the retry question in turn;
-// Cancel once they run out.
+// with "|" and the reason, "not an address in " the source's name ("typed",
+// "sender", "organisation"), ": " and the entry, "left out: " and the
+// players (or addresses) each as "name (field): reason" separated by " / ",
+// the reason "-" for a field that is no address), and the answers to the
+// retry question in turn; Cancel once they run out.
 struct ScriptedMailUser : MailSessionFrontEnd
 {
     std::vector<std::string> said;
@@ -66,6 +69,21 @@ struct ScriptedMailUser : MailSessionFrontEnd
     {
         said.push_back("may have been delivered: " + e.subject + "|" + e.from + "|" + e.to + "|" + e.cc + "|" + e.bcc
             + "|" + reason);
+    }
+    void showNotAnAddress(MailAddressSource source, const std::string& entry) override
+    {
+        const char* where = source == MailAddressSource::Typed ? "typed"
+            : source == MailAddressSource::Sender              ? "sender"
+                                                               : "organisation";
+        said.push_back("not an address in " + std::string(where) + ": " + entry);
+    }
+    void showLeftOut(const std::vector<MailLeftOut>& leftOut) override
+    {
+        std::string line = "left out: ";
+        for (size_t i = 0; i < leftOut.size(); ++i)
+            line += (i ? " / " : "") + leftOut[i].player + " (" + leftOut[i].field
+                + "): " + (leftOut[i].reason.empty() ? "-" : leftOut[i].reason);
+        said.push_back(line);
     }
     MailRetryChoice askRetry(const MailEnvelope& e) override
     {

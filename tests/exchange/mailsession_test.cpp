@@ -9,8 +9,10 @@
 #include "tests/libraries/mailnames.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mailsession_test {
@@ -42,6 +44,29 @@ MailChoices textsInBody(MailChoices m, const std::string& remark)
     return m;
 }
 
+// Mails everyone (standings()) in "To" and then hidden in "BCC": each time
+// one message to `addresses` only, its "To" naming the players `named` (or
+// the sender alone), its headers read back without a defect; `check` looks
+// at the message and at what the user was told.
+void mailEveryoneInToAndInBcc(MailFixture& f, const Strings& addresses, const Strings& named,
+    const std::function<void(const ReceivedMail&)>& check)
+{
+    for (bool bcc : { false, true }) {
+        SCOPED_TRACE(bcc ? "in BCC" : "in To");
+        f.before = f.peer.count();
+        f.user.said.clear();
+        MailChoices m = f.standings();
+        m.useBcc = bcc;
+        EXPECT_TRUE(f.send(m, ""));
+        ASSERT_EQ(f.received(), 1);
+        const ReceivedMail got = f.mail(1);
+        EXPECT_EQ(playersOf(got), addresses);
+        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + MailFixture::sender } : named);
+        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+        check(got);
+    }
+}
+
 TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
 {
     struct Case
@@ -67,11 +92,77 @@ TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
         { "", "", "\"M\xc3\xbcller, Hans\" <h@example.org>; b@x.example",
             "\"M\xc3\xbcller, Hans\" <h@example.org>, b@x.example" },
         { "", "Ann", "Hans <h@x.example>", "Ann <h@x.example>" },
+        // A comment is a name, never an address, and separates nothing.
+        { "", "", "arbiter@club.example (M\xc3\xbcller, Hans)", "\"M\xc3\xbcller, Hans\" <arbiter@club.example>" },
+        { "", "", "(club; office) a@x.example, <b@x.example> (home)",
+            "\"club; office\" <a@x.example>, home <b@x.example>" },
+        { "", "", "Ann <ann@x.example> (home)", "Ann <ann@x.example>" },
+        // What the mail format takes: a quoted local part, an address
+        // literal, letters outside ASCII (the library finds out whether the
+        // server takes them).
+        { "", "", "\"a b\"@x.example; x@[127.0.0.1], y@[IPv6:2001:db8::1]",
+            "\"a b\"@x.example, x@[127.0.0.1], y@[IPv6:2001:db8::1]" },
+        { "", "",
+            "j\xc3\xb6rg@b\xc3\xbc"
+            "cher.example",
+            "j\xc3\xb6rg@b\xc3\xbc"
+            "cher.example" },
     };
     for (const Case& k : cases) {
         std::string list = k.list;
-        MailSession::addAddressToList(k.name, k.mail, list);
+        std::string notAnAddress;
+        EXPECT_TRUE(MailSession::addAddressToList(k.name, k.mail, list, notAnAddress)) << notAnAddress;
         EXPECT_EQ(list, k.expected) << k.name << " / " << k.mail;
+    }
+}
+
+// An address text with an entry that is no address adds nothing and names
+// the first such entry as it stands, so that the user can correct it.
+TEST(MailAddressListTest, AnEntryThatIsNoAddressIsNamed)
+{
+    const std::string longLocal(65, 'a');
+    std::string longDomain;
+    for (int i = 0; i < 5; ++i)
+        longDomain += std::string(60, 'x') + ".";
+    longDomain += "example";
+    const std::pair<std::string, std::string> cases[] = {
+        { "Eve <eve@example.org> trailing", "Eve <eve@example.org> trailing" },
+        { "<x@example.org", "<x@example.org" },
+        { "x@example.org>", "x@example.org>" },
+        { "M\xc3\xbcller, Hans <h@example.org>", "M\xc3\xbcller" },
+        { "a@x.example; Lee", "Lee" },
+        { "arbiter@club.example (M\xc3\xbcller, Hans", "arbiter@club.example (M\xc3\xbcller" },
+        { "x> Ann <ann@example.org>", "x> Ann <ann@example.org>" },
+        { "Lee <Jr> <x@example.org>", "Lee <Jr> <x@example.org>" },
+        { "Ann <ann@x.example> <bo@x.example>", "Ann <ann@x.example> <bo@x.example>" },
+        { "Ann <>", "Ann <>" },
+        { "ann@", "ann@" },
+        { "@x.example", "@x.example" },
+        { "ann lee@x.example", "ann lee@x.example" },
+        { "a..b@x.example", "a..b@x.example" },
+        { ".a@x.example", ".a@x.example" },
+        { "a@b@x.example", "a@b@x.example" },
+        { "a@x..example", "a@x..example" },
+        { "a@-x.example", "a@-x.example" },
+        { "a@x.example.", "a@x.example." },
+        { "a@x_y.example", "a@x_y.example" },
+        { "a@[\"b,<\"]", "a@[\"b,<\"]" },
+        { "a(b)@x.example", "a(b)@x.example" },
+        { "\"a\"b@x.example", "\"a\"b@x.example" },
+        { "\"a>b\"@x.example", "\"a>b\"@x.example" },
+        { "a\x01@x.example", "a\x01@x.example" },
+        { "\xff@x.example", "\xff@x.example" },
+        { "a@x.\xc2\x85.example", "a@x.\xc2\x85.example" },
+        { longLocal + "@x.example", longLocal + "@x.example" },
+        { "a@" + longDomain, "a@" + longDomain },
+        { "a@" + std::string(64, 'x') + ".example", "a@" + std::string(64, 'x') + ".example" },
+    };
+    for (const auto& [mail, named] : cases) {
+        std::string list = "first@x.example";
+        std::string notAnAddress;
+        EXPECT_FALSE(MailSession::addAddressToList("", "ok@x.example, " + mail, list, notAnAddress)) << mail;
+        EXPECT_EQ(notAnAddress, named) << mail;
+        EXPECT_EQ(list, "first@x.example") << mail;
     }
 }
 
@@ -172,53 +263,48 @@ TEST_F(MailSessionTest, HostileNamesNeverChangeTheRecipients)
     broken.firstName = "Ann";
     addresses.push_back(broken.emailAddress);
     named.push_back(controlsAsBlanks(broken.displayName()) + "|" + broken.emailAddress);
-    for (bool bcc : { false, true }) {
-        SCOPED_TRACE(bcc ? "in BCC" : "in To");
-        before = peer.count();
-        MailChoices m = standings();
-        m.useBcc = bcc;
-        EXPECT_TRUE(send(m, ""));
-        ASSERT_EQ(received(), 1);
-        const ReceivedMail got = mail(1);
-        EXPECT_EQ(playersOf(got), addresses);
-        EXPECT_EQ(got.addressesOf("To"), bcc ? Strings { std::string("|") + sender } : named);
-        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
-    }
-    EXPECT_TRUE(user.said.empty()) << user.said.front();
+    mailEveryoneInToAndInBcc(
+        *this, addresses, named, [this](const ReceivedMail&) { EXPECT_TRUE(user.said.empty()) << user.said.front(); });
 }
 
-// The sender setting in the usual form "name <address>" has one address,
-// whatever its name holds; typed addresses in the usual form, separated by
-// commas or semicolons, go to their addresses only, their names kept.
+// The sender setting in the usual form "name <address>", or with the name as
+// a comment after the address, has one address, whatever its name holds;
+// typed addresses in the usual form, separated by commas or semicolons, go to
+// their addresses only, their names (a comment's included) kept.
 TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
 {
     const std::string hans = "M\xc3\xbcller, Hans";
-    settings.smtpSender = hans + " <arbiter@example.org>";
     addPlayer(group(), 1);
     MailChoices m = standings();
-    m.ccSender = true;
-    EXPECT_TRUE(send(m, ""));
-    ASSERT_EQ(received(), 1);
-    ReceivedMail got = mail(1);
-    EXPECT_EQ(got.mailFrom, "arbiter@example.org");
-    EXPECT_EQ(got.recipients, (Strings { "p1@club.example", "arbiter@example.org" }));
-    EXPECT_EQ(got.addressesOf("From"), Strings { hans + "|arbiter@example.org" });
-    EXPECT_EQ(got.addressesOf("Cc"), Strings { hans + "|arbiter@example.org" });
-    EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+    for (const std::string& sender : { hans + " <arbiter@example.org>", "arbiter@example.org (" + hans + ")" }) {
+        SCOPED_TRACE(sender);
+        settings.smtpSender = sender;
+        before = peer.count();
+        m.ccSender = true;
+        EXPECT_TRUE(send(m, ""));
+        ASSERT_EQ(received(), 1);
+        const ReceivedMail got = mail(1);
+        EXPECT_EQ(got.mailFrom, "arbiter@example.org");
+        EXPECT_EQ(got.recipients, (Strings { "p1@club.example", "arbiter@example.org" }));
+        EXPECT_EQ(got.addressesOf("From"), Strings { hans + "|arbiter@example.org" });
+        EXPECT_EQ(got.addressesOf("Cc"), Strings { hans + "|arbiter@example.org" });
+        EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+    }
 
     before = peer.count();
     m.ccSender = false;
     m.recipients = R::Custom;
     m.customAddresses = "\"" + hans
         + "\" <h@example.org>; b@x.example,\"Lee; Ann, <x@example.org>\" <ann@x.example> ;"
-          " , \"Doe \\\"Jr\\\"\" <doe@x.example>";
+          " , \"Doe \\\"Jr\\\"\" <doe@x.example>, (Office; Board) board@x.example";
     EXPECT_TRUE(send(m, ""));
     ASSERT_EQ(received(), 1);
-    got = mail(1);
-    EXPECT_EQ(got.recipients, (Strings { "h@example.org", "b@x.example", "ann@x.example", "doe@x.example" }));
+    ReceivedMail got = mail(1);
+    EXPECT_EQ(got.recipients,
+        (Strings { "h@example.org", "b@x.example", "ann@x.example", "doe@x.example", "board@x.example" }));
     EXPECT_EQ(got.addressesOf("To"),
         (Strings { hans + "|h@example.org", "|b@x.example", "Lee; Ann, <x@example.org>|ann@x.example",
-            "Doe \"Jr\"|doe@x.example" }));
+            "Doe \"Jr\"|doe@x.example", "Office; Board|board@x.example" }));
     EXPECT_TRUE(got.defects.empty()) << got.defects.front();
 
     // The organisation's address is the sender's when it has none.
@@ -228,6 +314,145 @@ TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).recipients, Strings { "arbiter@example.org" });
     EXPECT_TRUE(user.said.empty()) << user.said.front();
+}
+
+// A player's field that is no address leaves that player out, named with
+// his field: everyone else gets the mail, in one message (in "To" or hidden
+// in "BCC"), and nothing of the faulty fields reaches the envelope or a
+// header, which read back without a defect.
+TEST_F(MailSessionTest, PlayersWhoseFieldIsNoAddressAreLeftOutAndNamed)
+{
+    const Strings faulty = {
+        "Eve <eve@bad.example> trailing",
+        "<x@bad.example",
+        "M\xc3\xbcller, Hans <h@bad.example>",
+        "ann@bad.example; Lee",
+        "x> Ann <ann@bad.example>",
+        "ann lee@bad.example",
+        "a..b@bad.example",
+        "(home ann@bad.example",
+    };
+    Strings addresses;
+    Strings named;
+    std::string leftOut = "left out: ";
+    int n = 0;
+    for (const std::string& field : faulty) {
+        for (int k = 0; k < 2; ++k) {
+            Player& p = addPlayer(group(), ++n);
+            addresses.push_back(p.emailAddress);
+            named.push_back(p.displayName() + "|" + p.emailAddress);
+        }
+        Player& p = addPlayer(group(), ++n, field);
+        leftOut += (n > 3 ? " / " : "") + p.displayName() + " (" + field + "): -";
+    }
+    // A comment after the address is no fault.
+    ++n;
+    Player& commented = addPlayer(group(), n, "p" + std::to_string(n) + "@club.example (home)");
+    addresses.push_back("p" + std::to_string(n) + "@club.example");
+    named.push_back(commented.displayName() + "|" + addresses.back());
+    mailEveryoneInToAndInBcc(*this, addresses, named, [this, &leftOut](const ReceivedMail& got) {
+        EXPECT_EQ(got.raw.find("bad.example"), std::string::npos);
+        EXPECT_EQ(user.said, Strings { leftOut });
+    });
+
+    // Nobody left with an address: "no recipients", and who was left out.
+    before = peer.count();
+    user.said.clear();
+    c.selection.groupItem = 0;
+    for (int item = 0; item < n; ++item) {
+        c.selection.playerItem = item;
+        if (c.selectedPlayer()->emailAddress == faulty[0])
+            break;
+    }
+    MailChoices m = standings();
+    m.recipients = R::Player;
+    EXPECT_FALSE(send(m, ""));
+    EXPECT_EQ(received(), 0);
+    EXPECT_EQ(user.said,
+        (Strings { "no recipients", "left out: " + c.selectedPlayer()->displayName() + " (" + faulty[0] + "): -" }));
+}
+
+// Addresses the user typed or set (the typed list, the sender setting, the
+// organisation's address) are his to correct: one that holds what is no
+// address stops the mailing before anything is sent, naming the entry.
+TEST_F(MailSessionTest, ATypedListSenderOrOrganisationThatIsNoAddressIsRefused)
+{
+    addPlayer(group(), 1);
+    struct Case
+    {
+        R recipients;
+        std::string typed;
+        std::string sender;
+        std::string organisation;
+        bool ccOrganisation;
+        std::string told;
+    };
+    const std::string hans = "M\xc3\xbcller, Hans <h@example.org>";
+    const Case cases[] = {
+        { R::Custom, "a@x.example, " + hans, sender, "", false, "not an address in typed: M\xc3\xbcller" },
+        { R::Custom, "Eve <eve@example.org> trailing", sender, "", false,
+            "not an address in typed: Eve <eve@example.org> trailing" },
+        { R::Competition, "", "arbiter@club.example (M\xc3\xbcller, Hans", "", false,
+            "not an address in sender: arbiter@club.example (M\xc3\xbcller, Hans" },
+        { R::Custom, "a@x.example", "Arbiter <arbiter@club.example", "", false,
+            "not an address in sender: Arbiter <arbiter@club.example" },
+        { R::Organisation, "", sender, "org@club.example; Office", false, "not an address in organisation: Office" },
+        { R::Competition, "", sender, "Office, org@club.example", true, "not an address in organisation: Office" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.told);
+        const size_t mark = peer.commands().size();
+        before = peer.count();
+        user.said.clear();
+        settings.smtpSender = k.sender;
+        c.organisationEMail = k.organisation;
+        MailChoices m = standings();
+        m.recipients = k.recipients;
+        m.customAddresses = k.typed;
+        m.ccOrganisation = k.ccOrganisation;
+        EXPECT_FALSE(send(m, ""));
+        EXPECT_EQ(user.said, Strings { k.told });
+        EXPECT_EQ(received(), 0);
+        EXPECT_EQ(peer.commands().substr(mark).find("connection"), std::string::npos);
+    }
+}
+
+// An address is sent as the server can take it: a domain outside ASCII in
+// its ASCII form; a local part outside ASCII only to a server that offers
+// SMTPUTF8. A server that does not offer it never gets such an address: that
+// player is left out with the reason, and the others get the mail.
+TEST_F(MailSessionTest, AnAddressTheServerCannotTakeIsLeftOutWithTheReason)
+{
+    addPlayer(group(), 1);
+    Player& joerg = addPlayer(group(), 2, "j\xc3\xb6rg@club.example");
+    addPlayer(group(), 3,
+        "ann@b\xc3\xbc"
+        "cher.example");
+    const Strings all = { "p1@club.example", "j\xc3\xb6rg@club.example", "ann@xn--bcher-kva.example" };
+    for (const char* listener : { "plain", "utf8" }) {
+        SCOPED_TRACE(listener);
+        settings.smtpPort = peer.port(listener);
+        before = peer.count();
+        const size_t mark = peer.commands().size();
+        user.said.clear();
+        EXPECT_TRUE(send(standings(), ""));
+        ASSERT_EQ(received(), 1);
+        const ReceivedMail got = mail(1);
+        if (listener == std::string("plain")) {
+            EXPECT_EQ(got.recipients, (Strings { all[0], all[2] }));
+            EXPECT_EQ(user.said,
+                Strings { "left out: " + joerg.displayName() + " (" + joerg.emailAddress
+                    + "): it is not ASCII, and the server does not take such addresses (no SMTPUTF8)" });
+            // The server's log writes a command's bytes outside ASCII escaped.
+            EXPECT_EQ(peer.commands().substr(mark).find("j\\xc3\\xb6rg"), std::string::npos);
+            EXPECT_TRUE(got.defects.empty()) << got.defects.front();
+        } else {
+            EXPECT_EQ(got.recipients, all);
+            EXPECT_TRUE(got.smtpUtf8);
+            EXPECT_EQ(got.addressesOf("To").size(), 3u);
+            EXPECT_TRUE(user.said.empty()) << user.said.front();
+        }
+    }
 }
 
 TEST_F(MailSessionTest, TypedAddressesGoOutInOneMessageWhateverTheChunkSize)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +181,86 @@ TEST_F(PostrunTest, EntriesThatAreNoAddressGoWholeToTheServer)
             << peer.commands().substr(mark);
         if (peer.count() > before) {
             EXPECT_EQ(peer.message(before + 1).recipients, Strings { to });
+        }
+    }
+}
+
+// An address goes to the server in ASCII: a domain outside ASCII in its IDNA
+// form, in the envelope and the headers alike; a local part outside ASCII
+// only to a server that offers SMTPUTF8, asked first (with a NOOP) only when
+// such an address is there. Otherwise, and for a domain without an IDNA
+// form, that recipient is left out and named with the reason while the
+// others get the message; a sender left out, or no recipient left, fails
+// it. Nothing outside ASCII ever reaches a server that did not offer it.
+TEST_F(PostrunTest, AddressesOutsideAsciiGoOnlyAsTheServerTakesThem)
+{
+    const std::string joerg = "j\xc3\xb6rg@example.org";
+    const std::string noIdna = "ann@\xcc\x81"
+                               "a.example"; // a label may not begin with a combining mark
+    const std::string notAscii = "it is not ASCII, and the server does not take such addresses (no SMTPUTF8)";
+    struct Case
+    {
+        const char* what;
+        const char* listener;
+        Letter letter;
+        Strings recipients; // empty: the mail fails
+        Strings to;
+        std::string leftOut; // the addresses left out, each followed by "|"
+        std::string failure;
+        bool asked; // whether SMTPUTF8 was asked for
+    };
+    const Case cases[] = {
+        { "a domain outside ASCII", "plain",
+            addressed("Ann <ann@b\xc3\xbc"
+                      "cher.example>, bo@example.org",
+                "", "",
+                "arbiter@b\xc3\xbc"
+                "cher.example"),
+            { "ann@xn--bcher-kva.example", "bo@example.org" }, { "Ann|ann@xn--bcher-kva.example", "|bo@example.org" },
+            "", "", false },
+        { "a local part outside ASCII, no SMTPUTF8", "plain",
+            addressed("J\xc3\xb6rg <" + joerg + ">, bo@example.org", noIdna), { "bo@example.org" },
+            { "|bo@example.org" }, joerg + "|" + noIdna + "|", "", true },
+        { "a local part outside ASCII, SMTPUTF8 offered", "utf8", addressed(joerg + ", bo@example.org"),
+            { joerg, "bo@example.org" }, { "|" + joerg, "|bo@example.org" }, "", "", true },
+        { "a sender outside ASCII, no SMTPUTF8", "plain", addressed("bo@example.org", "", "", "J <" + joerg + ">"), {},
+            {}, "", "the sender's address " + joerg + ": " + notAscii, true },
+        { "no recipient the server takes", "plain", addressed(joerg, "", noIdna), {}, {}, "",
+            "No recipient the server can take: " + joerg + ": " + notAscii + "; " + noIdna
+                + ": its domain has no ASCII form",
+            true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t mark = peer.commands().size();
+        const int before = peer.count();
+        const bool sent
+            = postrunMessage("127.0.0.1", peer.port(c.listener), 0, 0, "", "", 0, "", 0, "", "",
+                  c.letter.subject.c_str(), c.letter.to.c_str(), c.letter.cc.c_str(), c.letter.bcc.c_str(),
+                  c.letter.from.c_str(), c.letter.replyTo.c_str(), c.letter.body.c_str(), c.letter.attachments.c_str())
+            != 0;
+        const std::string commands = peer.commands().substr(mark);
+        EXPECT_EQ(commands.find("NOOP") != std::string::npos, c.asked) << commands;
+        std::string leftOut;
+        std::istringstream lines(postrunGetLeftOutRecipients());
+        for (std::string line; std::getline(lines, line);)
+            leftOut += line.substr(0, line.find('\t')) + "|";
+        EXPECT_EQ(leftOut, c.leftOut);
+        if (c.recipients.empty()) {
+            EXPECT_FALSE(sent);
+            EXPECT_NE(std::string(postrunGetErrorText()).find(c.failure), std::string::npos) << postrunGetErrorText();
+            EXPECT_EQ(peer.count(), before);
+        } else {
+            ASSERT_TRUE(sent) << postrunGetErrorText();
+            ASSERT_EQ(peer.count(), before + 1);
+            const ReceivedMail m = peer.message(before + 1);
+            EXPECT_EQ(m.recipients, c.recipients);
+            EXPECT_EQ(m.addressesOf("To"), c.to);
+            EXPECT_EQ(m.smtpUtf8, c.listener == std::string("utf8"));
+        }
+        if (c.listener == std::string("plain")) {
+            // The server's log writes a command's bytes outside ASCII escaped.
+            EXPECT_EQ(commands.find("\\x"), std::string::npos) << commands;
         }
     }
 }

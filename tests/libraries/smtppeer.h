@@ -22,6 +22,7 @@ struct ReceivedMail
 {
     std::string listener; // the name of the listener that took it
     bool tls = false; // the session was in TLS
+    bool smtpUtf8 = false; // the sender asked for SMTPUTF8
     std::string login; // "-" without one
     std::string mailFrom;
     std::vector<std::string> recipients; // the envelope's, in order
@@ -103,6 +104,8 @@ struct SmtpPeer
                 mail.listener = value;
             else if (kind == "tls")
                 mail.tls = value == "yes";
+            else if (kind == "smtputf8")
+                mail.smtpUtf8 = value == "yes";
             else if (kind == "auth")
                 mail.login = value;
             else if (kind == "from")
@@ -197,13 +200,14 @@ inline SmtpPeer startSmtpPeer(const std::string& name, const std::vector<std::st
 // "elsewhere" (TLS from the first byte with a certificate for another name),
 // "mute", "norcpt" and "noend" (silent before the greeting, at RCPT and after
 // the message), "dropend" (keeps the message, then closes the connection
-// without answering its end), "slow" (every reply 0.6 s late) and "tls" (TLS
-// from the first byte).
+// without answering its end), "slow" (every reply 0.6 s late), "utf8"
+// (SMTPUTF8 offered) and "tls" (TLS from the first byte).
 inline const SmtpPeer& smtpPeer()
 {
     static const SmtpPeer peer = startSmtpPeer("shared",
         { "starttls:0:starttls", "plain:0:plain", "refuse:0:refuse", "nologin:0:nologin", "elsewhere:0:tls:elsewhere",
-            "mute:0:mute", "norcpt:0:norcpt", "noend:0:noend", "dropend:0:dropend", "slow:0:slow", "tls:{port}:tls" });
+            "mute:0:mute", "norcpt:0:norcpt", "noend:0:noend", "dropend:0:dropend", "slow:0:slow", "utf8:0:utf8",
+            "tls:{port}:tls" });
     return peer;
 }
 

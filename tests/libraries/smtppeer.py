@@ -12,6 +12,8 @@
 #   dropend   no TLS; the message is kept, then the connection closed
 #             without an answer to its end
 #   slow      no TLS, every reply 0.6 s late
+#   utf8      no TLS, SMTPUTF8 offered (addresses outside ASCII taken), which
+#             no other kind offers
 # The silent ones keep a connection open for at most 60 s.
 # A fourth field names another certificate of the test authority
 # (CERTDIR/<that>.pem and .key) for the listener. The one login is "arbiter"
@@ -19,7 +21,8 @@
 # received) and N.txt (what Python's email parser reads in it: headers,
 # addresses, the text, and each attachment's file name, type and bytes and
 # the "name" its type gives it; every defect the parser found in the message
-# or in one of its headers, read with the default policy) in OUTDIR, N
+# or in one of its headers, read with the default policy, a message sent with
+# SMTPUTF8 as UTF-8) in OUTDIR, N
 # counting from 1; the listeners' ports are written to OUTDIR/ports ("name
 # port" lines) before the last listener starts, which is the one the test
 # waits for. Every connection ("connection to NAME") and command is logged to
@@ -61,8 +64,13 @@ def authenticate(server, session, envelope, mechanism, data):
 
 def summary(name, server, session, envelope):
     in_tls = session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
-    message = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+    if envelope.smtp_utf8:
+        text = envelope.original_content.decode("utf-8", errors="surrogateescape")
+        message = email.message_from_string(text, policy=email.policy.default)
+    else:
+        message = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
     lines = ["listener " + name, "tls " + ("yes" if in_tls else "no"),
+             "smtputf8 " + ("yes" if envelope.smtp_utf8 else "no"),
              "auth " + (session.auth_data.login.decode() if session.authenticated else "-"),
              "from " + envelope.mail_from]
     lines += ["rcpt " + r for r in envelope.rcpt_tos]
@@ -178,8 +186,9 @@ for i, spec in enumerate(specs):
         with open(os.path.join(outdir, "ports.tmp"), "w") as f:
             f.write("\n".join(ports) + "\n")
         os.rename(os.path.join(outdir, "ports.tmp"), os.path.join(outdir, "ports"))
+    # aiosmtpd's listeners offer SMTPUTF8 unless told otherwise.
     options = dict(hostname="127.0.0.1", port=port, server_hostname="mail.test", authenticator=authenticate,
-                   auth_require_tls=True)
+                   auth_require_tls=True, enable_SMTPUTF8=kind == "utf8")
     if kind in ("starttls", "refuse", "nologin"):
         options["tls_context"] = server_context(cert)
     if kind == "nologin":
