@@ -171,6 +171,10 @@ void PGNImporter::scanString()
     // this the string would take every game up to the next quote.
     size_t closedAt = std::string::npos; // scanval's size before the last escaped quote
     std::u32string afterQuote; // the characters after that quote, as written
+    const auto keep = [&](char32_t c) {
+        if (closedAt != std::string::npos)
+            afterQuote += c;
+    };
     nextChar();
     while (scanch != 0 && scanch != '"' && !isLineBreak(scanch)) {
         if (scanch == '\\') {
@@ -178,18 +182,20 @@ void PGNImporter::scanString()
             if (scanch == '"') {
                 closedAt = scanval.size();
                 afterQuote.clear();
-            } else if (scanch == '\\') {
-                afterQuote += U'\\';
-            } else {
+                scanval += '"';
+                nextChar();
+                continue;
+            }
+            keep('\\');
+            if (scanch != '\\') {
                 // Only a quote and a backslash are escaped; any other
                 // backslash is a letter of the value.
                 scanval += '\\';
-                afterQuote += U'\\';
                 continue;
             }
         }
         appendUtf8(scanval, scanch);
-        afterQuote += scanch;
+        keep(scanch);
         nextChar();
     }
     if (scanch == '"') {
@@ -197,7 +203,6 @@ void PGNImporter::scanString()
     } else if (closedAt != std::string::npos) {
         scanval.resize(closedAt);
         scanval += '\\';
-        afterQuote.erase(0, 1); // the quote itself, now the closing one
         readAgain(afterQuote);
     }
 }
