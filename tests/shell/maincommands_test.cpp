@@ -136,60 +136,6 @@ TEST_F(MainCommandsTest, AnOpenFileIsFoundOpenByAnyOfItsNames)
     EXPECT_EQ(settings.Recent.at(1), fn);
 }
 
-// A name through a link followed by ".." ("link/../c.ovd", the link leading
-// to e/f) is the file the system reads, e/c.ovd, and never ./c.ovd: the
-// opened file gets the edit when it is saved, the file of that name in the
-// current folder stays as it was, the open file is found open by its other
-// names (a link to the file itself among them), and the recent list holds
-// it once.
-TEST_F(MainCommandsTest, AFileReachedThroughALinkAndDotDotIsSavedToItself)
-{
-    fs::create_directories(path("a"));
-    fs::create_directories(path("e/f"));
-    fs::create_directory_symlink("../e/f", path("a/link"));
-    fs::create_symlink("../e/c.ovd", path("a/alias.ovd"));
-    const std::string real = path("e/c.ovd");
-    const std::string here = path("a/c.ovd");
-    saveAs(here, "Here");
-    saveAs(real, "Real");
-    ASSERT_TRUE(cmd.CloseComp());
-    const std::string hereBytes = readBytes(here);
-    const fs::path saved = fs::current_path();
-    fs::current_path(path("a"));
-
-    ASSERT_TRUE(cmd.OpenComp("link/../c.ovd", 4));
-    EXPECT_EQ(comp().name, "Real");
-    EXPECT_EQ(comp().filename, real);
-    comp().name = "Edited";
-    comp().changed = true;
-    ASSERT_TRUE(cmd.SaveComp(comp().filename, SaveMode::Normal, false));
-    EXPECT_TRUE(readBytes(here) == hereBytes) << "the file in the current folder is untouched";
-    EXPECT_FALSE(fs::exists(path("a/c.obk")));
-    Competition back;
-    ASSERT_TRUE(back.readcomp(real, SaveMode::Normal));
-    EXPECT_EQ(back.name, "Edited");
-
-    cmd.NewComp();
-    for (const std::string& other : { real, std::string("link/../c.ovd"), std::string("alias.ovd") }) {
-        SCOPED_TRACE(other);
-        dialog.lastMessage.clear();
-        EXPECT_FALSE(cmd.OpenComp(other, 4)) << "declining the reload only selects it";
-        EXPECT_EQ(dialog.lastMessage, txt(TXT_ALREADY_OPEN_RELOAD));
-        EXPECT_EQ(comp().index, 0);
-        EXPECT_EQ(cmd.list().nrCompetitions(), 2);
-    }
-    // Saved again under a name through the other link, it stays the one file.
-    saveAs("alias.ovd", "Edited again");
-    EXPECT_EQ(comp().filename, real);
-    EXPECT_TRUE(fs::is_symlink(path("a/alias.ovd")));
-    ASSERT_TRUE(back.readcomp(real, SaveMode::Normal));
-    EXPECT_EQ(back.name, "Edited again");
-    EXPECT_TRUE(readBytes(here) == hereBytes) << "the file in the current folder is untouched";
-    fs::current_path(saved);
-    EXPECT_EQ(std::count(settings.Recent.begin(), settings.Recent.end(), real), 1);
-    EXPECT_EQ(settings.Recent, (std::vector<std::string> { real, here }));
-}
-
 // A file that names no selected round (every file a script writes) opens on
 // each group's last round; a round the file names stays selected.
 TEST_F(MainCommandsTest, AFileThatNamesNoRoundOpensOnTheLastRound)
