@@ -42,6 +42,11 @@ bool continuesWord(char32_t c)
     return isAsciiLetterOrDigit(c) || c == kOneHalf || more.find(c) != std::u32string_view::npos;
 }
 
+bool isLineBreak(char32_t c)
+{
+    return c == '\n' || c == '\r';
+}
+
 bool isResult(const std::string& w)
 {
     return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "*";
@@ -125,13 +130,18 @@ PGNImporter::~PGNImporter() = default;
 
 void PGNImporter::nextChar()
 {
-    lineStart = scanch == '\n' || scanch == '\r';
-    scanch = F ? F->read() : 0;
+    lineStart = isLineBreak(scanch);
+    if (!reread.empty()) {
+        scanch = reread.back();
+        reread.pop_back();
+    } else {
+        scanch = F ? F->read() : 0;
+    }
 }
 
 void PGNImporter::skipLine()
 {
-    while (scanch != 0 && scanch != '\n' && scanch != '\r')
+    while (scanch != 0 && !isLineBreak(scanch))
         nextChar();
 }
 
@@ -153,28 +163,65 @@ void PGNImporter::scanBalanced(char32_t open, char32_t close)
 
 void PGNImporter::scanString()
 {
+    // A tag pair is one line, so a string ends at its line's end. A writer
+    // that does not escape backslashes leaves [Site "C:\Games\"], whose
+    // closing quote reads as an escaped one: when the line ends inside the
+    // string, its last escaped quote closes it after all, with the backslash
+    // before it kept, and what followed that quote is read again. Without
+    // this the string would take every game up to the next quote.
+    size_t closedAt = std::string::npos; // scanval's size before the last escaped quote
+    std::u32string afterQuote; // the characters after that quote, as written
+    const auto keep = [&](char32_t c) {
+        if (closedAt != std::string::npos)
+            afterQuote += c;
+    };
     nextChar();
-    while (scanch != 0 && scanch != '"') {
+    while (scanch != 0 && scanch != '"' && !isLineBreak(scanch)) {
         if (scanch == '\\') {
             nextChar();
-            // Only a quote and a backslash are escaped; any other backslash
-            // is a letter of the value.
-            if (scanch != '"' && scanch != '\\')
+            if (scanch == '"') {
+                closedAt = scanval.size();
+                afterQuote.clear();
+                scanval += '"';
+                nextChar();
+                continue;
+            }
+            keep('\\');
+            if (scanch != '\\') {
+                // Only a quote and a backslash are escaped; any other
+                // backslash is a letter of the value.
                 scanval += '\\';
-            if (scanch == 0)
-                break;
+                continue;
+            }
         }
         appendUtf8(scanval, scanch);
+        keep(scanch);
         nextChar();
     }
-    if (scanch == '"')
+    if (scanch == '"') {
         nextChar();
+    } else if (closedAt != std::string::npos) {
+        scanval.resize(closedAt);
+        scanval += '\\';
+        readAgain(afterQuote);
+    }
+}
+
+void PGNImporter::readAgain(std::u32string text)
+{
+    if (text.empty())
+        return;
+    if (scanch != 0)
+        text += scanch;
+    reread.append(text.rbegin(), text.rend() - 1);
+    scanch = text.front();
+    lineStart = false;
 }
 
 void PGNImporter::scanLineComment()
 {
     nextChar();
-    while (scanch != 0 && scanch != '\n' && scanch != '\r') {
+    while (scanch != 0 && !isLineBreak(scanch)) {
         // Stored in braces, which it must not close or open.
         if (scanch != '{' && scanch != '}')
             appendUtf8(scanval, scanch);
@@ -255,6 +302,7 @@ void PGNImporter::parse()
 {
     F = std::make_unique<FileReader>(filename, pgnEncoding(filename), false);
     scanch = '\n'; // the file's first character begins a line
+    reread.clear();
     scansym = symNone;
     tagsection = false;
     g = nullptr;

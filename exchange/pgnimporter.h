@@ -25,8 +25,12 @@ class FileReader;
 // in it left out.
 //
 // A tag value reads "\"" as a quote and "\\" as a backslash, as the PGN
-// writer escapes them (any other backslash is kept). A line that begins
-// with "%" is another program's escape line and is passed over.
+// writer escapes them (any other backslash is kept). A string ends at its
+// line's end: one whose line ends before its closing quote is closed by its
+// last escaped quote, read as a backslash and the closing quote (a writer
+// that does not escape leaves [Site "C:\Games\"]), or else by the line
+// break. A line that begins with "%" is another program's escape line and
+// is passed over.
 //
 // Malformed input never stops an import: stray characters are skipped and
 // the end of the file ends an open string, comment or variation.
@@ -125,6 +129,9 @@ private:
     void nextChar();
     void skipLine(); // up to the line break
     void scanString();
+    // Makes text (characters already read) the next to be read, before the
+    // current look-ahead.
+    void readAgain(std::u32string text);
     void scanBalanced(char32_t open, char32_t close);
     void scanLineComment();
     void moveText(const std::string& text);
@@ -132,6 +139,7 @@ private:
     void endGame();
 
     bool lineStart = true; // scanch is the first character of its line
+    std::u32string reread; // read again before the file, the next one last
     bool inGame = false;
     bool gameMatched = false; // the game named a record
 

@@ -1,6 +1,7 @@
 // The XML dialect reader over any bytes: every token stays within the
-// token limit, the reader always comes to the end of the file, and after the
-// end every scan says so. A file beginning as a bzip2 stream is read through
+// token limit, the reader always comes to the end of the file, moving on in
+// it at every token but those a self-closing tag adds, and after the end
+// every scan says so. A file beginning as a bzip2 stream is read through
 // the unpacking reader, as a compressed competition file is.
 
 #include "foundation/datetime.h"
@@ -10,10 +11,17 @@
 #include "fuzz/fuzzsupport.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr size_t kTokenLimit = 64;
+// The tokens that follow a token at its place: the text and the end tag of
+// a self-closing tag.
+constexpr int kTokensAtOnePlace = 2;
+
+// A token's line and column.
+using Place = std::pair<int, int>;
 
 // The getter a start tag is read with, chosen by its name so that each
 // element of an input is read the same way every time.
@@ -80,12 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.maxTokenBytes = kTokenLimit;
     try {
         XmlReader x(name, "", -1, options);
-        // Every step reads at least one character or ends the file; a few
-        // steps more for the tokens the end leaves.
-        const size_t most = 2 * size + 16;
-        size_t steps = 0;
+        // Every step moves the reader on in what it reads, but for the text
+        // and the end tag a self-closing tag stands for at its own place: so
+        // it comes to the end within a few steps per character read. What it
+        // reads of a compressed file is what that unpacks to, which the
+        // input's size does not bound.
+        Place place { x.tokenLine, x.tokenColumn };
+        int stepsInPlace = 0;
         while (x.scansym != XML_EOF) {
-            fuzz::check(++steps <= most, "the reader does not come to the end");
             fuzz::check(x.scanval.size() <= kTokenLimit + 4, "a token beyond the token limit", x.scanval);
             for (const std::string& v : x.vallist)
                 fuzz::check(v.size() <= kTokenLimit + 4, "an attribute beyond the token limit", v);
@@ -99,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // A getter that met a start tag leaves it current.
             if (x.scansym == sym && x.tokenLine == line && x.tokenColumn == column)
                 x.scan();
+            const Place now { x.tokenLine, x.tokenColumn };
+            fuzz::check(now >= place, "the reader goes back in the file");
+            stepsInPlace = now == place ? stepsInPlace + 1 : 0;
+            fuzz::check(stepsInPlace <= kTokensAtOnePlace, "the reader does not come to the end");
+            place = now;
         }
         fuzz::check(x.scan() == XML_EOF && x.scan() == XML_EOF, "a scan after the end found more");
         fuzz::check(x.nrElems >= 0, "more elements closed than opened");

@@ -262,7 +262,15 @@ std::string fullPath(const std::string& path)
 {
     if (path.empty())
         return path;
-    return withoutTrailingSlash(std::filesystem::path(absolutePath(path)).lexically_normal().string());
+    // Resolved by the file system, as opening the name does: after a link,
+    // ".." leads into the link's target's parent, so "link/../c.ovd" is a
+    // file there and never ./c.ovd, which taking ".." out as text would give.
+    const std::filesystem::path absolute(absolutePath(path));
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ec);
+    if (ec)
+        resolved = absolute.lexically_normal();
+    return withoutTrailingSlash(resolved.string());
 }
 
 std::string findInPath(const std::string& name)

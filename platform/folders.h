@@ -65,9 +65,12 @@ std::string joinPath(const std::string& a, const std::string& b);
 std::string dirName(const std::string& path);
 // The path made absolute against the current folder (not resolved further).
 std::string absolutePath(const std::string& path);
-// The full name of a file: absolutePath with "." and ".." taken out and
-// repeated '/' joined (by the text alone: links are not followed), so that
-// every name of a file in one folder gives the same text. Empty stays empty.
+// The full name of a file: absolutePath with its links resolved and "." and
+// ".." taken out as the system reads them (a ".." after a link goes up from
+// the link's target), so that every name of a file, through links too, gives
+// the same text. The part of the path that does not exist yet is taken as
+// written, with "." and ".." taken out. When the system cannot tell (no
+// permission to look), the text alone is normalized. Empty stays empty.
 std::string fullPath(const std::string& path);
 
 // The first executable file `name` in the folders of $PATH. Only absolute

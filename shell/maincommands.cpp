@@ -462,12 +462,14 @@ bool MainCommands::SaveComp(const std::string& fname, SaveMode requested, bool a
 bool MainCommands::SaveComp2(const std::string& fn, SaveMode mode, bool setName, bool backup)
 {
     Competition& c = current();
-    // Kept by its full name, as an opened file is (OpenComp2).
+    // Kept by its full name, as an opened file is (OpenComp2), and written
+    // there: a name that is a link then keeps its link and its target gets
+    // the competition, as it was the target that was read.
     const std::string full = folders::fullPath(fn);
     const bool newName = c.filename != full || !c.nameKnown;
-    if (backup && mode != SaveMode::Trf && !backupFile(fn))
+    if (backup && mode != SaveMode::Trf && !backupFile(full))
         return false;
-    const bool ok = mode == SaveMode::Trf ? c.writecompTRF(fn, writeCompetitionTrf) : c.writecomp(fn, mode);
+    const bool ok = mode == SaveMode::Trf ? c.writecompTRF(full, writeCompetitionTrf) : c.writecomp(full, mode);
     if (ok && mode == SaveMode::Normal && setName && newName) {
         c.filename = full;
         theSettings->addToRecent(fn);

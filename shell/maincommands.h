@@ -249,10 +249,12 @@ public:
     // Save, Save as, Export: through the save dialog unless the name is known,
     // the mode is Normal and askname false. True only when the file was written.
     bool SaveComp(const std::string& fn, SaveMode mode, bool askname);
-    // Writes the current competition to fn in save mode `mode`; with setName
-    // a new name in the normal mode becomes the competition's; with backup
-    // the previous file is kept as ".obk" first (never for a TRF). The
-    // writer's result: true only when the whole file reached the disk.
+    // Writes the current competition to the file fn names (by its full name,
+    // folders::fullPath: through a link, to the link's target) in save mode
+    // `mode`; with setName a new name in the normal mode becomes the
+    // competition's; with backup the previous file is kept as ".obk" first
+    // (never for a TRF). The writer's result: true only when the whole file
+    // reached the disk.
     bool SaveComp2(const std::string& fn, SaveMode mode, bool setName, bool backup);
     // Keeps an existing fn as stripCompExt(fn) + ".obk" (replacing an older
     // backup of that name), leaving fn itself untouched: a hard link, else a

@@ -12,6 +12,7 @@
 #include "tests/reports/resultreportfixture.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@
 inline std::string pgnExtractComplaints(const std::string& fn)
 {
     return commandOutput("/usr/games/pgn-extract -s -r '" + fn + "' 2>&1");
+}
+
+// The number of games pgn-extract finds in a file; -1 when it says none.
+inline int pgnExtractGameCount(const std::string& fn)
+{
+    const std::string out = commandOutput("/usr/games/pgn-extract -o /dev/null '" + fn + "' 2>&1");
+    const std::string said = " games matched out of ";
+    const size_t at = out.find(said);
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + said.size());
 }
 
 struct PgnImportTest : ResultReportTest
@@ -97,6 +107,7 @@ TEST_F(PgnImportTest, MoveTextIsStoredWordByWord)
             "[Event \"The \\\"Big\\\" Open\"]\n[White \"Tom \\\"Tiger\"]\n[Site \"C:\\\\\"]\n"
             "[Annotator \"Group 1 Round 2 Game 3\"]\n\n1. e4 *\n\n[Event \"other\"]\n\n1. c4 *",
             { "1. e4" } },
+        { "a stray quote in the moves ends with its line", tag + "1. e4 \"stray\ne5 *", { "1. e4 e5" } },
         { "a quote in a comment opens no string", tag + "1. e4 {Tom \"Tiger} e5 *\n\n[Event \"other\"]\n\n1. c4 *",
             { "1. e4 {Tom \"Tiger} e5" } },
         { "a comment to the end of the line is kept in braces, a quote in it opens no string",
@@ -229,6 +240,38 @@ TEST_F(PgnImportTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(PGNImporter::Import(comp, folder.path("missing.pgn"), "Annotator"), ENOENT);
     EXPECT_EQ(PGNImporter::Import(comp, folder.path(""), "Annotator"), EISDIR);
     EXPECT_EQ(game(1, 2).movelist.Lines, Lines { "1. e4 e5" });
+}
+
+// Writers that do not escape leave a value's last backslash before its
+// closing quote ([Site "C:\Games\"]), and some leave a quote unclosed: a
+// string ends with its line, so every game after such a tag is read and
+// counted, as it is in the file written to the standard, and as pgn-extract
+// counts them.
+TEST_F(PgnImportTest, ATagValueEndingInABackslashOrUnclosedLosesNoGame)
+{
+    buildSwiss();
+    const std::string asWritten = "[Event \"A\"]\n[Site \"C:\\Games\\\"]\n[White \"abc\\\"]\n"
+                                  "[Annotator \"Group 1 Round 2 Game 3\"]\n\n1. e4 e5 *\n\n"
+                                  "[Event \"Spring\n[Site \"C:\\Games\\\"]\n[Annotator \"Group 1 Round 1 Game 1\"]\n\n"
+                                  "1. d4 d5 *\n\n"
+                                  "[Annotator \"Group 1 Round 1 Game 2\"]\n[Black \"x\\\" \\\"y\\\"]\n\n1. c4 *\n";
+    std::string standard;
+    for (const char c : asWritten)
+        standard += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    for (const auto& [what, pgn] : { std::pair { "as written", asWritten }, std::pair { "escaped", standard } }) {
+        for (const auto& [round, idx] : { std::pair { 1, 2 }, std::pair { 0, 0 }, std::pair { 0, 1 } })
+            game(round, idx).movelist.Lines = { "old" };
+        const std::string fn = folder.path("games.pgn");
+        writeBytes(fn, pgn);
+        PGNImportCounts counts;
+        ASSERT_EQ(PGNImporter::Import(comp, fn, "Annotator", &counts), 0) << what;
+        EXPECT_EQ(counts.games, 3) << what;
+        EXPECT_EQ(counts.matched, 3) << what;
+        EXPECT_EQ(pgnExtractGameCount(fn), 3) << what;
+        EXPECT_EQ(game(1, 2).movelist.Lines, Lines { "1. e4 e5" }) << what;
+        EXPECT_EQ(game(0, 0).movelist.Lines, Lines { "1. d4 d5" }) << what;
+        EXPECT_EQ(game(0, 1).movelist.Lines, Lines { "1. c4" }) << what;
+    }
 }
 
 // Names with quotes and backslashes, which a tag holds only escaped, and

@@ -388,11 +388,17 @@ TEST_F(SettingsTest, TheRecentListKeepsEachFileByItsFullPath)
     Settings& s = make();
     const std::string club = env.dir("club");
     writeBytes(club + "/open.ovdz", "x");
+    // Through a link followed by "..", the name reaches the club's file, not
+    // one in the folder the link stands in; a link to the file is the file.
+    env.dir("club/sub");
+    std::filesystem::create_directory_symlink("../club/sub", env.dir("elsewhere") + "/into");
+    std::filesystem::create_symlink("open.ovdz", club + "/alias.ovdz");
     const auto savedCwd = std::filesystem::current_path();
     std::filesystem::current_path(club);
     s.Recent = { club + "/other.ovd" };
-    for (const std::string& name : { std::string("open.ovdz"), std::string("./open.ovdz"), club + "/open.ovdz",
-             std::string("../club//open.ovdz"), club + "/./x/../open.ovdz" }) {
+    for (const std::string& name :
+        { std::string("open.ovdz"), std::string("./open.ovdz"), club + "/open.ovdz", std::string("../club//open.ovdz"),
+            club + "/./x/../open.ovdz", std::string("../elsewhere/into/../open.ovdz"), std::string("alias.ovdz") }) {
         SCOPED_TRACE(name);
         s.addToRecent(name);
         EXPECT_EQ(s.Recent, (std::vector<std::string> { club + "/open.ovdz", club + "/other.ovd" }));

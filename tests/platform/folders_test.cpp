@@ -161,6 +161,41 @@ TEST_F(Folders, Names)
     fs::current_path(saved);
 }
 
+// Every name of a file gives its one full name, as the system reads the
+// name: after a link ".." goes up from the link's target ("a/link" leads
+// to e/f), a link to the file is the file, and a part that does not exist
+// yet is kept as written.
+TEST_F(Folders, AFullPathIsTheFileTheSystemReads)
+{
+    const std::string root = fs::canonical(env.root).string();
+    fs::create_directories(root + "/a");
+    fs::create_directories(root + "/e/f");
+    fs::create_directory_symlink("../e/f", root + "/a/link");
+    writeBytes(root + "/e/c.ovd", "there");
+    writeBytes(root + "/a/c.ovd", "here");
+    fs::create_symlink("../e/c.ovd", root + "/a/alias.ovd");
+    const auto saved = fs::current_path();
+    fs::current_path(root + "/a");
+    const struct
+    {
+        std::string name, full;
+    } cases[] = {
+        { "link/../c.ovd", root + "/e/c.ovd" },
+        { root + "/a/link/../c.ovd", root + "/e/c.ovd" },
+        { "./link//../c.ovd", root + "/e/c.ovd" },
+        { "alias.ovd", root + "/e/c.ovd" },
+        { "link/../new.ovd", root + "/e/new.ovd" },
+        { "link/../new/./x/../n.ovd", root + "/e/new/n.ovd" },
+        { "c.ovd", root + "/a/c.ovd" },
+        { "../a/./c.ovd", root + "/a/c.ovd" },
+        { "link/", root + "/e/f" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folders::fullPath(c.name), c.full) << c.name;
+    fs::current_path(saved);
+}
+
 TEST(OsInfo, NamesTheSystem)
 {
     const std::string name = osinfo::osName();

@@ -261,6 +261,41 @@ TEST_F(ScriptLoadTest, ASimulatedFileNameWithANulIsRefused)
     EXPECT_EQ(back.name, "nil");
 }
 
+// A name through a link followed by ".." ("link/../c.ovd", the link leading
+// to e/f) is the file the system reads, e/c.ovd: LOAD keeps that name, SAVE
+// and SIMUL write there, and the file of that name in the current folder
+// stays as it was.
+TEST_F(ScriptLoadTest, AFileReachedThroughALinkAndDotDotIsTheFileSaved)
+{
+    fs::create_directories(path("a"));
+    fs::create_directories(path("e/f"));
+    fs::create_directory_symlink("../e/f", path("a/link"));
+    comp().name = "Real";
+    ASSERT_EQ(line("save '" + path("e/c.ovd") + "'"), "");
+    comp().name = "Here";
+    ASSERT_EQ(line("save '" + path("a/c.ovd") + "'"), "");
+    const std::string here = readBytes(path("a/c.ovd"));
+    fs::current_path(path("a"));
+
+    ASSERT_EQ(line("load 'link/../c.ovd'"), "");
+    EXPECT_EQ(comp().name, "Real");
+    EXPECT_EQ(comp().filename, path("e/c.ovd"));
+    comp().name = "Edited";
+    ASSERT_EQ(line("save 'link/../c.ovd'"), "");
+    EXPECT_EQ(comp().filename, path("e/c.ovd"));
+    Competition back;
+    ASSERT_TRUE(back.readcomp(path("e/c.ovd"), SaveMode::Normal));
+    EXPECT_EQ(back.name, "Edited");
+
+    line("simul ovd17 players=4 rounds=1 'link/../s.ovd'");
+    EXPECT_TRUE(lineOk);
+    EXPECT_EQ(comp().filename, path("e/s.ovd"));
+    EXPECT_TRUE(fs::exists(path("e/s.ovd")));
+    EXPECT_FALSE(fs::exists(path("a/s.ovd")));
+    EXPECT_TRUE(readBytes(path("a/c.ovd")) == here) << "the file in the current folder is untouched";
+    EXPECT_FALSE(fs::exists(path("a/c.obk")));
+}
+
 } // namespace
 
 // Every command that takes a file name refuses one with a NUL byte, which

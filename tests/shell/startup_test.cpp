@@ -10,8 +10,10 @@
 #include "shell/maincommands.h"
 #include "shell/startup.h"
 #include "tests/competition/competitionfixture.h"
+#include "tests/foundation/testsupport.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,6 +43,12 @@ TEST(Startup, WhoJoinsTheChannelAndWhatASecondStartHandsOver)
     // A second start may run in another folder than the first: the name goes
     // over as a full path, or the first would open its own file of that name.
     const std::string here = folders::fullPath(".");
+    // The file the second start's system reads: after a link ".." goes up
+    // from the link's target.
+    TestFolder folder;
+    const std::string root = std::filesystem::canonical(folder.dir).string();
+    std::filesystem::create_directories(root + "/e/f");
+    std::filesystem::create_directory_symlink("e/f", root + "/link");
     const Case cases[] = {
         { {}, true, "" },
         { { "-xs" }, false, "" },
@@ -51,6 +59,7 @@ TEST(Startup, WhoJoinsTheChannelAndWhatASecondStartHandsOver)
         { { "-C", "/home/arbiter/club.ovdz" }, true, "/home/arbiter/club.ovdz" },
         { { "", "-R/tmp/data", "@", "open.trf", "other.ovd" }, false, here + "/open.trf" },
         { { "-N", "-Xsx" }, true, "" },
+        { { root + "/link/../club.ovdz" }, true, root + "/e/club.ovdz" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

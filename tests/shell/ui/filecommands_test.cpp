@@ -345,6 +345,49 @@ TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndTheNextSaveKeepsTheOldFileAsBac
     EXPECT_NE(readBytes(copy), before);
 }
 
+// Through a link followed by ".." (a/link leads to e/f), File > Open reads
+// e/c.ovd, as the system does, and File > Save writes that file: the one of
+// that name beside the link stays as it was. The open file is found open by
+// its other names, a link to it among them; saved as that link's name, the
+// link stays and its target gets the competition. The recent files hold it
+// once.
+TEST_F(FileCommandsTest, AFileOpenedThroughALinkAndDotDotIsTheFileSaved)
+{
+    std::filesystem::create_directories(folder.path("a"));
+    std::filesystem::create_directories(folder.path("e/f"));
+    std::filesystem::create_directory_symlink("../e/f", folder.path("a/link"));
+    std::filesystem::create_symlink("../e/c.ovd", folder.path("a/alias.ovd"));
+    const std::string here = competitionFile("Here", "a/c.ovd");
+    const std::string real = competitionFile("Real", "e/c.ovd");
+    const std::string hereBytes = readBytes(here);
+
+    open(folder.path("a/link/../c.ovd"));
+    ASSERT_EQ(comp().name, "Real");
+    EXPECT_EQ(comp().filename, real);
+    rename("Real edited");
+    trigger("Save1");
+    EXPECT_FALSE(comp().changed);
+    EXPECT_NE(readBytes(real).find("Real edited"), std::string::npos);
+    EXPECT_TRUE(readBytes(here) == hereBytes) << "the file beside the link is untouched";
+
+    for (const std::string& other : { real, folder.path("a/link/../c.ovd"), folder.path("a/alias.ovd") }) {
+        SCOPED_TRACE(other);
+        messages().lastMessage.clear();
+        messages().setNextAnswer(Answer::No);
+        open(other);
+        EXPECT_NE(messages().lastMessage.find("you will lose unsaved changes"), std::string::npos);
+        EXPECT_EQ(commands().list().nrCompetitions(), 1);
+    }
+    rename("Saved through the link");
+    dialogs.answers.push_back({ true, folder.path("a/alias.ovd"), 1 });
+    trigger("SaveAs1");
+    EXPECT_EQ(comp().filename, real);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("a/alias.ovd")));
+    EXPECT_NE(readBytes(real).find("Saved through the link"), std::string::npos);
+    EXPECT_TRUE(readBytes(here) == hereBytes);
+    EXPECT_EQ(program->settings().Recent, (std::vector<std::string> { real, here }));
+}
+
 TEST_F(FileCommandsTest, ClosingWithUnsavedChangesAsksToSave)
 {
     struct Case
