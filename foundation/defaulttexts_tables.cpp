@@ -415,6 +415,13 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_TRF_SUMMARY, 0, "TRF file %s: %d players, %d rounds, %d games, %d byes and absences, %d teams, %d prohibited pairs, %d acceleration lines read."),
     T(TXT_TRF_REFUSED, 0, "\n%d refused:"),
     T(TXT_TRF_MORE_REFUSED, 0, "\n... and %d more (see the log)."),
+
+    // Pairing: the round-robin games of absent players, Amsterdam round settings that cannot be used
+    T(TXT_ROBIN_ABSENT_FORFEITS, 0, "Round %d: the scheduled games of absent players are forfeits; their absences were taken out:"),
+    T(TXT_ROBIN_ABSENT_GAME, 0, "%s - %s %s"),
+    T(TXT_ROBIN_ABSENT_SIDE, 0, "%s (%s)"),
+    T(TXT_AMST_POOL_SIZE_UNUSABLE, 0, "Round %d: pool size %d cannot be used; a pool holds at least one player.\nChange it in the round's window (Rounds > round %d > Amsterdams > \"Pool size\")."),
+    T(TXT_AMST_MEETINGS_UNUSABLE, 0, "Round %d: meetings %d cannot be used; the players of a pool meet at least once.\nChange it in the round's window (Rounds > round %d > Amsterdams > \"Meetings\")."),
 };
 // clang-format on
 

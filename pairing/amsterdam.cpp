@@ -5,6 +5,7 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
 #include "foundation/rankcriteria.h"
 #include "pairing/amstsearch.h"
 #include "pairing/pairings.h"
@@ -80,6 +81,16 @@ std::vector<std::vector<int>> scoreGroupLists(CompGroup& grp, Pairings& pt)
 } // namespace
 
 // ---------------------------------------------------------------- layout
+
+std::string amstSettingsFault(const Plround& rnd)
+{
+    const int round = rnd.index + 1;
+    if (rnd.preferredPoolSize < 1)
+        return formatText(txt(TXT_AMST_POOL_SIZE_UNUSABLE), round, rnd.preferredPoolSize, round);
+    if (rnd.roundmeetings < 1)
+        return formatText(txt(TXT_AMST_MEETINGS_UNUSABLE), round, rnd.roundmeetings, round);
+    return std::string();
+}
 
 bool amstLayoutFits(const GroupBase& grp, const Plround& rnd, int avail)
 {

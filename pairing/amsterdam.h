@@ -26,6 +26,7 @@
 // gets pool and poolIndex (his seat); a player without pool gets nrPools.
 // What a failed or cancelled search had added is withdrawn again.
 
+#include <string>
 #include <vector>
 
 class CompGroup;
@@ -55,6 +56,12 @@ void seedAmstGroups(CompGroup& grp, const Pairings& pt, std::vector<std::vector<
 // Withdraws what the round being paired gained beyond nrGames games and
 // nrAbsences absences, the last first.
 void withdrawAmstSince(Pairings& pt, int nrGames, int nrAbsences);
+
+// Why the round's own settings cannot pair it by pools, in the words the
+// user reads (the value and where to change it): a pool size below 1 leaves
+// nothing to divide the players by, meetings below 1 no games to play.
+// Empty when they can.
+std::string amstSettingsFault(const Plround& rnd);
 
 // --- the layout (the group's pool fields)
 // Whether the layout seats exactly `avail` players: long pools of the

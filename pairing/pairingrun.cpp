@@ -66,10 +66,21 @@ void checkBeforePairing(CompGroup& grp, int round, Checked& out)
 {
     Competition& c = grp.competition();
     const bool ext = c.outsideEngine() != OutsideProgram::None;
-    const bool examined = c.pairingsyst != SYSTEM_ROBIN && c.pairingsyst != SYSTEM_MANUAL
-        && (theSettings->checkRanking || c.fideMode || ext);
+    const bool examined = c.pairingsyst != SYSTEM_MANUAL && (theSettings->checkRanking || c.fideMode || ext);
     const bool strict = c.fideMode || ext;
-    if (examined && !grp.compok(0, round - 1, checksOf({ 1, 2 }, strict, { 3, 5 })))
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
+        const std::string fault = amstSettingsFault(*grp.round(round));
+        if (!fault.empty()) {
+            DialogForm->runError(fault);
+            return;
+        }
+    }
+    RoundCheck earlier = checksOf({ 1, 2 }, strict, { 3, 5 });
+    // A round robin's schedule is known in advance: its rounds are paired
+    // before the earlier ones are played (a whole cycle at once).
+    if (c.pairingsyst == SYSTEM_ROBIN)
+        earlier.remove(5);
+    if (examined && !grp.compok(0, round - 1, earlier))
         return;
     if (!c.checkCompRules(grp) || !c.checkFideMode(&grp))
         return;
@@ -203,8 +214,9 @@ bool isFailureState(int state)
 }
 
 // Byes for whoever is left, game ids in board order, complete games and
-// filled boards.
-void completeRound(CompGroup& grp, Pairings& pt, int firstNew)
+// filled boards; in a round robin the forfeits of absent players. Answers
+// what the user is to be told of the games the run made.
+std::string completeRound(CompGroup& grp, Pairings& pt, int firstNew)
 {
     Competition& c = grp.competition();
     if (c.pairingsyst != SYSTEM_MANUAL)
@@ -216,6 +228,7 @@ void completeRound(CompGroup& grp, Pairings& pt, int firstNew)
     for (int i = firstNew; i < rnd.nrgames(); ++i)
         rnd.games[size_t(i)]->makeComplete();
     rnd.considerFillBoards();
+    return c.pairingsyst == SYSTEM_ROBIN ? forfeitAbsentPlayersGames(grp, rnd, firstNew) : std::string();
 }
 
 } // namespace
@@ -300,7 +313,10 @@ void doPair(CompGroup& grp, Pairings& pt, int rd)
         pt.redoPlayerWantColors();
     }
     if (ok) {
-        completeRound(grp, pt, firstNew);
+        const std::string notice = completeRound(grp, pt, firstNew);
+        // A verification pairs the round again only to compare it.
+        if (!notice.empty() && pt.pairingOptions.has(PairingOptions::realRun))
+            DialogForm->runMessage(notice);
     } else {
         // The engine's own reason first, then what the run makes of it.
         if (!pt.failureText.empty())

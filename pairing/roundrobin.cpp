@@ -4,8 +4,18 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "foundation/defaulttexts.h"
 #include "pairing/pairings.h"
+#include "records/absence.h"
+#include "records/board.h"
+#include "records/game.h"
 #include "records/options_event.h"
+#include "records/player.h"
+#include "records/plround.h"
+#include "records/resultcodes.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -134,4 +144,69 @@ bool genGamesRutsch(CompGroup& grp, Pairings& pt)
             pt.genGame(i, j, 0);
     }
     return true;
+}
+
+namespace {
+
+// The forfeit of a game by the sides that sit the round out.
+int forfeitResult(bool whiteAbsent, bool blackAbsent)
+{
+    if (whiteAbsent && blackAbsent)
+        return RES_FORF_BOTH_LOSE;
+    return whiteAbsent ? RES_FORF_BLACK_WINS : RES_FORF_WHITE_WINS;
+}
+
+int boardForfeit(int res)
+{
+    switch (res) {
+    case RES_FORF_BOTH_LOSE:
+        return BRES_FORF_BOTH_LOSE;
+    case RES_FORF_BLACK_WINS:
+        return BRES_FORF_BLACK_WINS;
+    default:
+        return BRES_FORF_WHITE_WINS;
+    }
+}
+
+} // namespace
+
+std::string forfeitAbsentPlayersGames(CompGroup& grp, Plround& rnd, int firstGame)
+{
+    // Each player's absence in the round (the first, should there be more).
+    const int n = grp.nrplayers();
+    std::vector<int> absentFor(size_t(n), -1);
+    for (const auto& a : rnd.absences)
+        if (a->playernr >= 0 && a->playernr < n && absentFor[size_t(a->playernr)] < 0)
+            absentFor[size_t(a->playernr)] = a->reason;
+    auto reasonOf = [&](int pl) { return pl >= 0 && pl < n ? absentFor[size_t(pl)] : -1; };
+    auto side = [&](int pl) {
+        const Player* p = grp.player(pl);
+        const std::string name = p ? p->displayName() : std::string();
+        const int reason = reasonOf(pl);
+        return reason < 0 ? name : formatText(txt(TXT_ROBIN_ABSENT_SIDE), name, absenceText(reason));
+    };
+    const bool minor = grp.competition().isMinorTournament();
+    std::vector<int> givingWay;
+    std::string lines;
+    for (int i = std::max(firstGame, 0); i < rnd.nrgames(); ++i) {
+        Game& g = *rnd.games[size_t(i)];
+        const bool whiteAbsent = reasonOf(g.whitenr) >= 0;
+        const bool blackAbsent = reasonOf(g.blacknr) >= 0;
+        if (!whiteAbsent && !blackAbsent)
+            continue;
+        g.reslt = forfeitResult(whiteAbsent, blackAbsent);
+        // A team that is not there loses every board; the match's result is
+        // what its boards say.
+        for (const auto& b : g.boards)
+            b->reslt = boardForfeit(g.reslt);
+        if (!minor)
+            g.setDefaultMinorScore();
+        lines += "\n" + formatText(txt(TXT_ROBIN_ABSENT_GAME), side(g.whitenr), side(g.blacknr), resultText(g.reslt));
+        for (int pl : { g.whitenr, g.blacknr })
+            if (reasonOf(pl) >= 0)
+                givingWay.push_back(pl);
+    }
+    for (int pl : givingWay)
+        rnd.remPlayerAbsence(pl);
+    return lines.empty() ? std::string() : formatText(txt(TXT_ROBIN_ABSENT_FORFEITS), rnd.index + 1) + lines;
 }

@@ -10,10 +10,14 @@
 // The generators add the games of round pt.pairinground() through the
 // session (the first player of genGame(x, y, 0) has white) and the bye of
 // an odd group with genByeAbs. Availability, absences and earlier games are
-// not consulted: every player gets a game or the bye.
+// not consulted: every player gets a game or the bye. The games of players
+// who sit the round out are then made forfeits (forfeitAbsentPlayersGames).
+
+#include <string>
 
 class CompGroup;
 class Pairings;
+class Plround;
 
 // The round of the cycle (0..modno-1) that round index rdno plays, for a
 // cycle of modno rounds (0 when modno < 1): shifted by rrRoundOffset (only
@@ -32,3 +36,12 @@ bool genGamesBerger(CompGroup& grp, Pairings& pt);
 // The Rutsch schedule; for even N pairing number 1 is the fixed player.
 // Always true.
 bool genGamesRutsch(CompGroup& grp, Pairings& pt);
+
+// The schedule stands when a player sits the round out (an absence entered
+// for the round: a withdrawal, an announced bye, ...), but his game is not
+// played: each game of rnd from firstGame on with an absent side becomes a
+// forfeit, won by the side that is present (both absent: 0-0F), its boards
+// forfeited with it. The absences of those players give way, so that the
+// round scores each player once. Answers what changed, a heading and a line
+// per game for the user; empty when no game did.
+std::string forfeitAbsentPlayersGames(CompGroup& grp, Plround& rnd, int firstGame);

@@ -63,17 +63,12 @@ bool MainCommands::GenerateGames()
         return false;
     const int rd = r->index;
 
-    bool laterPaired = false;
-    for (int i = rd + 1; i < g->nrrounds(); ++i)
-        laterPaired = laterPaired || g->round(i)->hasFreeGames();
-    if (laterPaired) {
-        if (c.fideMode && fideFixesEarlierRounds(c.pairingsyst)) {
-            DialogForm->runError(txt(TXT_NOT_LAST_ROUND_NO_REGENERATE));
-            return false;
-        }
-        if (!asked(TXT_NOT_LAST_ROUND_GENERATE, Answer::No))
-            return false;
+    if (g->lastStartedRound() > rd && c.fideMode && fideFixesEarlierRounds(c.pairingsyst)) {
+        DialogForm->runError(txt(TXT_NOT_LAST_ROUND_NO_REGENERATE));
+        return false;
     }
+    if (!mayPairUnderLaterRounds(*g, rd))
+        return false;
     if (rd >= g->tgtrounds && !asked(TXT_ASK_PAIR_BEYOND_ROUNDS, Answer::No))
         return false;
     if (c.usePairingNumbers() && rd == 0 && !r->hasFreeGames() && asked(TXT_ASK_REVIEW_PAIRING_NUMBERS, Answer::Yes)

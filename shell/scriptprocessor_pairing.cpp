@@ -219,26 +219,43 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
     }
     CommandLog commandLog(log, comp->filename);
     const int oldTimeOut = comp->pairingTimeOut;
-    comp->setFideModeAside();
-    comp->weightedMatching = wm;
-    comp->fastPairingDisplay = fast;
-    comp->pairingTimeOut = lim;
-    rates.toCompetition(*comp);
-    selectEngine(*comp, eng, false);
+    // The command's settings go into the competition only when a group is
+    // paired: a command refused for every group leaves it as it was.
+    bool settingsApplied = false;
+    auto applySettings = [&] {
+        if (settingsApplied)
+            return;
+        settingsApplied = true;
+        comp->setFideModeAside();
+        comp->weightedMatching = wm;
+        comp->fastPairingDisplay = fast;
+        comp->pairingTimeOut = lim;
+        rates.toCompetition(*comp);
+        selectEngine(*comp, eng, false);
+    };
     bool played = true; // every group asked for paired and simulated
     for (int g = 0; g < comp->nrgroups(); ++g) {
         if (group != 0 && g != group - 1)
             continue;
         CompGroup& grp = *comp->groups[size_t(g)];
-        selectGroup(*comp, g);
-        const bool added = round == grp.nrrounds() + 1;
-        if (added)
-            grp.addround(true);
-        if (round > grp.nrrounds()) {
+        if (round > grp.nrrounds() + 1) {
             out() << formatText("Round %d out of range", round) << "\n";
             played = false;
             continue;
         }
+        // The later rounds were paired on this round's games (a knock-out's
+        // winners, a Swiss's scores and colours): paired again under them, it
+        // would leave them built on games that are gone.
+        if (!mayPairUnderLaterRounds(grp, round - 1)) {
+            out() << formatText("Round %d of group %d not paired", round, g + 1) << "\n";
+            played = false;
+            continue;
+        }
+        applySettings();
+        selectGroup(*comp, g);
+        const bool added = round == grp.nrrounds() + 1;
+        if (added)
+            grp.addround(true);
         selectRound(*comp, round - 1);
         // Pairing the round again takes back only what a pairing made (free
         // games and pairing-allocated byes); the byes and absences announced
@@ -259,13 +276,12 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
             out() << formatText("Round %d of group %d: no games, %s", round, g + 1,
                 comp->pairingsyst == SYSTEM_MANUAL ? "the pairing system is Manual" : "fewer than two players to pair")
                   << "\n";
-        // A round added here for a pairing that made nothing would be saved
-        // as an empty round of the tournament.
-        if (added && (!paired || (!withGames && !rnd.hasAbsences()))) {
+        // A round without games was not paired, whatever the reason; one
+        // added here for it goes again, byes and all, as the command failed.
+        if (added && !withGames) {
             grp.remround(round - 1);
             selectRound(*comp, round - 2);
         }
-        // A round without games was not paired, whatever the reason.
         played = played && withGames;
         if (!withGames)
             continue;

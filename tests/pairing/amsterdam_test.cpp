@@ -580,4 +580,40 @@ TEST_F(AmsterdamRunTest, TheRunRefusesAPoolSizeThatDoesNotFit)
     EXPECT_EQ(round(0).nrabsences(), 0);
 }
 
+struct UnusableSetting
+{
+    int size;
+    int meetings;
+    const char* message;
+};
+
+// Settings no pool can be played with: the run says which value is at fault
+// and where it is set, before any check that would only find the players
+// appearing too often for them.
+TEST_F(AmsterdamRunTest, TheRunNamesAPoolSizeOrMeetingsThatCannotBeUsed)
+{
+    const UnusableSetting cases[] = {
+        { 0, 1,
+            "Round 2: pool size 0 cannot be used; a pool holds at least one player.\n"
+            "Change it in the round's window (Rounds > round 2 > Amsterdams > \"Pool size\")." },
+        { -3, 1, "Round 2: pool size -3 cannot be used" },
+        { 8, 0,
+            "Round 2: meetings 0 cannot be used; the players of a pool meet at least once.\n"
+            "Change it in the round's window (Rounds > round 2 > Amsterdams > \"Meetings\")." },
+        { 8, -2, "Round 2: meetings -2 cannot be used" },
+    };
+    players(16);
+    poolRound(0, 8);
+    ASSERT_TRUE(generateGames(g, 0, { PairingOptions::realRun }));
+    for (const UnusableSetting& c : cases) {
+        SCOPED_TRACE(c.message);
+        poolRound(1, c.size, 0, c.meetings);
+        console.str("");
+        EXPECT_FALSE(generateGames(g, 1, { PairingOptions::realRun }));
+        EXPECT_NE(console.str().find(c.message), std::string::npos) << console.str();
+        EXPECT_EQ(round(1).nrgames(), 0);
+        EXPECT_EQ(round(1).nrabsences(), 0);
+    }
+}
+
 } // namespace amsterdam_test

@@ -1,11 +1,14 @@
 // Round-robin rounds: FIDE's Berger tables for 3 to 16 players, the Rutsch
 // schedule, the colour and round-order options and the method choice.
 
+#include "foundation/infoform.h"
+#include "pairing/pairingrun.h"
 #include "pairing/roundrobin.h"
 #include "tests/pairing/pairingfixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <utility>
 
 namespace roundrobin_test {
@@ -259,6 +262,85 @@ TEST_F(RoundRobinTest, AbsentPlayersStillGetTheirGame)
     EXPECT_EQ(r.nrgames(), 2);
     EXPECT_EQ(r.nrabsences(), 2); // no second absence for the player with the bye
     EXPECT_EQ(dialog.lastMessage, "");
+}
+
+// ---------------------------------------------------------------- the run
+
+struct RoundRobinRunTest : RoundRobinTest
+{
+    std::ostringstream console;
+    RoundRobinRunTest()
+    {
+        dialog.setConsole(&console);
+    }
+    ~RoundRobinRunTest() override
+    {
+        dialog.setConsole(nullptr);
+    }
+    // The round's games as "B-G 0-1F C-F ..." (white first, then the result
+    // when there is one).
+    std::string results(int rd)
+    {
+        std::string s;
+        for (const auto& x : round(rd).games) {
+            s += (s.empty() ? "" : " ") + std::string(1, char('A' + x->whitenr)) + "-"
+                + std::string(1, char('A' + x->blacknr));
+            if (x->reslt != RES_NONE)
+                s += " " + resultText(x->reslt);
+        }
+        return s;
+    }
+};
+
+// The schedule stands, but a player who sits the round out does not play it:
+// the one who is there wins by forfeit, and the absence gives way to the
+// forfeit, so that the round scores each player once.
+TEST_F(RoundRobinRunTest, TheScheduledGameOfAnAbsentPlayerIsAForfeit)
+{
+    players(7); // Berger round 1: 2-7, 3-6, 4-5 and the bye for 1
+    round();
+    absence(round(0), 0, ABS_WITH_MSG); // the bye's player keeps his absence
+    absence(round(0), 1, ABS_NO_MEMBER);
+    absence(round(0), 3, ABS_DRAW_BYE);
+    absence(round(0), 4, ABS_LOSS_BYE);
+    ASSERT_TRUE(generateGames(g, 0, { PairingOptions::realRun }));
+    const Plround& r = round(0);
+    EXPECT_EQ(results(0), "B-G 0-1F C-F D-E 0-0F");
+    ASSERT_EQ(r.nrabsences(), 1);
+    EXPECT_EQ(r.getPlayerStatus(0), ABS_WITH_MSG);
+    EXPECT_TRUE(g.compok(0, 0, RoundCheck { 1, 2 }));
+    auto name = [&](int pl) { return g.player(pl)->displayName(); };
+    EXPECT_NE(console.str().find("Round 1: the scheduled games of absent players are forfeits; their absences were "
+                                 "taken out:\n"
+                  + name(1) + " (No member) - " + name(6) + " 0-1F\n" + name(3) + " (" + absenceText(ABS_DRAW_BYE)
+                  + ") - " + name(4) + " (" + absenceText(ABS_LOSS_BYE) + ") 0-0F:OK"),
+        std::string::npos)
+        << console.str();
+}
+
+// The run's check of the earlier rounds holds for a round robin too: a round
+// that scores a player twice stops the next pairing. Games without results
+// do not, as a cycle's rounds are paired before they are played.
+TEST_F(RoundRobinRunTest, EarlierRoundsAreCheckedButNeedNoResults)
+{
+    players(4);
+    for (bool fide : { false, true }) {
+        SCOPED_TRACE(fide);
+        comp.fideMode = fide;
+        while (g.nrrounds() > 0)
+            g.remround(g.nrrounds() - 1);
+        round();
+        round();
+        ASSERT_TRUE(generateGames(g, 0, { PairingOptions::realRun })) << console.str();
+        ASSERT_TRUE(generateGames(g, 1, { PairingOptions::realRun })) << console.str();
+        absence(round(1), 0, ABS_NO_MEMBER); // beside his game
+        round();
+        InfoForm->lines.clear();
+        EXPECT_FALSE(generateGames(g, 2, { PairingOptions::realRun }));
+        EXPECT_EQ(round(2).nrgames(), 0);
+        ASSERT_FALSE(InfoForm->lines.empty());
+        EXPECT_EQ(InfoForm->lines.front(), "Round 2: " + g.player(0)->displayName() + " appears too often.");
+    }
 }
 
 } // namespace roundrobin_test

@@ -555,7 +555,7 @@ TEST_F(ScriptMarkTest, EachScriptCommandMarksTheCurrentCompetitionAsItsRowSays)
 {
     const ScriptCase cases[] = {
         { "pair engine=ovd17 round=4", Mark::Set },
-        { "pair engine=ovd17 round=3", Mark::Set },
+        { "pair engine=ovd17 round=4", Mark::Set }, // the last round paired again
         { "rank", Mark::Kept },
         { "report games round=1 \"games\"", Mark::Kept },
         { "verify engine=ovd17 \"verified\"", Mark::Kept },

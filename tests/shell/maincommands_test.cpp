@@ -8,6 +8,7 @@
 #include "pairing/pairingdisplay.h"
 #include "pairing/pairingprogress.h"
 #include "records/game.h"
+#include "records/options_event.h"
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
@@ -635,6 +636,52 @@ TEST_F(MainCommandsTest, SimulatedRoundsGetRandomAbsencesByTheRates)
         EXPECT_EQ(g.round(rd)->nrgames(), 0);
         EXPECT_EQ(g.round(rd)->calcAbsAmount({ 9 }), 4);
     }
+}
+
+// A withdrawn player and random byes in a simulated round robin: the
+// schedule stands, the games of those who sit a round out are forfeits
+// (never simulated as played), and every player has one scored entry a
+// round, which the round check and the standings agree on.
+TEST_F(MainCommandsTest, ASimulatedRoundRobinScoresEveryPlayerOnceARound)
+{
+    CompGroup& g = swissGroup(8);
+    comp().pairingsyst = SYSTEM_ROBIN;
+    g.tgtrounds = 7;
+    const int withdrawn = 2;
+    g.player(withdrawn)->defaultstatus = PDS_NO_MEMBER;
+    comp().halfPointByeRate = 0.1;
+    comp().fullPointByeRate = 0.1;
+    ASSERT_EQ(cmd.simulateResults(1, false, 0), -1);
+    ASSERT_EQ(g.nrrounds(), 7);
+    EXPECT_TRUE(g.compok(0, 6, RoundCheck { 1, 2 }));
+    // Results are simulated without forfeits: any other forfeit is a random bye's.
+    ASSERT_EQ(comp().forfeitRate, 0);
+    int byForfeit = 0;
+    for (int rd = 0; rd < 7; ++rd) {
+        SCOPED_TRACE(rd);
+        const Plround& r = *g.round(rd);
+        EXPECT_EQ(r.nrgames(), 4);
+        for (const auto& game : r.games) {
+            const bool away = game->whitenr == withdrawn || game->blacknr == withdrawn;
+            if (away) {
+                EXPECT_TRUE(game->isForfeit()) << game->reslt;
+                EXPECT_EQ(game->whitenr == withdrawn ? game->plainWhiteScore() : game->plainBlackScore(), 0);
+            } else if (game->isForfeit()) {
+                ++byForfeit;
+            }
+        }
+        for (const auto& p : g.players)
+            EXPECT_EQ(r.countgames(p->index) + r.countabs(p->index), 1) << p->displayName();
+    }
+    EXPECT_GT(byForfeit, 0) << "no random bye met a scheduled game";
+    // With an even number of players each round is one game for everyone,
+    // and the score is what the games gave.
+    g.calcranking(6, {}, comp().mainorder, -1);
+    for (const auto& p : g.players) {
+        EXPECT_EQ(p->wins + p->draws + p->losses, 7) << p->displayName();
+        EXPECT_DOUBLE_EQ(p->score, p->wins + 0.5 * p->draws) << p->displayName();
+    }
+    EXPECT_EQ(g.player(withdrawn)->score, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "competition/competition.h"
+#include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/settings.h"
 #include "records/individual.h"
@@ -7,6 +8,7 @@
 #include "records/plround.h"
 #include "records/resultcodes.h"
 #include "reports/trfxreport.h"
+#include "shell/maincommands.h"
 #include "shell/scriptconsole.h"
 #include "tests/competition/generate.h"
 #include "tests/shell/scriptfixture.h"
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <numeric>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -256,6 +259,56 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
     }
 }
 
+struct LaterRoundsCase
+{
+    const char* what;
+    int system;
+    int players;
+    int roundsBefore; // rounds of the generated tournament; PAIR makes the rest
+};
+
+// The later rounds were paired on the earlier round's games: a knock-out's
+// final on the winners of its semi-finals, a Swiss's pairings on its scores.
+// The question the window asks is answered with its default, No.
+TEST_F(ScriptTest, PairingARoundUnderLaterPairedRoundsIsRefusedAndChangesNothing)
+{
+    const LaterRoundsCase cases[] = {
+        { "knock-out", SYSTEM_KNOCKOUT, 8, 0 },
+        { "Swiss", SYSTEM_SWISS, 10, 3 },
+    };
+    // Without the time of the save, the file says what the competition holds.
+    auto saved = [this] {
+        EXPECT_EQ(line("save '" + path("event.ovd") + "'"), "");
+        static const std::regex created("<Created>[^<]*</Created>");
+        return std::regex_replace(readBytes(path("event.ovd")), created, "");
+    };
+    for (const LaterRoundsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(line("new"), "");
+        generate::competition(comp(), c.players, c.roundsBefore);
+        comp().pairingsyst = c.system;
+        comp().simType = 1; // no draws, which a knock-out refuses
+        for (int rd = c.roundsBefore + 1; rd <= 3; ++rd) {
+            const std::string out = line("pair default round=" + std::to_string(rd));
+            ASSERT_TRUE(lineOk) << out;
+        }
+        ASSERT_EQ(comp().groups.front()->nrrounds(), 3);
+        const std::string before = saved();
+        const std::string out = line("pair default round=2");
+        EXPECT_FALSE(lineOk);
+        EXPECT_NE(out.find("This is not the last paired round!\nDo you really want to generate games?:No\n"
+                           "Round 2 of group 1 not paired\n"),
+            std::string::npos)
+            << out;
+        EXPECT_TRUE(saved() == before) << "the refused command changed the competition";
+        // The window's command asks the question.
+        comp().selection.groupItem = 0;
+        comp().selection.roundItem = 1;
+        EXPECT_FALSE(current.commands().GenerateGames());
+        EXPECT_EQ(DialogForm->lastMessage, "This is not the last paired round!\nDo you really want to generate games?");
+    }
+}
+
 TEST_F(ScriptFilesTest, VerifyWritesAQuestionOncePerCommand)
 {
     // The old engine makes every round's pairing ask about the algorithm.
@@ -279,13 +332,21 @@ TEST_F(ScriptTest, PairThatMakesNoGamesSaysWhyAndLeavesNoRound)
     out = line("pair ovd15 round=1 group=2");
     EXPECT_NE(out.find("Round 1 of group 2: no games, fewer than two players to pair\n"), std::string::npos) << out;
     EXPECT_EQ(empty.nrrounds(), 0);
+    // One player: his bye is no pairing either, and goes with the round.
+    CompGroup& single = *comp().groups[size_t(comp().addgroup())];
+    generate::addPlayer(single);
+    out = line("pair ovd15 round=1 group=3");
+    EXPECT_FALSE(lineOk);
+    EXPECT_NE(out.find("Round 1 of group 3: no games, fewer than two players to pair\n"), std::string::npos) << out;
+    EXPECT_EQ(single.nrrounds(), 0);
 
     EXPECT_EQ(line("save 'after.ovd'"), "");
     EXPECT_EQ(line("load 'after.ovd'").find("not found"), std::string::npos);
     fs::current_path(fs::temp_directory_path());
-    ASSERT_EQ(comp().nrgroups(), 2);
+    ASSERT_EQ(comp().nrgroups(), 3);
     EXPECT_EQ(comp().groups[0]->nrrounds(), 3);
     EXPECT_EQ(comp().groups[1]->nrrounds(), 0);
+    EXPECT_EQ(comp().groups[2]->nrrounds(), 0);
 }
 
 TEST_F(ScriptTest, SimulationWhoseFirstRoundIsRefusedSavesNothing)
