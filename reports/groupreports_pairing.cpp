@@ -138,7 +138,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         name = grp.rounds[size_t(rd)]->roundName();
         date = grp.rounds[size_t(rd)]->dateString();
     }
-    doc->writeline(formatText(txt(TXT_REP_COLOR_CHART), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_COLOR_CHART), name, date));
     std::vector<ExtraColumn> extras { { reportColumnHeader(rcol::PairingAllocBye),
         reportColumnWidth(rcol::PairingAllocBye), reportColumnAlignment(rcol::PairingAllocBye),
         [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
@@ -219,10 +219,15 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     removeScoreGroups(grp, pt);
 
     auto doc = createReportDocument(fn, docType, sep, &comp);
-    doc->writeline(txt(TXT_REP_SWISS));
+    writeHeading(*doc, txt(TXT_REP_SWISS));
     const Plround* r = grp.round(rd);
     doc->writeline(comp.name + " - " + grp.groupName + " - " + (r ? r->roundName() : std::string()));
     doc->writeline("");
+    size_t rows = 0;
+    for (const std::vector<int>& members : groups)
+        rows += members.size();
+    startSteps(int(rows));
+    int written = 0;
     for (size_t k = 0; k < groups.size(); ++k) {
         doc->writeline(formatText(txt(TXT_REP_SCOREGROUP), int(k + 1), grp.players[size_t(groups[k][0])]->score));
         doc->startTable(false);
@@ -239,6 +244,7 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
             doc->writeCell(formatText("%6.2f", p.score), 9, 1);
             doc->writeCell(swissBarred(pt, pl, groups, k), 20, 1);
             doc->endTableRow();
+            step(++written);
         }
         doc->endTable();
         doc->writeline("");
