@@ -161,31 +161,42 @@ void TextDocument::endTable()
 void TextDocument::writeKeptTable()
 {
     m_keepRows = false;
+    auto next = m_keptText.cbegin();
     for (const KeptPiece& piece : m_kept) {
+        std::string text(next, next + piece.length);
+        next += piece.length;
         if (piece.column < 0) {
-            f->write(piece.text);
+            f->write(text);
         } else {
             // An unpadded cell (no alignment) is no part of a column.
             int width = piece.width;
             if (piece.alignment != alignNone && size_t(piece.column) < m_widest.size())
                 width = std::max(width, m_widest[size_t(piece.column)]);
-            writeColumnCell(piece.text, width, piece.alignment, piece.separated, piece.border);
+            writeColumnCell(std::move(text), width, piece.alignment, piece.separated, piece.border);
         }
         if (piece.lineEnd)
             f->writeline();
     }
     m_kept.clear();
     m_kept.shrink_to_fit();
+    m_keptText.clear();
+    m_keptText.shrink_to_fit();
     m_widest.clear();
+}
+
+void TextDocument::keep(const std::string& text, KeptPiece piece)
+{
+    m_keptText.insert(m_keptText.end(), text.begin(), text.end());
+    piece.length = static_cast<uint32_t>(text.size());
+    m_kept.push_back(piece);
 }
 
 void TextDocument::writeText(const std::string& text, bool lineEnd)
 {
     if (m_keepRows) {
         KeptPiece piece;
-        piece.text = text;
         piece.lineEnd = lineEnd;
-        m_kept.push_back(std::move(piece));
+        keep(text, piece);
     } else if (lineEnd) {
         f->writeline(text);
     } else {
@@ -233,21 +244,24 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
             f->write(m_sep);
         f->write(csvField(controlsAsBlanks(s), alignment, m_optimizeCsvForExcel, m_sep));
     } else if (m_keepRows) {
-        KeptPiece piece;
         // A line break or a tab inside a field would end the row or the cell.
-        piece.text = controlsAsBlanks(s);
+        const std::string text = controlsAsBlanks(s);
+        KeptPiece piece;
         piece.column = m_cellcount - 1;
         piece.width = width;
-        piece.alignment = alignment;
+        // Any other alignment writes as none does.
+        piece.alignment = alignment == alignLeft || alignment == alignRight || alignment == alignCentre
+            ? static_cast<uint8_t>(alignment)
+            : static_cast<uint8_t>(alignNone);
         piece.separated = m_cellcount > 1;
         piece.border = m_useBorders;
         if (alignment == alignRight || alignment == alignCentre) {
             if (m_widest.size() <= size_t(piece.column))
                 m_widest.resize(size_t(piece.column) + 1, 0);
             int& widest = m_widest[size_t(piece.column)];
-            widest = std::max(widest, static_cast<int>(utf8Length(piece.text)));
+            widest = std::max(widest, static_cast<int>(utf8Length(text)));
         }
-        m_kept.push_back(std::move(piece));
+        keep(text, piece);
     } else {
         writeColumnCell(controlsAsBlanks(s), width, alignment, m_cellcount > 1, m_useBorders);
     }

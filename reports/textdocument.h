@@ -1,7 +1,10 @@
 #pragma once
 
+#include "reports/documenttype.h"
 #include "reports/reportdocument.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,13 +110,16 @@ protected:
 private:
     // What the open table of a column kind holds until it ends, in the order
     // written: a cell (column from 0), or text as it is written (column -1),
-    // either with a line end after it or not.
+    // either with a line end after it or not. The pieces' texts follow one
+    // another in m_keptText. Both are kept in blocks (a deque), so a table of
+    // thousands of rows takes little beyond its text: no string per cell and
+    // no room held for growing.
     struct KeptPiece
     {
-        std::string text;
-        int column = -1;
-        int width = 0;
-        int alignment = 0;
+        uint32_t length = 0; // of its text
+        int32_t column = -1;
+        int32_t width = 0;
+        uint8_t alignment = alignNone;
         bool separated = false; // a cell after the first of its row
         bool border = false; // a cell of a table with borders
         bool lineEnd = false;
@@ -125,6 +131,8 @@ private:
     // Text as it stands, with a line end after it or not: into the open table
     // when it is kept, else into the file.
     void writeText(const std::string& text, bool lineEnd);
+    // Appends a piece of the kept table with its text.
+    void keep(const std::string& text, KeptPiece piece);
     // The kept table, each cell as wide as its column needs; then nothing is
     // kept any more.
     void writeKeptTable();
@@ -139,6 +147,7 @@ private:
     bool m_closed = false;
     bool m_lineStart = true; // nothing written yet on the current line
     bool m_keepRows = false; // the open table is written when it ends
-    std::vector<KeptPiece> m_kept;
+    std::deque<KeptPiece> m_kept;
+    std::deque<char> m_keptText;
     std::vector<int> m_widest; // per column of the kept table: its widest right-aligned or centred cell
 };

@@ -175,6 +175,25 @@ TEST_F(EditorWindowsTest, ALongReportShowsItsRowsInTheProgressWindow)
     EXPECT_EQ(position, 6);
     EXPECT_FALSE(shown->isVisible());
     EXPECT_TRUE(window.isEnabled());
+
+    // Asked for from a modal window (the report window's Print), the report
+    // disables that window while its progress shows: its buttons cannot
+    // start another report inside this one.
+    QDialog modal(&window);
+    bool modalEnabled = true;
+    whileShown(modal, [&] {
+        now = 0;
+        window.editors().runReportJob(&window, [&](ReportProgress& p) {
+            p.setTarget("Crosstable after Round 2", 10);
+            now = 1500;
+            p.updateForm("", 1);
+            modalEnabled = modal.isEnabled();
+        });
+        EXPECT_TRUE(modal.isEnabled());
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_FALSE(modalEnabled);
 }
 
 TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
