@@ -62,7 +62,6 @@
 #include "shell/ui/textprogresswindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -528,12 +527,7 @@ bool EditorWindows::mailFile(const std::string& fileName)
 
 void EditorWindows::runReportJob(QWidget* invoker, const std::function<void(ReportProgress&)>& job)
 {
-    // A report asked for from a modal window (the report window's buttons, a
-    // report dialog) takes that window: the progress window lets the
-    // program's events run, and a second report from the same buttons must
-    // not start inside the first.
-    QWidget* modal = QApplication::activeModalWidget();
-    ReportProgressInvoker run(progressWindow(), modal ? modal : invoker, reportClock);
+    ReportProgressInvoker run(progressWindow(), invoker, reportClock);
     job(run);
 }
 

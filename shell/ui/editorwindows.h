@@ -85,9 +85,11 @@ public:
     bool showEmailForm(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex);
     bool mailFile(const std::string& fileName);
     // Runs the writing of a report (the report front end's runReport) under
-    // the progress window, which appears over invoker (or over the modal
-    // window that is up, which asked for the report), disabling it, once the
-    // report has run for a second, and is gone when the job returns.
+    // the progress window, which appears over invoker once the report has
+    // run for a second, and is gone when the job returns. Meanwhile invoker
+    // is disabled, and with it its dialogs (the report window, whose buttons
+    // must not start a report inside this one: the progress window lets the
+    // program's events run).
     void runReportJob(QWidget* invoker, const std::function<void(ReportProgress&)>& job);
     // The clock of the reports' progress in milliseconds (the steady clock
     // when empty; a test passes its own).

@@ -176,9 +176,10 @@ TEST_F(EditorWindowsTest, ALongReportShowsItsRowsInTheProgressWindow)
     EXPECT_FALSE(shown->isVisible());
     EXPECT_TRUE(window.isEnabled());
 
-    // Asked for from a modal window (the report window's Print), the report
-    // disables that window while its progress shows: its buttons cannot
-    // start another report inside this one.
+    // Asked for from a dialog of the main window (the report window's
+    // Print), the report disables that dialog with the main window while its
+    // progress shows: its buttons cannot start another report inside this
+    // one.
     QDialog modal(&window);
     bool modalEnabled = true;
     whileShown(modal, [&] {
