@@ -20,6 +20,13 @@
 // startTableRow and closed by endTableRow, and cells are written only inside
 // an open row. intablerow() tells whether a row is open, so that a writer
 // that writes rows two records at a time can close the last one.
+//
+// Column widths: a document that lines its columns up makes every column
+// that holds right-aligned or centred cells (numbers, scores, results) as
+// wide as the widest of them, so a position of four digits in a column of
+// three stays under its header; for that it keeps a table's rows until the
+// table ends. Left-aligned cells (names and other texts) keep the width
+// given: a longer text sticks out or, where the competition says so, is cut.
 class Document
 {
 public:
@@ -54,6 +61,15 @@ public:
 
     // Starts a table, with or without borders.
     virtual void startTable(bool border) = 0;
+    // Starts a table whose writer has made every right-aligned or centred
+    // column as wide as its widest cell itself: its rows are written as they
+    // come instead of being kept until the table ends (a table with a cell
+    // per pair of players is too large to keep). The same as startTable in a
+    // document that does not line up columns.
+    virtual void startSizedTable(bool border)
+    {
+        startTable(border);
+    }
     virtual void endTable() = 0;
     virtual void startTableRow() = 0;
     virtual void endTableRow() = 0;

@@ -9,6 +9,7 @@ class Competition;
 class Document;
 class XTableCells;
 class rankLayout;
+class ReportProgress;
 
 // The game, round and standings reports of one group. The file reports open
 // a report document of type docType (1 text, 2 XHTML, 3 CSV, 4 separated
@@ -183,6 +184,10 @@ public:
     // The player's score as the standings column shows it.
     std::string reportXTableScore(int player) const;
 
+    // Where the long tables (the matrices, the Swiss score groups) report
+    // their rows while they are written; null: nowhere. Not owned.
+    ReportProgress* progress = nullptr;
+
 private:
     // One standings table: the players admitted with these filters, in
     // standings order, within the layout's range, positions from 1.
@@ -193,8 +198,16 @@ private:
     void checkRounds(int rd);
     // The players a matrix lists, in the list order.
     std::vector<int> matrixPlayers(int rd, int order, bool allPlayers, int opt) const;
-    void writeRowStart(Document& doc, int k, int pl, const std::vector<ExtraColumn>& extras) const;
+    // The running number k + 1 in a column posWidth wide, the display name
+    // and the extra cells.
+    void writeRowStart(Document& doc, int k, int pl, int posWidth, const std::vector<ExtraColumn>& extras) const;
+    // A report's heading line, which names the report's progress too.
+    void writeHeading(Document& doc, const std::string& heading);
+    // The rows of a long table: `rows` of them ahead, then row `done` written.
+    void startSteps(int rows) const;
+    void step(int done) const;
 
     Competition& comp;
     CompGroup& grp;
+    std::string heading; // the last heading written
 };

@@ -121,7 +121,7 @@ void GroupReports::reportExpectancyByRound(
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = expectancyRoundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_EXPECTANCY_ROUND), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_EXPECTANCY_ROUND), name, date));
     reportPlayerRoundMatrix(
         *doc, rd, 3, false, [this](int pl, int r) { return reportExpectancyByRoundCell(pl, r); }, 5, 2, {});
     doc->close();
@@ -161,7 +161,7 @@ void GroupReports::reportExpectancy(const std::string& fn, int rd, const std::st
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = expectancyRoundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_EXPECTANCY_PLAYER), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_EXPECTANCY_PLAYER), name, date));
     reportPlayerPlayerMatrix(
         *doc, rd, 3, true, 0, [this](int row, int column) { return reportXTableCell(row, column); }, 5, 2, {});
     CompGroup::clearXTableData(grp.scores);

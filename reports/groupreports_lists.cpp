@@ -187,7 +187,7 @@ void GroupReports::reportPlayedColorChart(const std::string& fn, int rd, const s
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = chartRoundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_COLOR_CHART), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_COLOR_CHART), name, date));
     reportPlayerPlayerMatrix(
         *doc, rd, order, true, 0, [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, {});
     CompGroup::clearXTableData(grp.scores);

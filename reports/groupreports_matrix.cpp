@@ -3,32 +3,46 @@
 
 #include "competition/competition.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
 #include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
 #include "records/document.h"
 #include "records/player.h"
 #include "reports/documentfactory.h"
+#include "reports/documenttype.h"
 #include "reports/groupreports.h"
 #include "reports/reportcolumns.h"
+#include "reports/reportprogress.h"
+
+#include <algorithm>
 
 namespace {
 
-void writeHeaderStart(Document& doc, const std::vector<GroupReports::ExtraColumn>& extras)
+void writeHeaderStart(Document& doc, int posWidth, const std::vector<GroupReports::ExtraColumn>& extras)
 {
-    doc.writeCell(
-        reportColumnHeader(rcol::Position), reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeCell(reportColumnHeader(rcol::Position), posWidth, reportColumnAlignment(rcol::Position));
     doc.writeCell(reportColumnHeader(rcol::Name), reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
         doc.writeCell(e.header, e.width, e.alignment);
 }
 
-void writeEmptyStart(Document& doc, const std::vector<GroupReports::ExtraColumn>& extras)
+void writeEmptyStart(Document& doc, int posWidth, const std::vector<GroupReports::ExtraColumn>& extras)
 {
-    doc.writeCell("", reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeCell("", posWidth, reportColumnAlignment(rcol::Position));
     doc.writeCell("", reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
         doc.writeCell("", e.width, e.alignment);
+}
+
+// The width of a column that a writer sizes itself, as a document that lines
+// its columns up sizes it: a right-aligned or centred text wider than the
+// width given widens it; a left-aligned one does not.
+int widthFor(int width, int alignment, const std::string& text)
+{
+    if (alignment != alignRight && alignment != alignCentre)
+        return width;
+    return std::max(width, static_cast<int>(utf8Length(text)));
 }
 
 // The round name and date of round rd; empty outside the rounds.
@@ -55,9 +69,28 @@ std::vector<int> GroupReports::matrixPlayers(int rd, int order, bool allPlayers,
     return pls;
 }
 
-void GroupReports::writeRowStart(Document& doc, int k, int pl, const std::vector<ExtraColumn>& extras) const
+void GroupReports::writeHeading(Document& doc, const std::string& text)
 {
-    doc.writeCell(std::to_string(k + 1), reportColumnWidth(rcol::Position), reportColumnAlignment(rcol::Position));
+    doc.writeline(text);
+    heading = text;
+}
+
+void GroupReports::startSteps(int rows) const
+{
+    if (progress)
+        progress->setTarget(heading, rows);
+}
+
+void GroupReports::step(int done) const
+{
+    if (progress)
+        progress->updateForm("", done);
+}
+
+void GroupReports::writeRowStart(
+    Document& doc, int k, int pl, int posWidth, const std::vector<ExtraColumn>& extras) const
+{
+    doc.writeCell(std::to_string(k + 1), posWidth, reportColumnAlignment(rcol::Position));
     doc.writeCell(
         grp.players[size_t(pl)]->displayName(), reportColumnWidth(rcol::Name), reportColumnAlignment(rcol::Name));
     for (const auto& e : extras)
@@ -69,17 +102,20 @@ void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, boo
 {
     doc.startTable(true);
     doc.startTableRow();
-    writeHeaderStart(doc, extras);
+    const int posWidth = reportColumnWidth(rcol::Position);
+    writeHeaderStart(doc, posWidth, extras);
     for (int r = 0; r <= rd; ++r)
         doc.writeCell(std::to_string(r + 1), cellWidth, cellAlign);
     doc.endTableRow();
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, 0);
+    startSteps(int(pls.size()));
     for (size_t k = 0; k < pls.size(); ++k) {
         doc.startTableRow();
-        writeRowStart(doc, int(k), pls[k], extras);
+        writeRowStart(doc, int(k), pls[k], posWidth, extras);
         for (int r = 0; r <= rd; ++r)
             doc.writeCell(cellFn(pls[k], r), cellWidth, cellAlign);
         doc.endTableRow();
+        step(int(k + 1));
     }
     doc.endTable();
 }
@@ -89,36 +125,61 @@ void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bo
 {
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, opt);
     auto initials = [&](int pl) { return grp.players[size_t(pl)]->getInitials(PRIVACY_INITIALS); };
-    doc.startTable(true);
-    doc.startTableRow();
-    writeHeaderStart(doc, extras);
+    // The opponents' headers: the first row by the competition's choice, and
+    // with choice 2 the initials below the running numbers.
+    std::vector<std::string> heads;
+    std::vector<std::string> secondHeads;
+    heads.reserve(pls.size());
     for (size_t k = 0; k < pls.size(); ++k) {
-        switch (comp.matrixheader) {
-        case 1:
-            doc.writeCell(initials(pls[k]), cellWidth, cellAlign);
-            break;
-        case 3:
-            doc.writeCell(std::to_string(pls[k] + 1), cellWidth, cellAlign);
-            break;
-        default:
-            doc.writeCell(std::to_string(k + 1), cellWidth, cellAlign);
-            break;
-        }
+        if (comp.matrixheader == 1)
+            heads.push_back(initials(pls[k]));
+        else if (comp.matrixheader == 3)
+            heads.push_back(std::to_string(pls[k] + 1));
+        else
+            heads.push_back(std::to_string(k + 1));
+        if (comp.matrixheader == 2)
+            secondHeads.push_back(initials(pls[k]));
     }
+    // A cell per pair of players is too much to keep until the table ends,
+    // so the columns are sized here: the running numbers, the extra columns
+    // and the opponents' headers each widen their column; the opponents'
+    // cells are cellWidth wide, the caller's widest cell.
+    const int posAlign = reportColumnAlignment(rcol::Position);
+    const int posWidth
+        = widthFor(widthFor(reportColumnWidth(rcol::Position), posAlign, reportColumnHeader(rcol::Position)), posAlign,
+            std::to_string(pls.size()));
+    std::vector<ExtraColumn> sized = extras;
+    for (ExtraColumn& e : sized) {
+        e.width = widthFor(e.width, e.alignment, e.header);
+        if (e.cell)
+            for (int pl : pls)
+                e.width = widthFor(e.width, e.alignment, e.cell(pl));
+    }
+    for (const std::vector<std::string>* row : { &heads, &secondHeads })
+        for (const std::string& head : *row)
+            cellWidth = widthFor(cellWidth, cellAlign, head);
+
+    doc.startSizedTable(true);
+    doc.startTableRow();
+    writeHeaderStart(doc, posWidth, sized);
+    for (const std::string& head : heads)
+        doc.writeCell(head, cellWidth, cellAlign);
     doc.endTableRow();
     if (comp.matrixheader == 2) {
         doc.startTableRow();
-        writeEmptyStart(doc, extras);
-        for (int pl : pls)
-            doc.writeCell(initials(pl), cellWidth, cellAlign);
+        writeEmptyStart(doc, posWidth, sized);
+        for (const std::string& head : secondHeads)
+            doc.writeCell(head, cellWidth, cellAlign);
         doc.endTableRow();
     }
+    startSteps(int(pls.size()));
     for (size_t k = 0; k < pls.size(); ++k) {
         doc.startTableRow();
-        writeRowStart(doc, int(k), pls[k], extras);
+        writeRowStart(doc, int(k), pls[k], posWidth, sized);
         for (int opp : pls)
             doc.writeCell(cellFn(pls[k], opp), cellWidth, cellAlign);
         doc.endTableRow();
+        step(int(k + 1));
     }
     doc.endTable();
 }
@@ -146,7 +207,7 @@ void GroupReports::reportXTable(const std::string& fn, int rd, const std::string
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_CROSSTABLE), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_CROSSTABLE), name, date));
     ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), 2,
         [this](int pl) { return reportXTableScore(pl); } };
     reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
@@ -183,7 +244,7 @@ void GroupReports::reportGameFile(const std::string& fn, int rd, const std::stri
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_GAME_FILE), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_GAME_FILE), name, date));
     reportPlayerRoundMatrix(
         *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {});
     doc->close();
@@ -199,7 +260,7 @@ void GroupReports::reportProgress(
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
-    doc->writeline(formatText(txt(TXT_REP_PROGRESS), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_PROGRESS), name, date));
     reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), 2, {});
     doc->close();
 }

@@ -138,7 +138,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         name = grp.rounds[size_t(rd)]->roundName();
         date = grp.rounds[size_t(rd)]->dateString();
     }
-    doc->writeline(formatText(txt(TXT_REP_COLOR_CHART), name, date));
+    writeHeading(*doc, formatText(txt(TXT_REP_COLOR_CHART), name, date));
     std::vector<ExtraColumn> extras { { reportColumnHeader(rcol::PairingAllocBye),
         reportColumnWidth(rcol::PairingAllocBye), reportColumnAlignment(rcol::PairingAllocBye),
         [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
@@ -219,26 +219,36 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     removeScoreGroups(grp, pt);
 
     auto doc = createReportDocument(fn, docType, sep, &comp);
-    doc->writeline(txt(TXT_REP_SWISS));
+    writeHeading(*doc, txt(TXT_REP_SWISS));
     const Plround* r = grp.round(rd);
     doc->writeline(comp.name + " - " + grp.groupName + " - " + (r ? r->roundName() : std::string()));
     doc->writeline("");
+    size_t rows = 0;
+    for (const std::vector<int>& members : groups)
+        rows += members.size();
+    startSteps(int(rows));
+    // The lists of barred players make the rows long, so the tables are not
+    // kept to be sized: the ranks and numbers, which count the players, are
+    // as wide as the highest of them, and the rows are written as they come.
+    const int numberWidth = std::max(3, int(std::to_string(grp.nrplayers()).size()));
+    int written = 0;
     for (size_t k = 0; k < groups.size(); ++k) {
         doc->writeline(formatText(txt(TXT_REP_SCOREGROUP), int(k + 1), grp.players[size_t(groups[k][0])]->score));
-        doc->startTable(false);
+        doc->startSizedTable(false);
         for (int pl : groups[k]) {
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();
-            doc->writeIntCell(p.rank + 1, 3, 2);
+            doc->writeIntCell(p.rank + 1, numberWidth, 2);
             doc->writeCell(p.displayName(), 20, 1);
             if (rd > 0)
                 doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, 1);
-            doc->writeIntCell(p.pairingnr + 1, 3, 2);
-            doc->writeIntCell(pl + 1, 3, 2);
+            doc->writeIntCell(p.pairingnr + 1, numberWidth, 2);
+            doc->writeIntCell(pl + 1, numberWidth, 2);
             doc->writeCell(p.pairstat(&pt), 7, 1);
             doc->writeCell(formatText("%6.2f", p.score), 9, 1);
             doc->writeCell(swissBarred(pt, pl, groups, k), 20, 1);
             doc->endTableRow();
+            step(++written);
         }
         doc->endTable();
         doc->writeline("");

@@ -193,10 +193,11 @@ bool Reporter::Report(
 }
 
 bool Reporter::ReportFromConsole(Competition& comp, int destination, int contentType, int grp, int rd,
-    const std::string& filename, const std::vector<int>& values)
+    const std::string& filename, const std::vector<int>& values, ReportProgress* progress)
 {
     NoFrontEnd none;
     Reporter r(comp, none);
+    r.progress = progress;
     return r.createReportFileMain(destination, contentType, grp, rd, " ", 1, filename, values);
 }
 
@@ -649,8 +650,22 @@ bool Reporter::createReportFile(
     int grp = comp.selectedGroupIndex();
     if (grp < 0)
         return false;
-    return createReportFileMain(
-        destination, contentType, grp, comp.selectedRoundIndex(), sep, docType, filename, values);
+    bool ok = false;
+    frontEnd.runReport([&](ReportProgress& shown) {
+        // The front end's display lives only as long as this run.
+        struct Installed
+        {
+            ReportProgress*& slot;
+            ~Installed()
+            {
+                slot = nullptr;
+            }
+        } installed { progress };
+        progress = &shown;
+        ok = createReportFileMain(
+            destination, contentType, grp, comp.selectedRoundIndex(), sep, docType, filename, values);
+    });
+    return ok;
 }
 
 bool Reporter::createReportFileMain(int destination, int contentType, int grp, int rd, const std::string& sep,
@@ -662,6 +677,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
         throw std::out_of_range("report values");
     CompGroup& group = *comp.groups[size_t(grp)];
     GroupReports reports(comp, group);
+    reports.progress = progress;
     bool ok = false;
     try {
         switch (contentType) {

@@ -11,6 +11,7 @@
 class CompGroup;
 class Competition;
 class Document;
+class ReportProgress;
 
 // The one road by which a report leaves the program. A caller names a
 // destination (ReportDestination), a content (ReportContentType) and the
@@ -55,9 +56,10 @@ public:
     // The console script's report: writes the content for group index grp
     // and round index rd straight into filename as a text document (type 1,
     // separator " "), without any check, dialog or hand-over. True when it
-    // was written; a failed writer leaves no file.
+    // was written; a failed writer leaves no file. A long report reports its
+    // steps to progress (null: to nothing).
     static bool ReportFromConsole(Competition& comp, int destination, int contentType, int grp, int rd,
-        const std::string& filename, const std::vector<int>& values);
+        const std::string& filename, const std::vector<int>& values, ReportProgress* progress = nullptr);
     // Opens a written report: in the settings' viewer when one is set, the
     // program's own file kinds (EXT_FILETYPES) in the text editor, anything
     // else in the program associated with its type.
@@ -86,7 +88,8 @@ public:
     // The line spacing of a printed report, in points.
     static int reportSpace(int contentType);
     // Chooses document type and separator for the destination and writes
-    // the content for the selected group and round; false when no group is
+    // the content for the selected group and round, under the front end's
+    // progress display (ReportFrontEnd::runReport); false when no group is
     // selected or the writer fails (then no file is left).
     bool createReportFile(
         int destination, int contentType, const std::string& filename, const std::vector<int>& values);
@@ -126,6 +129,9 @@ public:
     // The pairing verification for content RC_TEST_VERIFY; empty: that
     // content cannot be written.
     TestVerifyService testVerify;
+    // Where the writers of createReportFileMain report their steps while it
+    // runs (null: nowhere); createReportFile sets it to the front end's.
+    ReportProgress* progress = nullptr;
 
     // The save dialog of the free-format contents ("Output", extension
     // "txt", the report filter) and that of the fixed-format ones.

@@ -2,6 +2,13 @@
 
 #include "platform/folders.h"
 #include "platform/launcher.h"
+#include "reports/reportprogress.h"
+
+void ReportFrontEnd::runReport(const std::function<void(ReportProgress&)>& job)
+{
+    SilentReportProgress none;
+    job(none);
+}
 
 bool ReportFrontEnd::startProgram(const std::string& program, const std::vector<std::string>& args)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class ReportProgress;
 
 // A save dialog as the dispatcher fills it and reads it back: the offered
 // file name, the filter ("Text files|*.txt|HTML files|*.html", pairs of a
@@ -94,6 +97,11 @@ public:
     // Shows a written report in the report window, which reads and deletes
     // the file.
     virtual void showOnScreen(const ScreenReport& report) = 0;
+    // Runs the writing of a report (job) under the front end's progress
+    // display, to which the job reports its steps (ReportProgress); what the
+    // display showed is gone when runReport returns. By default nothing is
+    // shown.
+    virtual void runReport(const std::function<void(ReportProgress&)>& job);
 
     // The question of the empty round-robin schemas, "Number of players:"
     // and "Number of copies:", each field preset with the text given; the

@@ -8,6 +8,7 @@
 #include "records/compoptions.h"
 #include "reports/documenttype.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -101,6 +102,9 @@ void TextDocument::close()
     if (m_closed)
         return;
     m_closed = true;
+    // A table the writer left open still belongs to the report.
+    if (m_keepRows)
+        writeKeptTable();
     if (m_doctype == docXhtml) {
         f->writeline("</body>");
         f->writeline("</html>");
@@ -125,9 +129,24 @@ void TextDocument::endPage()
 
 void TextDocument::startTable(bool border)
 {
+    openTable(border, true);
+}
+
+void TextDocument::startSizedTable(bool border)
+{
+    openTable(border, false);
+}
+
+void TextDocument::openTable(bool border, bool keepRows)
+{
     checkStartTable(border);
     if (m_doctype == docXhtml)
         f->writeline(std::string("<table border=\"") + (border ? "1" : "0") + "\">");
+    // The columns of a page or of CSV need no widths.
+    else if (keepRows && m_doctype != docCsv && !m_keepRows) {
+        m_keepRows = true;
+        m_widest.clear();
+    }
 }
 
 void TextDocument::endTable()
@@ -135,6 +154,54 @@ void TextDocument::endTable()
     checkEndTable();
     if (m_doctype == docXhtml)
         f->writeline("</table>");
+    if (m_keepRows)
+        writeKeptTable();
+}
+
+void TextDocument::writeKeptTable()
+{
+    m_keepRows = false;
+    auto next = m_keptText.cbegin();
+    for (const KeptPiece& piece : m_kept) {
+        std::string text(next, next + piece.length);
+        next += piece.length;
+        if (piece.column < 0) {
+            f->write(text);
+        } else {
+            // An unpadded cell (no alignment) is no part of a column.
+            int width = piece.width;
+            if (piece.alignment != alignNone && size_t(piece.column) < m_widest.size())
+                width = std::max(width, m_widest[size_t(piece.column)]);
+            writeColumnCell(std::move(text), width, piece.alignment, piece.separated, piece.border);
+        }
+        if (piece.lineEnd)
+            f->writeline();
+    }
+    m_kept.clear();
+    m_kept.shrink_to_fit();
+    m_keptText.clear();
+    m_keptText.shrink_to_fit();
+    m_widest.clear();
+}
+
+void TextDocument::keep(const std::string& text, KeptPiece piece)
+{
+    m_keptText.insert(m_keptText.end(), text.begin(), text.end());
+    piece.length = static_cast<uint32_t>(text.size());
+    m_kept.push_back(piece);
+}
+
+void TextDocument::writeText(const std::string& text, bool lineEnd)
+{
+    if (m_keepRows) {
+        KeptPiece piece;
+        piece.lineEnd = lineEnd;
+        keep(text, piece);
+    } else if (lineEnd) {
+        f->writeline(text);
+    } else {
+        f->write(text);
+    }
 }
 
 void TextDocument::startTableRow()
@@ -152,7 +219,7 @@ void TextDocument::endTableRow()
     if (m_doctype == docXhtml)
         f->writeline("</tr>");
     else
-        f->writeline();
+        writeText("", true);
     m_lineStart = true;
 }
 
@@ -176,20 +243,38 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
         if (m_cellcount > 1)
             f->write(m_sep);
         f->write(csvField(controlsAsBlanks(s), alignment, m_optimizeCsvForExcel, m_sep));
-    } else {
+    } else if (m_keepRows) {
         // A line break or a tab inside a field would end the row or the cell.
-        writeColumnCell(controlsAsBlanks(s), width, alignment);
+        const std::string text = controlsAsBlanks(s);
+        KeptPiece piece;
+        piece.column = m_cellcount - 1;
+        piece.width = width;
+        // Any other alignment writes as none does.
+        piece.alignment = alignment == alignLeft || alignment == alignRight || alignment == alignCentre
+            ? static_cast<uint8_t>(alignment)
+            : static_cast<uint8_t>(alignNone);
+        piece.separated = m_cellcount > 1;
+        piece.border = m_useBorders;
+        if (alignment == alignRight || alignment == alignCentre) {
+            if (m_widest.size() <= size_t(piece.column))
+                m_widest.resize(size_t(piece.column) + 1, 0);
+            int& widest = m_widest[size_t(piece.column)];
+            widest = std::max(widest, static_cast<int>(utf8Length(text)));
+        }
+        keep(text, piece);
+    } else {
+        writeColumnCell(controlsAsBlanks(s), width, alignment, m_cellcount > 1, m_useBorders);
     }
 }
 
-void TextDocument::writeColumnCell(std::string s, int width, int alignment)
+void TextDocument::writeColumnCell(std::string s, int width, int alignment, bool separated, bool border)
 {
     const char* flags = "";
     if (m_doctype == docPrinting)
-        flags = m_limitWidth ? "%t" : m_useBorders ? "%b" : "";
+        flags = m_limitWidth ? "%t" : border ? "%b" : "";
     if (m_doctype == docText && m_limitWidth)
         s = firstCodePoints(s, width);
-    if (m_cellcount > 1)
+    if (separated)
         f->write(m_sep);
     const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
     if (m_doctype == docPrinting)
@@ -235,7 +320,9 @@ void TextDocument::writestring(const std::string& s)
     // The kinds that write a string as it stands take it without a copy:
     // the result files pass their whole text through here.
     if (m_doctype == docXhtml || m_doctype == docCsv || m_doctype == docSeparated)
-        f->write(freeText(s));
+        writeText(freeText(s), false);
+    else if (m_keepRows)
+        writeText(s, false);
     else
         f->write(s);
     if (!s.empty())
@@ -248,14 +335,14 @@ void TextDocument::writeline(const std::string& s)
     if (m_doctype == docXhtml)
         f->writeline(htmlEscape(s) + "<br/>");
     else
-        f->writeline(freeText(controlsAsBlanks(s))); // one line stays one line
+        writeText(freeText(controlsAsBlanks(s)), true); // one line stays one line
     m_lineStart = true;
 }
 
 void TextDocument::writeBreak()
 {
     if (m_doctype != docXhtml)
-        f->writeline();
+        writeText("", true);
     else if (!m_intable)
         f->writeline("<br/>");
     else
@@ -266,7 +353,7 @@ void TextDocument::writeBreak()
 void TextDocument::writeParEnd()
 {
     if (m_doctype != docXhtml)
-        f->writeline();
+        writeText("", true);
     else if (!m_intable)
         f->writeline("<p/>");
     else
@@ -277,7 +364,7 @@ void TextDocument::writeParEnd()
 void TextDocument::writeEscapeCmd(const std::string& directive)
 {
     if (m_doctype == docPrinting) {
-        f->writeline("\\" + directive);
+        writeText("\\" + directive, true);
         m_lineStart = true;
     }
 }
@@ -291,7 +378,10 @@ void TextDocument::docerr(const std::string& s)
 {
     ++m_errcount;
     const std::string marker = "{### " + s + " ###}";
-    f->write(m_doctype == docXhtml ? htmlEscape(marker) : marker);
+    if (m_doctype == docXhtml)
+        f->write(htmlEscape(marker));
+    else
+        writeText(marker, false);
     m_lineStart = false;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "reports/documenttype.h"
 #include "reports/reportdocument.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct CompOptions;
 class FileWriter;
@@ -24,6 +28,16 @@ class FileWriter;
 // of a row on the separator comes first. Kind 6 writes before each cell the
 // directive "%<width>w%<l|r|c>" followed by "%b" for a table with borders, or
 // "%t" alone when truncateIfNess is on.
+//
+// In the column kinds a table is written when it ends (startTable), so that
+// its columns line up whatever the rows hold: the aligned cells of a column
+// (the same position in their rows) are as wide as its widest right-aligned
+// or centred cell, when that is wider than the width a cell asks for. A
+// four-digit position stays under "Pos" and the rows below it; a name longer
+// than its column still sticks out (or is cut, as above). Whatever else the
+// writer puts into the table (a line, a break, a nesting marker) keeps its
+// place among the rows. A table started with startSizedTable is written as
+// it comes: its writer has sized the columns.
 //
 // Safe forms: every text put into an XHTML page (cells, lines, strings, the
 // title, the style sheet's name and the error markers) is escaped (&, <, >
@@ -62,6 +76,7 @@ public:
     void startPage(const std::string& name) override;
     void endPage() override;
     void startTable(bool border) override;
+    void startSizedTable(bool border) override;
     void endTable() override;
     void startTableRow() override;
     void endTableRow() override;
@@ -93,8 +108,34 @@ protected:
     void docerr(const std::string& s) override;
 
 private:
+    // What the open table of a column kind holds until it ends, in the order
+    // written: a cell (column from 0), or text as it is written (column -1),
+    // either with a line end after it or not. The pieces' texts follow one
+    // another in m_keptText. Both are kept in blocks (a deque), so a table of
+    // thousands of rows takes little beyond its text: no string per cell and
+    // no room held for growing.
+    struct KeptPiece
+    {
+        uint32_t length = 0; // of its text
+        int32_t column = -1;
+        int32_t width = 0;
+        uint8_t alignment = alignNone;
+        bool separated = false; // a cell after the first of its row
+        bool border = false; // a cell of a table with borders
+        bool lineEnd = false;
+    };
+
     void writeHtmlHead(int enc, const std::string& stylesheet);
-    void writeColumnCell(std::string s, int width, int alignment);
+    void openTable(bool border, bool keepRows);
+    void writeColumnCell(std::string s, int width, int alignment, bool separated, bool border);
+    // Text as it stands, with a line end after it or not: into the open table
+    // when it is kept, else into the file.
+    void writeText(const std::string& text, bool lineEnd);
+    // Appends a piece of the kept table with its text.
+    void keep(const std::string& text, KeptPiece piece);
+    // The kept table, each cell as wide as its column needs; then nothing is
+    // kept any more.
+    void writeKeptTable();
     // Free text as written at the current place (escaped in a page; in CSV
     // kept from becoming a formula at the start of a line).
     std::string freeText(const std::string& s) const;
@@ -105,4 +146,8 @@ private:
     std::unique_ptr<FileWriter> f;
     bool m_closed = false;
     bool m_lineStart = true; // nothing written yet on the current line
+    bool m_keepRows = false; // the open table is written when it ends
+    std::deque<KeptPiece> m_kept;
+    std::deque<char> m_keptText;
+    std::vector<int> m_widest; // per column of the kept table: its widest right-aligned or centred cell
 };

@@ -1,6 +1,28 @@
 #include "shell/listsource.h"
 
+#include "foundation/encodings.h"
 #include "foundation/textbasics.h"
+
+#include <algorithm>
+
+std::string widestNumber(int count)
+{
+    return std::to_string(std::max(count, 1));
+}
+
+std::string longestText(const std::vector<std::string>& texts)
+{
+    std::string longest;
+    size_t length = 0;
+    for (const std::string& t : texts) {
+        const size_t n = utf8Length(t);
+        if (n > length) {
+            longest = t;
+            length = n;
+        }
+    }
+    return longest;
+}
 
 int rowToShow(int top, int visible, int idx, int count)
 {

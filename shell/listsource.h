@@ -16,13 +16,22 @@ enum class MainList
 };
 
 // One column of a list: its caption, its width in pixels at the interface
-// scale (0: the control's default) and its alignment.
+// scale (0: the control's default), its alignment, and a text as wide as
+// its widest cell when the list knows it without reading its rows (the
+// highest of the numbers that count the players or the rows); empty: the
+// rows a window measures decide.
 struct ListColumn
 {
     std::string caption;
     int width = 0;
     bool rightAligned = false;
+    std::string widest = {}; // given only where a list knows it
 };
+
+// The widest of the numbers 1 .. count: count itself ("1" for none).
+std::string widestNumber(int count);
+// The longest of the texts (in characters); empty for none.
+std::string longestText(const std::vector<std::string>& texts);
 
 // What one of the main window's lists shows, without the window: the columns
 // and, row by row, the cells, read from the records when they are asked for

@@ -27,6 +27,44 @@ constexpr int kResultWidth = 50;
 constexpr int kReasonWidth = 150;
 constexpr int kExtraWidth = 100;
 
+// The player-list columns (PLC) and player-card columns (PLT) that number the
+// players: none holds a number above the group's count of players.
+enum PlayerListColumn
+{
+    plcNumber = 0,
+    plcPairingNumber = 13,
+};
+enum PlayerCardColumn
+{
+    pltNumber = 1,
+    pltPairingNumber = 2,
+    pltRank = 7,
+    pltValueRank = 12,
+};
+
+bool countsPlayers(PlayerListColumn type)
+{
+    return type == plcNumber || type == plcPairingNumber;
+}
+
+bool countsPlayers(PlayerCardColumn type)
+{
+    return type == pltNumber || type == pltPairingNumber || type == pltRank || type == pltValueRank;
+}
+
+// The widest caption of a round's games or absences: their numbers from 1,
+// or in the Amsterdam system pool letters and sub-rounds, which are read.
+template <class List, class Caption>
+std::string widestCaption(const Competition& comp, const List& records, const Caption& caption)
+{
+    if (comp.pairingsyst != SYSTEM_AMSTERDAM)
+        return widestNumber(int(records.size()));
+    std::vector<std::string> captions;
+    for (const auto& r : records)
+        captions.push_back(caption(*r));
+    return longestText(captions);
+}
+
 // Entry `row` of an owning list; null outside it, so that a row of a source
 // made before the list shrank reads as empty.
 template <class List> auto* entryAt(const List& list, int row)
@@ -112,9 +150,12 @@ public:
         : layout(comp.plListLayout)
         , grp(grp)
     {
-        for (int col = 0; col < layout.getColCount(); ++col)
-            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == 2);
         rows = grp ? grp->nrplayers() : 0;
+        for (int col = 0; col < layout.getColCount(); ++col) {
+            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == 2);
+            if (countsPlayers(PlayerListColumn(layout.fieldAt(col))))
+                cols.back().widest = widestNumber(rows);
+        }
     }
     std::string cell(int row, int col) const override
     {
@@ -215,9 +256,12 @@ public:
     // nameCaption.
     void addColumns(std::vector<ListColumn>& cols, const std::string& nameCaption) const
     {
-        for (int col = 0; col < card.getColCount(); ++col)
+        for (int col = 0; col < card.getColCount(); ++col) {
             cols.push_back(ListColumn { card.isNameCol(col) ? nameCaption : card.getColumn(col), card.getColWidth(col),
                 card.getColAlignment(col) == 2 });
+            if (grp && !card.useCompression && countsPlayers(PlayerCardColumn(card.fieldAt(col))))
+                cols.back().widest = widestNumber(grp->nrplayers());
+        }
     }
     // Player p's cell of displayed column col; empty for no player.
     std::string cell(int p, int col) const
@@ -262,6 +306,8 @@ public:
         add(texts.txtAbsenceListExtra, scaledColumnWidth(kExtraWidth), false);
         add(texts.txtAbsenceListExtra2, scaledColumnWidth(kExtraWidth), false);
         rows = rd ? rd->nrabsences() : 0;
+        if (rd)
+            cols.front().widest = widestCaption(comp, rd->absences, [this](const Absence& a) { return caption(a); });
     }
     std::string cell(int row, int col) const override
     {
@@ -336,6 +382,7 @@ public:
             if (!comp.showUnfinishedGamesOnly || !g->isFinished())
                 listed.push_back(g->index);
         rows = int(listed.size());
+        cols.front().widest = widestCaption(comp, rd->games, [](const Game& g) { return g.gameNumber(); });
     }
     std::string cell(int row, int col) const override
     {

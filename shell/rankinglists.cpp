@@ -65,6 +65,15 @@ private:
 
 // --------------------------------------------------------------- ranking
 
+// The standings columns that number the players (an absolute or previous
+// position, a player or pairing number): none holds a number above the
+// group's count of players.
+bool countsPlayers(int type)
+{
+    return type == rcol::AbsolutePosition || type == rcol::PreviousPosition || type == rcol::PlayerNumber
+        || type == rcol::PairingNumber;
+}
+
 // A standings column as the screen shows it: short caption, screen width,
 // and left alignment where the report width is negative.
 ListColumn rankColumn(int type)
@@ -139,6 +148,8 @@ public:
         }
         m_firstPlace = first;
         m_cells.resize(m_players.size());
+        for (size_t c : m_positionColumns)
+            m_columns[c].widest = widestNumber(m_firstPlace + rowCount());
     }
 
     const std::vector<ListColumn>& columns() const override
@@ -176,6 +187,10 @@ private:
                     m_columns.push_back(rankColumn(col));
             } else {
                 m_columns.push_back(rankColumn(t));
+                if (t == rcol::Position)
+                    m_positionColumns.push_back(m_columns.size() - 1);
+                else if (countsPlayers(t) && m_grp)
+                    m_columns.back().widest = widestNumber(m_grp->nrplayers());
             }
         }
     }
@@ -209,6 +224,7 @@ private:
     std::vector<int> m_fields; // the column types drawn on screen, in order
     std::vector<int> m_rounds; // the rounds of the Results and GameList columns
     std::vector<int> m_critColumns; // the column types of the Criteria columns
+    std::vector<size_t> m_positionColumns; // the columns of the rows' places
     std::vector<ListColumn> m_columns;
     std::vector<int> m_players; // the player of each row
     int m_firstPlace = 0; // the place of the first row among the counted players

@@ -95,7 +95,8 @@ public:
     static void setConsole(std::ostream* out, std::istream* in);
     static std::ostream& out();
 
-    // Whether pairing runs show their console progress (PROGRESS).
+    // Whether pairing runs and long reports show their console progress
+    // (PROGRESS).
     static bool showProgress;
 
     bool isRunning() const

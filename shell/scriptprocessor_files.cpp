@@ -5,6 +5,7 @@
 #include "foundation/textbasics.h"
 #include "platform/folders.h"
 #include "reports/consolereportfrontend.h"
+#include "reports/consolereportprogress.h"
 #include "reports/reporter.h"
 #include "reports/trfxreport.h"
 #include "shell/scriptprocessor.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 using namespace scripttexts;
@@ -357,9 +359,19 @@ bool ScriptProcessor::cmdReport(ScriptLex& s)
         file += ".txt";
         std::vector<int> values;
         const int content = reportContent(type, layout, reverse, values);
+        bool reported = false;
+        {
+            // A long report shows its progress on the console, as the
+            // pairings do, and clears it before anything else is written.
+            std::optional<ConsoleReportProgress> progress;
+            if (showProgress)
+                progress.emplace(out());
+            reported = Reporter::ReportFromConsole(
+                *comp, RD_FILE, content, g, round - 1, file, values, progress ? &*progress : nullptr);
+        }
         // The writer leaves no file when it fails; say so rather than end
         // as if the report were there.
-        if (!Reporter::ReportFromConsole(*comp, RD_FILE, content, g, round - 1, file, values)) {
+        if (!reported) {
             out() << "Could not write report " << file << "\n";
             written = false;
             continue;

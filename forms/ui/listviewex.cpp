@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 TListViewEx::TListViewEx(QWidget* parent)
@@ -23,6 +25,17 @@ TListViewEx::TListViewEx(QWidget* parent)
         [this](int logical, int, int newSize) { Q_EMIT columnResize(reportedColumn(logical), newSize); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT horizontalScroll(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT verticalScroll(); });
+}
+
+int TListViewEx::cellWidthFor(int column, const QString& text) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (model())
+        option.index = model()->index(0, column);
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
 }
 
 QSize TListViewEx::viewportSizeHint() const

@@ -30,6 +30,9 @@ public:
     void setColumnWidths(const QString& widths);
     // Lines between the rows and the columns.
     void setGridLines(bool on);
+    // The width a cell of column `column` needs to show text whole, measured
+    // as the view measures the cells of its rows.
+    int cellWidthFor(int column, const QString& text) const;
 
     // The most and the fewest rows a list that shows its contents asks room
     // for (sizeAdjustPolicy AdjustToContents); past the most it scrolls.

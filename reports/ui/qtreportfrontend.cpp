@@ -116,6 +116,14 @@ void QtReportFrontEnd::showOnScreen(const ScreenReport& report)
         std::filesystem::remove(report.fileName, ec);
 }
 
+void QtReportFrontEnd::runReport(const std::function<void(ReportProgress&)>& job)
+{
+    if (runInProgress)
+        runInProgress(job);
+    else
+        ReportFrontEnd::runReport(job);
+}
+
 bool QtReportFrontEnd::askSchemaSize(std::string& players, std::string& copies)
 {
     return !schemaQuestion || schemaQuestion(players, copies);

@@ -44,6 +44,8 @@ public:
     bool mailFile(const std::string& fileName) override;
     void printFile(const PrintJob& job) override;
     void showOnScreen(const ScreenReport& report) override;
+    // Through runInProgress; without it the report shows no progress.
+    void runReport(const std::function<void(ReportProgress&)>& job) override;
     // Two whole numbers asked through schemaQuestion; the presets stand
     // without it.
     bool askSchemaSize(std::string& players, std::string& copies) override;
@@ -69,6 +71,9 @@ public:
     std::function<bool(const std::string& fileName)> mailSender;
     // Tells that a destination's window is not available yet (its caption).
     std::function<void(const std::string& caption)> notAvailable;
+    // Runs the writing of a report under the program's progress window
+    // (ReportFrontEnd::runReport's contract).
+    std::function<void(const std::function<void(ReportProgress&)>& job)> runInProgress;
     // The print dialog on the printer; empty: Qt's print dialog. Tests
     // answer it (a PDF file as printer) without a user.
     std::function<bool(QPrinter&)> printDialog;

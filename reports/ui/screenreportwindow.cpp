@@ -2,12 +2,11 @@
 
 #include "foundation/dialogform.h"
 #include "foundation/fileerror.h"
+#include "reports/ui/reporttextview.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,7 +35,7 @@ constexpr ToolButton toolButtons[] = {
 ScreenReportWindow::ScreenReportWindow(QWidget* parent)
     : QDialog(parent)
     , ScreenReportToolbar(new QToolBar(this))
-    , ScreenReport(new QPlainTextEdit(this))
+    , ScreenReport(new ReportTextView(this))
 {
     setObjectName("ScreenReportForm");
     setWindowTitle(tr("Report to screen"));
@@ -57,8 +56,6 @@ ScreenReportWindow::ScreenReportWindow(QWidget* parent)
     }
     // The reports line up their columns with blanks: a font of one width.
     ScreenReport->setObjectName("ScreenReport");
-    ScreenReport->setReadOnly(true);
-    ScreenReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     ScreenReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,10 +105,7 @@ void ScreenReportWindow::handleButtonClick(const QString& name)
 
 void ScreenReportWindow::showModal()
 {
-    QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
-    ScreenReport->setPlainText(text.join(QLatin1Char('\n')));
+    ScreenReport->setLines(&lines);
     showEnabling();
     exec();
 }

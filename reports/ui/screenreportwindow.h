@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
-class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
+class ReportTextView;
 
 // The report window on screen ("Report to screen"): the report's lines in a
-// text box under a tool bar with Print, File, Mail, Copy, Save report and
-// Close. Print, File and Mail make the report again through the dispatcher
+// text box (ReportTextView, which shows the lines the window keeps without a
+// copy of its own) under a tool bar with Print, File, Mail, Copy, Save report
+// and Close. Print, File and Mail make the report again through the dispatcher
 // (TScreenReportForm::report), on the current competition and selection;
 // Copy puts the lines on the clipboard, Save report writes them into a file
 // chosen in the save dialog. Made once and reused; the program's report
@@ -34,7 +35,7 @@ public:
     std::function<bool(SaveDialogState&)> saveDialog;
 
     // The controls, for the tests.
-    QPlainTextEdit* textBox() const
+    ReportTextView* textBox() const
     {
         return ScreenReport;
     }
@@ -51,5 +52,5 @@ private:
     void showEnabling();
 
     QToolBar* ScreenReportToolbar;
-    QPlainTextEdit* ScreenReport;
+    ReportTextView* ScreenReport;
 };

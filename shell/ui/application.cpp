@@ -293,6 +293,9 @@ void WindowedProgram::makeReportFrontEnd()
     fe.mailSender = [this](const std::string& fileName) { return window->editors().mailFile(fileName); };
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
+    fe.runInProgress = [this](const std::function<void(ReportProgress&)>& job) {
+        window->editors().runReportJob(window.get(), job);
+    };
     form.setReportFrontEnd(fe);
     form.setHandler("ViewLast", [&fe](const ControlRow&) { fe.screenWindow().viewLast(); });
     window->editors().reports = &fe;

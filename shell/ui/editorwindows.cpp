@@ -51,6 +51,7 @@
 #include "records/plround.h"
 #include "reports/barcodes.h"
 #include "reports/reporter.h"
+#include "reports/reportprogress.h"
 #include "shell/commandtable.h"
 #include "shell/inputvalueform.h"
 #include "shell/listkinds.h"
@@ -63,6 +64,7 @@
 #include <QAction>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +123,54 @@ void runWebJob(ProgressWindow& window, QWidget* invoker, const std::function<voi
     } else
         window.runModal(run);
 }
+
+// A report's writing inside the progress window, shown modelessly over the
+// invoker once the report has run for a second (most reports are done
+// before); the invoker is disabled from then until the report is written.
+class ReportProgressInvoker : public ProgressInvoker, public DelayedReportProgress
+{
+public:
+    ReportProgressInvoker(ProgressWindow& window, QWidget* invoker, std::function<int64_t()> clock)
+        : DelayedReportProgress(std::move(clock))
+        , window(window)
+        , invoker(invoker)
+    {
+    }
+    ~ReportProgressInvoker() override
+    {
+        if (running)
+            window.hideForm();
+    }
+    ReportProgressInvoker(const ReportProgressInvoker&) = delete;
+    ReportProgressInvoker& operator=(const ReportProgressInvoker&) = delete;
+    QWidget* invokerWindow() override
+    {
+        return invoker;
+    }
+    bool progressActor(int) override
+    {
+        return true; // the report runs in its caller
+    }
+
+protected:
+    void showTarget(const std::string& caption, int target) override
+    {
+        if (!running) {
+            window.runForm(*this);
+            running = true;
+        }
+        window.setTarget(caption, target);
+    }
+    void update(const std::string& msg, int pos) override
+    {
+        window.updateForm(msg, pos);
+    }
+
+private:
+    ProgressWindow& window;
+    QWidget* invoker;
+    bool running = false;
+};
 
 // The import dialog's progress in the program's text progress window, over
 // the dialog while it is shown; owned by the dialog's window.
@@ -473,6 +523,12 @@ bool EditorWindows::showEmailForm(Competition& c, const std::string& subject, bo
 bool EditorWindows::mailFile(const std::string& fileName)
 {
     return window<EmailWindow>().form().mailFile(fileName);
+}
+
+void EditorWindows::runReportJob(QWidget* invoker, const std::function<void(ReportProgress&)>& job)
+{
+    ReportProgressInvoker run(progressWindow(), invoker, reportClock);
+    job(run);
 }
 
 ProgressWindow& EditorWindows::progressWindow()

@@ -3,6 +3,7 @@
 #include "forms/ui/windowregistry.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@ enum class BaseDataEditor;
 class MainCommands;
 class QPrinter;
 class ReportFrontEnd;
+class ReportProgress;
 class HintDispatcher;
 class SplashWindow;
 class TextDispatcher;
@@ -82,6 +84,16 @@ public:
     // true on OK. mailFile sends what it prepared.
     bool showEmailForm(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex);
     bool mailFile(const std::string& fileName);
+    // Runs the writing of a report (the report front end's runReport) under
+    // the progress window, which appears over invoker once the report has
+    // run for a second, and is gone when the job returns. Meanwhile invoker
+    // is disabled, and with it its dialogs (the report window, whose buttons
+    // must not start a report inside this one: the progress window lets the
+    // program's events run).
+    void runReportJob(QWidget* invoker, const std::function<void(ReportProgress&)>& job);
+    // The clock of the reports' progress in milliseconds (the steady clock
+    // when empty; a test passes its own).
+    std::function<int64_t()> reportClock;
 
     // The splash window whose status line names each window as it is made
     // (null: none).
@@ -123,7 +135,8 @@ private:
         baseDataEditors[kind] = listEditorIn<Window, Traits...>();
     }
 
-    // The progress window of the web site's runs, made on first use.
+    // The progress window of the web site's runs and the long reports, made
+    // on first use.
     ProgressWindow& progressWindow();
 
     MainCommands& cmd;

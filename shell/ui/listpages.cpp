@@ -195,16 +195,21 @@ void ListPages::refill(MainList which, std::unique_ptr<ListSource> source, int i
     const std::vector<ListColumn>& columns
         = p.model->source() ? p.model->source()->columns() : std::vector<ListColumn>();
     // A column without a stored width is as wide as its default, or as its
-    // caption and the rows on screen need.
+    // caption and the rows the view measures need (those near the top: a
+    // list of thousands is not read through), or as its widest cell where
+    // the list knows it (the last of the numbers of 5,000 players).
     const QStringList stored = qtext(widths).split(';');
     for (std::size_t c = 0; c < columns.size(); ++c) {
         bool isStored = false;
         if (int(c) < stored.size())
             stored[int(c)].trimmed().toInt(&isStored);
-        if (!isStored && columns[c].width > 0) {
-            view->resizeColumnToContents(int(c));
-            view->header()->resizeSection(int(c), std::max(columns[c].width, view->header()->sectionSize(int(c))));
-        }
+        if (isStored || (columns[c].width <= 0 && columns[c].widest.empty()))
+            continue;
+        view->resizeColumnToContents(int(c));
+        int width = std::max(columns[c].width, view->header()->sectionSize(int(c)));
+        if (!columns[c].widest.empty())
+            width = std::max(width, view->cellWidthFor(int(c), qtext(columns[c].widest)));
+        view->header()->resizeSection(int(c), width);
     }
     view->setColumnWidths(qtext(widths));
     const int rows = p.model->rowCount();

@@ -313,6 +313,31 @@ TEST_F(ReporterTest, ScreenGetsPlainTextAndTheReportToRepeat)
     EXPECT_EQ(ui.dialogs, 0);
 }
 
+// The long tables report their rows to the front end's progress while the
+// report is written: the cross table and the Swiss score groups of the five
+// players, each under its heading.
+TEST_F(ReporterTest, LongTablesReportTheirRowsToTheFrontEndsProgress)
+{
+    struct Case
+    {
+        int content;
+        std::vector<int> values;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { RC_CROSSTABLE, { 3 }, "Crosstable after Round 2 - 2024-05-08." },
+        { RC_SWISS, { 1 }, "Swiss report" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        RecordingFrontEnd front;
+        ASSERT_TRUE(Reporter::Report(comp, front, RD_SCREEN, c.content, c.values));
+        EXPECT_EQ(front.reportRuns, 1);
+        EXPECT_EQ(front.progress.targets, (std::vector<std::pair<std::string, int>> { { c.caption, 5 } }));
+        EXPECT_EQ(front.progress.steps, (std::vector<int> { 1, 2, 3, 4, 5 }));
+    }
+}
+
 TEST_F(ReporterTest, CancelledOrRefusedReportsLeaveNoFile)
 {
     ui.saveOk = false;

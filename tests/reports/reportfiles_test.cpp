@@ -13,6 +13,7 @@
 #include "reports/reporter.h"
 #include "reports/textdocument.h"
 #include "tests/commandoutput.h"
+#include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
@@ -71,6 +72,55 @@ TEST_F(ReportFilesTest, RankingInEveryTextKind)
     for (const Kind& k : textKinds) {
         std::string fn = write(RC_RANKING, { 0, -1, -1, 0 }, k.docType, k.ext);
         EXPECT_TRUE(matchesGolden(fn, goldenFile(std::string("reports/ranking_") + k.name + ".expected"))) << k.name;
+    }
+}
+
+// The tables of a group of 1,000 players in text: a position, a running
+// number or a game-file entry of four digits widens its column, so every row
+// of the standings, the cross table and the game file is as long as its
+// header (the generated names fit their column), and each row's position
+// stands under "Pos".
+TEST_F(ReportFilesTest, ColumnsOfAThousandPlayersStayUnderTheirHeaders)
+{
+    Competition big;
+    generate::competition(big, 1000, 1);
+    const CompGroup& group = *big.groups[0];
+    for (const auto& p : group.players)
+        ASSERT_LE(utf8Length(p->displayName()), 20u) << p->displayName();
+    struct Case
+    {
+        int content;
+        std::vector<int> values;
+        const char* heading;
+    };
+    const Case cases[] = {
+        { RC_RANKING, { 0, -1, -1, 0 }, "Ranking after" },
+        { RC_CROSSTABLE, { 3 }, "Crosstable after" },
+        { RC_GAME_FILE, { 0 }, "Game file after" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const std::string fn = path("big.txt");
+        ASSERT_TRUE(Reporter(big, ui).createReportFileMain(RD_FILE, c.content, 0, 0, " ", 1, fn, c.values));
+        std::string text = readFile(fn);
+        std::erase(text, '\r');
+        const size_t heading = text.find(c.heading);
+        ASSERT_NE(heading, std::string::npos);
+        // The table: the lines after the heading up to an empty one.
+        std::vector<std::string> table;
+        for (size_t at = text.find('\n', heading) + 1; at < text.size() && text[at] != '\n';) {
+            const size_t end = text.find('\n', at);
+            table.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_EQ(table.size(), 1u + 1000u);
+        const std::string& header = table[0];
+        const size_t posEnd = header.find("Pos") + 3;
+        std::string misplaced; // the first row that does not line up
+        for (size_t k = 1; k < table.size() && misplaced.empty(); ++k)
+            if (utf8Length(table[k]) != utf8Length(header) || trimmed(table[k].substr(0, posEnd)) != std::to_string(k))
+                misplaced = table[k];
+        EXPECT_EQ(misplaced, "");
     }
 }
 

@@ -5,12 +5,14 @@
 
 #include "foundation/settings.h"
 #include "reports/reportfrontend.h"
+#include "reports/reportprogress.h"
 #include "tests/competition/standingsfixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The competition "Club Cup" at "Utrecht" with the group "Open A" of five
@@ -144,5 +146,27 @@ struct RecordingFrontEnd : ReportFrontEnd
     {
         opened.push_back(fileName);
         return true;
+    }
+
+    // What the writers report to the progress of runReport: each target
+    // (caption and steps) and each step done; and how many reports ran.
+    struct Progress : ReportProgress
+    {
+        std::vector<std::pair<std::string, int>> targets;
+        std::vector<int> steps;
+        void setTarget(const std::string& caption, int target) override
+        {
+            targets.emplace_back(caption, target);
+        }
+        void updateForm(const std::string&, int pos) override
+        {
+            steps.push_back(pos);
+        }
+    } progress;
+    int reportRuns = 0;
+    void runReport(const std::function<void(ReportProgress&)>& job) override
+    {
+        ++reportRuns;
+        job(progress);
     }
 };

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace textdocument_test {
 
@@ -114,7 +115,7 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
     const Case cases[] = {
         { 1, &truncating, 1, "Dvořák|x\r\n" }, // cut to 6 characters, not bytes
         { 1, nullptr, 1, "Dvořákova|x\r\n" }, { 4, &truncating, 2, "Dvořákova|x\r\n" },
-        { 6, &truncating, 3, "%6w%c%tDvořákova|%1w%l%tx\r\n" },
+        { 6, &truncating, 1, "%6w%l%tDvořákova|%1w%l%tx\r\n" }, // a name's column: the printer cuts it
         { 1, &truncating, 0, "Dvořák|x\r\n" }, // no alignment: unpadded
     };
     for (const Case& c : cases) {
@@ -134,6 +135,66 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
         if (c.tp == 1)
             expected.replace(expected.find('|'), 1, " ");
         EXPECT_EQ(written("cut.txt"), expected + "\r\n") << c.tp << " " << c.alignment;
+    }
+}
+
+// A table of the column kinds is laid out when it ends: a number, a score
+// or a result wider than its column widens the column for every row, the
+// header's included (a position of 1,000 players stays under "Pos"); a name
+// longer than its column sticks out (or is cut) as before; what the writer
+// puts between the rows stays there. A table its writer sized is written as
+// it comes.
+TEST_F(TextDocumentTest, NumbersScoresAndResultsWidenTheirColumns)
+{
+    CompOptions truncating;
+    truncating.truncateIfNess = true;
+    struct Case
+    {
+        int tp;
+        const CompOptions* options;
+        bool sizedByWriter;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        { 1, nullptr, false,
+            { " Pos Name      Pts  Res ", "   1 Anna     12.5   1  ", "", "1000 Bartholomew    3 ½-½ =" } },
+        { 1, &truncating, false,
+            { " Pos Name      Pts  Res ", "   1 Anna     12.5   1  ", "", "1000 Bartholo    3 ½-½ =" } },
+        { 4, nullptr, false,
+            { " Pos|Name    | Pts| Res ", "   1|Anna    |12.5|  1  ", "", "1000|Bartholomew|   3|½-½ =" } },
+        { 6, nullptr, false,
+            { "%4w%r%b Pos|%8w%l%bName    |%4w%r%b Pts|%5w%c%b Res ",
+                "%4w%r%b   1|%8w%l%bAnna    |%4w%r%b12.5|%5w%c%b  1  ", "",
+                "%4w%r%b1000|%8w%l%bBartholomew|%4w%r%b   3|%5w%c%b½-½ =" } },
+        { 1, nullptr, true, { "Pos Name      Pts Res", "  1 Anna     12.5  1 ", "", "1000 Bartholomew    3 ½-½ =" } },
+    };
+    for (const Case& c : cases) {
+        const std::string fn = app.path("wide.txt");
+        {
+            TextDocument doc(fn, c.tp, "|", encUtf8NoBom, c.options);
+            if (c.sizedByWriter)
+                doc.startSizedTable(true);
+            else
+                doc.startTable(true);
+            const auto row = [&doc](const std::string& pos, const char* name, const char* pts, const char* res) {
+                doc.startTableRow();
+                doc.writeCell(pos, 3, 2);
+                doc.writeCell(name, -8, 1);
+                doc.writeCell(pts, 4, 2);
+                doc.writeCell(res, 3, 3);
+                doc.endTableRow();
+            };
+            row("Pos", "Name", "Pts", "Res");
+            row("1", "Anna", "12.5", "1");
+            doc.writeBreak();
+            row("1000", "Bartholomew", "3", "½-½ =");
+            doc.endTable();
+            doc.close();
+        }
+        std::string expected;
+        for (const char* line : c.lines)
+            expected += std::string(line) + "\r\n";
+        EXPECT_EQ(written("wide.txt"), expected + "\r\n") << c.tp << (c.sizedByWriter ? " sized" : "");
     }
 }
 

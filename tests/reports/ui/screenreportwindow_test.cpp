@@ -8,6 +8,7 @@
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
 #include "reports/ui/qtreportfrontend.h"
+#include "reports/ui/reporttextview.h"
 #include "reports/ui/screenreportwindow.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +167,26 @@ TEST_F(ScreenReportWindowTest, PrintAndFileMakeTheReportAgainFromTheCurrentSelec
         EXPECT_NE(printed.find(name), std::string::npos) << name << " in\n" << printed;
     EXPECT_EQ(readFile(path("again.txt")), direct[0]);
     EXPECT_EQ(notAvailable, std::vector<std::string> { "E-Mail" });
+}
+
+// The windowed program writes a report under its progress window: the cross
+// table's rows reach the progress the shell hands in, then the window shows
+// the report.
+TEST_F(ScreenReportWindowTest, AReportIsWrittenUnderTheProgramsProgress)
+{
+    QtReportFrontEnd fe([this]() -> Competition& { return comp; }, nullptr);
+    RecordingFrontEnd::Progress progress;
+    int runs = 0;
+    fe.runInProgress = [&](const std::function<void(ReportProgress&)>& job) {
+        ++runs;
+        job(progress);
+    };
+    std::string shown;
+    whileShown(fe.screenWindow(), [&] { shown = fe.screenWindow().textBox()->toPlainText().toStdString(); });
+    ASSERT_TRUE(Reporter::Report(comp, fe, RD_SCREEN, RC_CROSSTABLE, { 1 }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(progress.steps, (std::vector<int> { 1, 2, 3, 4, 5 }));
+    EXPECT_NE(shown.find("Aaltje"), std::string::npos) << shown;
 }
 
 TEST_F(ScreenReportWindowTest, UnderAnXServerTheReportWindowShowsACrossTable)

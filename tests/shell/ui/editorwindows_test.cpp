@@ -40,6 +40,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "reports/reportprogress.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowform.h"
@@ -48,6 +49,7 @@
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/listpages.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/progresswindow.h"
 #include "shell/ui/recordlistmodel.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/competition/generate.h"
@@ -64,6 +66,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -129,6 +132,70 @@ struct EditorWindowsTest : CompetitionTest
         return at.isValid() ? at.row() : -1;
     }
 };
+
+// A report that takes longer than a second shows its rows in the progress
+// window, which appears over the main window and disables it until the
+// report is written; before that second nothing shows.
+TEST_F(EditorWindowsTest, ALongReportShowsItsRowsInTheProgressWindow)
+{
+    int64_t now = 0;
+    window.editors().reportClock = [&now] { return now; };
+    const auto shownProgress = []() -> ProgressWindow* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<ProgressWindow*>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    };
+    bool shownEarly = true;
+    ProgressWindow* shown = nullptr;
+    bool mainEnabled = true;
+    QString caption;
+    int target = 0;
+    int position = 0;
+    window.editors().runReportJob(&window, [&](ReportProgress& p) {
+        p.setTarget("Crosstable after Round 2", 10);
+        now = 900;
+        p.updateForm("", 4);
+        shownEarly = shownProgress() != nullptr;
+        now = 1200;
+        p.updateForm("", 6);
+        shown = shownProgress();
+        mainEnabled = window.isEnabled();
+        if (shown) {
+            caption = shown->windowTitle();
+            target = shown->bar()->maximum();
+            position = shown->getPosition();
+        }
+    });
+    EXPECT_FALSE(shownEarly);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ(caption, "Crosstable after Round 2");
+    EXPECT_EQ(target, 10);
+    EXPECT_EQ(position, 6);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(window.isEnabled());
+
+    // Asked for from a dialog of the main window (the report window's
+    // Print), the report disables that dialog with the main window while its
+    // progress shows: its buttons cannot start another report inside this
+    // one.
+    QDialog modal(&window);
+    bool modalEnabled = true;
+    whileShown(modal, [&] {
+        now = 0;
+        window.editors().runReportJob(&window, [&](ReportProgress& p) {
+            p.setTarget("Crosstable after Round 2", 10);
+            now = 1500;
+            p.updateForm("", 1);
+            modalEnabled = modal.isEnabled();
+        });
+        EXPECT_TRUE(modal.isEnabled());
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_FALSE(modalEnabled);
+}
 
 TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
 {

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -308,6 +309,30 @@ TEST_F(ListPagesTest, ColumnsWithoutStoredWidthsFitTheirCaptionsAndCells)
     ASSERT_GE(columns.size(), 2u);
     EXPECT_EQ(columns[columns.size() - 2].caption, "Details");
     EXPECT_EQ(columns.back().caption, "Opponent");
+    window.hide();
+}
+
+// The numbers and positions of 5,000 players fit their columns down to the
+// last row, though the view measures only rows near the top: the players'
+// "Nr." and the ranking's "Pos" show 1000 and 5000 whole, not "1…".
+TEST_F(ListPagesTest, NumbersAndPositionsOfFiveThousandPlayersFitTheirColumns)
+{
+    ASSERT_TRUE(window.commands().OpenComp2(saved("Large", 5000, 1), SaveMode::Normal, 0, comp().index));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [which, tab, caption] : { std::tuple { MainList::Players, TAB_PLAYERS, "Nr." },
+             std::tuple { MainList::Ranking, TAB_RANKING, "Pos" } }) {
+        SCOPED_TRACE(caption);
+        showTab(tab);
+        TListViewEx* view = lists().list(which);
+        const int col = column(which, caption);
+        ASSERT_GE(col, 0);
+        ASSERT_EQ(rows(which), 5000);
+        for (int row : { 0, 999, 4981, 4999 }) {
+            const QModelIndex at = lists().model(which)->index(row, col);
+            EXPECT_LE(view->sizeHintForIndex(at).width(), view->header()->sectionSize(col)) << cell(which, row, col);
+        }
+    }
     window.hide();
 }
 

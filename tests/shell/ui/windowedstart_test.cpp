@@ -21,6 +21,7 @@
 #include "records/plround.h"
 #include "reports/screenreportform.h"
 #include "reports/ui/qtreportfrontend.h"
+#include "reports/ui/reporttextview.h"
 #include "reports/ui/screenreportwindow.h"
 #include "reports/warningreport.h"
 #include "shell/competitiontab.h"
