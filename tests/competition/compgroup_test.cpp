@@ -411,7 +411,9 @@ TEST_F(GroupTest, MinorScoresAreLeftAloneWithoutTeamMembers)
     EXPECT_EQ(g->rounds[0]->games[0]->whiteminor, 1.5);
     comp.useIndividuals = true;
     g->fixMinorScores();
-    EXPECT_EQ(g->rounds[0]->games[0]->whiteminor, g->rounds[0]->games[0]->blackminor); // two draws
+    // Two drawn boards, the second without a black member: that side scores nothing.
+    EXPECT_EQ(g->rounds[0]->games[0]->whiteminor, 1.0);
+    EXPECT_EQ(g->rounds[0]->games[0]->blackminor, 0.5);
 }
 
 TEST_F(GroupTest, ImportCleanUpDropsRecordsBeyondThePlayers)
