@@ -62,6 +62,19 @@ constexpr Button remPlayerRow[]
 static_assert(distinctAnswers(yesNoRow) && distinctAnswers(saveRow) && distinctAnswers(saveAllRow)
     && distinctAnswers(remPlayerRow));
 
+// Each row answers what its question accepts as the default, in its order.
+template <size_t N, size_t M> constexpr bool answersOf(const Button (&row)[N], const Answer (&answers)[M])
+{
+    if (N != M)
+        return false;
+    for (size_t i = 0; i < N; ++i)
+        if (row[i].answer != answers[i])
+            return false;
+    return true;
+}
+static_assert(answersOf(yesNoRow, YesNoDefault::buttons) && answersOf(saveRow, SaveDefault::buttons)
+    && answersOf(saveAllRow, SaveAllDefault::buttons) && answersOf(remPlayerRow, RemPlayerDefault::buttons));
+
 // The index of the first of results that is dflt; 0 when none is.
 int defaultIndex(const std::vector<int>& results, int dflt)
 {
@@ -185,13 +198,13 @@ void TDialogForm::runAbort(const std::string& msg)
     throw ProgramAbort(msg);
 }
 
-Answer TDialogForm::runYesNo(const std::string& msg, Answer dflt)
+Answer TDialogForm::runYesNo(const std::string& msg, YesNoDefault dflt)
 {
     DialogRequest request = question(*this, msg, yesNoRow, dflt);
     return Answer(answer(request));
 }
 
-Answer TDialogForm::runYesNoDontAskAgain(const std::string& msg, Answer dflt, bool& dontAsk)
+Answer TDialogForm::runYesNoDontAskAgain(const std::string& msg, YesNoDefault dflt, bool& dontAsk)
 {
     if (dontAsk)
         return dflt == Answer::No ? Answer::No : Answer::Yes;
@@ -203,19 +216,19 @@ Answer TDialogForm::runYesNoDontAskAgain(const std::string& msg, Answer dflt, bo
     return result;
 }
 
-Answer TDialogForm::runSave(const std::string& msg, Answer dflt)
+Answer TDialogForm::runSave(const std::string& msg, SaveDefault dflt)
 {
     DialogRequest request = question(*this, msg, saveRow, dflt);
     return Answer(answer(request));
 }
 
-Answer TDialogForm::runSaveAll(const std::string& msg, Answer dflt)
+Answer TDialogForm::runSaveAll(const std::string& msg, SaveAllDefault dflt)
 {
     DialogRequest request = question(*this, msg, saveAllRow, dflt);
     return Answer(answer(request));
 }
 
-Answer TDialogForm::runRemPlayer(const std::string& msg, Answer dflt)
+Answer TDialogForm::runRemPlayer(const std::string& msg, RemPlayerDefault dflt)
 {
     DialogRequest request = question(*this, msg, remPlayerRow, dflt);
     return Answer(answer(request));

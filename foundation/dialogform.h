@@ -34,6 +34,34 @@ enum class Answer
 // check's FideModeAnswer or the upload question's PublishChoice.
 template <class E> inline constexpr bool isAnswerCode = std::is_enum_v<E>;
 
+// The default of a common question: an answer of one of its own buttons,
+// checked where the program is compiled. runYesNo(msg, Answer::Save) does not
+// compile, where it would silently default to the first button (Yes), which
+// is what a script answers; nor does a number or an answer held in a variable.
+template <Answer... Buttons> class DefaultAnswer
+{
+public:
+    consteval DefaultAnswer(Answer answer)
+        : value(answer)
+    {
+        if (!((answer == Buttons) || ...))
+            throw "the default is not an answer of this question's buttons";
+    }
+    constexpr operator Answer() const
+    {
+        return value;
+    }
+    // The answers of the question's buttons, in their order.
+    static constexpr Answer buttons[] = { Buttons... };
+
+private:
+    Answer value;
+};
+using YesNoDefault = DefaultAnswer<Answer::Yes, Answer::No>;
+using SaveDefault = DefaultAnswer<Answer::Save, Answer::Discard, Answer::Cancel>;
+using SaveAllDefault = DefaultAnswer<Answer::Save, Answer::Discard, Answer::AskEach, Answer::Cancel>;
+using RemPlayerDefault = DefaultAnswer<Answer::ToExtern, Answer::ToAbsence, Answer::Select, Answer::Cancel>;
+
 // What one question shows: an icon resource name, a caption, the message and
 // a row of buttons (at most eight) with their result numbers.
 struct DialogRequest
@@ -89,13 +117,13 @@ public:
     // runFatal does, then raises ProgramAbort (exit code 18), which only the
     // entry point catches.
     [[noreturn]] void runAbort(const std::string& msg);
-    Answer runYesNo(const std::string& msg, Answer dflt); // Yes, No
+    Answer runYesNo(const std::string& msg, YesNoDefault dflt); // Yes, No
     // Yes, No with the "Don't ask again" box. With dontAsk already set it
     // asks nothing and answers dflt (No for No, else Yes).
-    Answer runYesNoDontAskAgain(const std::string& msg, Answer dflt, bool& dontAsk);
-    Answer runSave(const std::string& msg, Answer dflt); // Save, Discard, Cancel
-    Answer runSaveAll(const std::string& msg, Answer dflt); // Save, Discard, AskEach, Cancel
-    Answer runRemPlayer(const std::string& msg, Answer dflt); // ToExtern, ToAbsence, Select, Cancel
+    Answer runYesNoDontAskAgain(const std::string& msg, YesNoDefault dflt, bool& dontAsk);
+    Answer runSave(const std::string& msg, SaveDefault dflt); // Save, Discard, Cancel
+    Answer runSaveAll(const std::string& msg, SaveAllDefault dflt); // Save, Discard, AskEach, Cancel
+    Answer runRemPlayer(const std::string& msg, RemPlayerDefault dflt); // ToExtern, ToAbsence, Select, Cancel
 
     bool showDialogForm = true;
 

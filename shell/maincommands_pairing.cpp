@@ -13,7 +13,7 @@
 
 namespace {
 
-bool asked(TextId question, Answer dflt)
+bool asked(TextId question, YesNoDefault dflt)
 {
     return DialogForm->runYesNo(txt(question), dflt) == Answer::Yes;
 }
