@@ -264,8 +264,9 @@ TEST_F(CurrentRoundTest, TheListInViewShowsTheRoundARoundToolSelects)
         const ListSource* shown = window.lists().model(list)->source();
         ASSERT_TRUE(shown);
         EXPECT_EQ(cells(*shown), cells(*expected));
+        if (&k == &cases[0])
+            window.grab().save(QString(OVRANDO_TEST_ARTIFACTS) + "/roundrobin-games.png");
     }
-    window.grab().save(QString(OVRANDO_TEST_ARTIFACTS) + "/roundtool-list.png");
 }
 
 } // namespace currentround_test
