@@ -101,8 +101,8 @@ struct CompetitionDefaults
 //   as it found it.
 //
 // The formula engine of the user draw probability (userDrawProbCalc) is the
-// competition's own, made with it (CompetitionView). Parts that come later
-// and stand here as gaps: the TRF writer (SaveMode::Trf).
+// competition's own, made with it (CompetitionView). A TRF file is written by
+// the TRF writer of competition/trfexport.h (SaveMode::Trf).
 class Competition : public CompetitionView
 {
 public:
