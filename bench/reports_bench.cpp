@@ -1,6 +1,6 @@
-// Every report script mode writes, on a generated group of 5,000 players
-// after 5 rounds (the largest group the program admits): each is written to
-// a file as `report TYPE round=5` writes it. The cross table and the colour
+// Every report script mode writes, on a generated group of 1,000 and of 5,000
+// players (the largest group the program admits) after 5 rounds: each is
+// written to a file as `report TYPE round=5` writes it. The cross table and the colour
 // charts have a cell per pair of players, so their files grow with the square
 // of the group; the others with the players. Each case reports the time of a
 // report and, as counters, the size of its file and the memory it took
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +28,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReportPlayers = 5000;
 constexpr int kReportRounds = 5;
 
-GeneratedTournament& tournament()
+// The generated tournament of one size at a time (each holds the
+// process-wide objects).
+GeneratedTournament& tournament(int players)
 {
-    static GeneratedTournament t(kReportPlayers, kReportRounds);
-    return t;
+    static std::unique_ptr<GeneratedTournament> t;
+    static int madeFor = 0;
+    if (!t || madeFor != players) {
+        t.reset();
+        t = std::make_unique<GeneratedTournament>(players, kReportRounds);
+        madeFor = players;
+    }
+    return *t;
 }
 
 // A report as the script's `report` command asks for it: its content and
@@ -55,12 +63,13 @@ const ReportKind kKinds[] = {
     { "progress", RC_PROGRESS, { { RV_PROGRESS_ORDER, 3 }, { RV_PROGRESS_KIND, 1 } } },
 };
 
-bool writeReport(const ReportKind& kind, const std::string& file)
+bool writeReport(int players, const ReportKind& kind, const std::string& file)
 {
     std::vector<int> values(size_t(reportContentValueCount(kind.content)), 0);
     for (auto [index, value] : kind.values)
         values[size_t(index)] = value;
-    return Reporter::ReportFromConsole(tournament().comp, RD_FILE, kind.content, 0, kReportRounds - 1, file, values);
+    return Reporter::ReportFromConsole(
+        tournament(players).comp, RD_FILE, kind.content, 0, kReportRounds - 1, file, values);
 }
 
 // The resident set in megabytes now.
@@ -79,7 +88,7 @@ double residentMB()
 // The memory one report takes above what the process holds: a child writes
 // it once and sends its peak resident set less the one it started with.
 // -1 when the child failed.
-double reportMemoryMB(const ReportKind& kind, const std::string& file)
+double reportMemoryMB(int players, const ReportKind& kind, const std::string& file)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -88,7 +97,7 @@ double reportMemoryMB(const ReportKind& kind, const std::string& file)
     if (pid == 0) {
         ::close(fds[0]);
         const double start = residentMB();
-        const bool written = writeReport(kind, file);
+        const bool written = writeReport(players, kind, file);
         const double extra = peakMB() - start;
         const bool sent = ::write(fds[1], &extra, sizeof extra) == ssize_t(sizeof extra);
         ::_exit(written && sent ? 0 : 1);
@@ -104,22 +113,38 @@ double reportMemoryMB(const ReportKind& kind, const std::string& file)
     return extra;
 }
 
-void BM_Report5000(benchmark::State& state)
+void reportToFile(benchmark::State& state, int players)
 {
     const ReportKind& kind = kKinds[state.range(0)];
     state.SetLabel(kind.name);
     const std::string file
         = (fs::temp_directory_path() / ("report-bench-" + std::to_string(::getpid()) + ".txt")).string();
-    tournament();
-    const double memory = reportMemoryMB(kind, file);
+    tournament(players);
+    const double memory = reportMemoryMB(players, kind, file);
     for (auto _ : state)
-        if (!writeReport(kind, file))
+        if (!writeReport(players, kind, file))
             state.SkipWithError("the report was not written");
     std::error_code ec;
     state.counters["file_MB"] = double(fs::file_size(file, ec)) / (1024.0 * 1024.0);
     state.counters["extra_MB"] = memory;
     fs::remove(file, ec);
 }
-BENCHMARK(BM_Report5000)->DenseRange(0, int(std::size(kKinds)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void kinds(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(0, int(std::size(kKinds)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void BM_Report1000(benchmark::State& state)
+{
+    reportToFile(state, 1000);
+}
+BENCHMARK(BM_Report1000)->Apply(kinds);
+
+void BM_Report5000(benchmark::State& state)
+{
+    reportToFile(state, 5000);
+}
+BENCHMARK(BM_Report5000)->Apply(kinds);
 
 } // namespace
