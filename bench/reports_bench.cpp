@@ -1,11 +1,11 @@
-// Every report script mode writes, on a generated group of 1,000 and of 5,000
-// players (the largest group the program admits) after 5 rounds: each is
-// written to a file as `report TYPE round=5` writes it. The cross table and the colour
-// charts have a cell per pair of players, so their files grow with the square
-// of the group; the others with the players. Each case reports the time of a
-// report and, as counters, the size of its file and the memory it took
-// above the generated competition (peak resident set of a child process that
-// writes it once, less the resident set it started with):
+// Every report script mode writes, on a generated group of 1,000 and of
+// 5,000 players (the largest group the program admits) after 5 rounds: each
+// is written to a file as `report TYPE round=5` writes it. The cross table
+// and the colour charts have a cell per pair of players, so their files grow
+// with the square of the group; the others with the players. Each case
+// reports the time of a report and, as counters, the size of its file and the
+// memory it took above the generated competition (peak resident set of a
+// child process that writes it once, less the resident set it started with):
 //   build/release/bench/ovrando_bench --benchmark_filter=Report
 #include "bench/benchapp.h"
 #include "bench/generatedtournament.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -87,6 +88,8 @@ double residentMB()
 
 // The memory one report takes above what the process holds: a child writes
 // it once and sends its peak resident set less the one it started with.
+// The child first hands the heap's free pages back, or the report would
+// take them unseen and its figure would depend on what ran before it.
 // -1 when the child failed.
 double reportMemoryMB(int players, const ReportKind& kind, const std::string& file)
 {
@@ -96,6 +99,7 @@ double reportMemoryMB(int players, const ReportKind& kind, const std::string& fi
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        ::malloc_trim(0);
         const double start = residentMB();
         const bool written = writeReport(players, kind, file);
         const double extra = peakMB() - start;
