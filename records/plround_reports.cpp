@@ -16,8 +16,10 @@
 #include "records/playercardview.h"
 #include "records/plround.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,49 @@ std::string charAt(const std::string& s, int r)
     return {};
 }
 
+// The result sign of a player in a results column: his result in a game,
+// the SYM_ABSREASON sign of an absence.
+std::string resultSign(const Game& g, bool white)
+{
+    return white ? g.whiteResultChar() : g.blackResultChar();
+}
+
+std::string resultSign(const Absence& ab)
+{
+    return charAt(txt(SYM_ABSREASON), ab.reason);
+}
+
+// The lengths of the texts that the entries below make, for every player of
+// a group (by index): add(player, entry) appends an entry to a player's
+// text, with a separator before it when `separator` is set and the text is
+// not empty.
+class EntryLengths
+{
+public:
+    EntryLengths(int players, int start, bool separator)
+        : m_lengths(size_t(std::max(players, 0)), start)
+        , m_separator(separator)
+    {
+    }
+    void add(int player, const std::string& entry)
+    {
+        if (player < 0 || size_t(player) >= m_lengths.size())
+            return;
+        int& length = m_lengths[size_t(player)];
+        if (m_separator && length > 0)
+            ++length;
+        length += static_cast<int>(utf8Length(entry));
+    }
+    std::vector<int> take()
+    {
+        return std::move(m_lengths);
+    }
+
+private:
+    std::vector<int> m_lengths;
+    bool m_separator;
+};
+
 } // namespace
 
 std::string Plround::playerResultStr(const Player& pl) const
@@ -48,49 +93,82 @@ std::string Plround::playerResultStr(const Player& pl) const
     std::string s = " ";
     for (const auto& g : games) {
         if (g->whitenr == pl.index)
-            s += g->whiteResultChar();
+            s += resultSign(*g, true);
         else if (g->blacknr == pl.index)
-            s += g->blackResultChar();
+            s += resultSign(*g, false);
     }
     for (const auto& ab : absences)
         if (ab->playernr == pl.index)
-            s += charAt(txt(SYM_ABSREASON), ab->reason);
+            s += resultSign(*ab);
     return s;
+}
+
+std::vector<int> Plround::playerResultLengths() const
+{
+    EntryLengths lengths(group().nrplayers(), 1, false);
+    for (const auto& g : games) {
+        lengths.add(g->whitenr, resultSign(*g, true));
+        // A game against himself counts once, as in his text.
+        if (g->blacknr != g->whitenr)
+            lengths.add(g->blacknr, resultSign(*g, false));
+    }
+    for (const auto& ab : absences)
+        lengths.add(ab->playernr, resultSign(*ab));
+    return lengths.take();
+}
+
+std::string Plround::gameFileEntry(const Game& gm, bool white, bool withFloats) const
+{
+    const GroupBase& g = group();
+    const int ownnr = white ? gm.whitenr : gm.blacknr;
+    const int oppnr = white ? gm.blacknr : gm.whitenr;
+    const Player* opp = g.player(oppnr);
+    std::string s = formatText("%03d%s", (opp ? opp->rank : 0) + 1, white ? txt(TXT_SYM_WHITE) : txt(TXT_SYM_BLACK));
+    s += white ? gm.whiteResultChar() : gm.blackResultChar();
+    if (withFloats) {
+        int c = 0;
+        if (index > 0 && opp)
+            c = theTools.cmp(g.historyScore(ownnr, index - 1), g.historyScore(oppnr, index - 1), -5, false);
+        s += c > 0 ? txt(TXT_ARROW_DOWN) : c < 0 ? txt(TXT_ARROW_UP) : ".";
+    }
+    return s;
+}
+
+std::string Plround::gameFileEntry(const Absence& ab, bool withFloats)
+{
+    return ab.absGamefileTxt() + (withFloats ? "." : "");
 }
 
 std::string Plround::playerGameFileStr(const Player& pl, bool withFloats) const
 {
-    const GroupBase& g = group();
     std::string s;
-    const auto separate = [&s] {
+    const auto append = [&s](const std::string& entry) {
         if (!s.empty())
             s += ' ';
+        s += entry;
     };
     for (const auto& gm : games) {
         const bool white = gm->whitenr == pl.index;
-        if (!white && gm->blacknr != pl.index)
-            continue;
-        const int oppnr = white ? gm->blacknr : gm->whitenr;
-        const Player* opp = g.player(oppnr);
-        separate();
-        s += formatText("%03d%s", (opp ? opp->rank : 0) + 1, white ? txt(TXT_SYM_WHITE) : txt(TXT_SYM_BLACK));
-        s += white ? gm->whiteResultChar() : gm->blackResultChar();
-        if (withFloats) {
-            int c = 0;
-            if (index > 0 && opp)
-                c = theTools.cmp(g.historyScore(pl.index, index - 1), g.historyScore(oppnr, index - 1), -5, false);
-            s += c > 0 ? txt(TXT_ARROW_DOWN) : c < 0 ? txt(TXT_ARROW_UP) : ".";
-        }
+        if (white || gm->blacknr == pl.index)
+            append(gameFileEntry(*gm, white, withFloats));
     }
-    for (const auto& ab : absences) {
-        if (ab->playernr != pl.index)
-            continue;
-        separate();
-        s += ab->absGamefileTxt();
-        if (withFloats)
-            s += ".";
-    }
+    for (const auto& ab : absences)
+        if (ab->playernr == pl.index)
+            append(gameFileEntry(*ab, withFloats));
     return s;
+}
+
+std::vector<int> Plround::playerGameFileLengths(bool withFloats) const
+{
+    EntryLengths lengths(group().nrplayers(), 0, true);
+    for (const auto& gm : games) {
+        lengths.add(gm->whitenr, gameFileEntry(*gm, true, withFloats));
+        if (gm->blacknr != gm->whitenr)
+            lengths.add(gm->blacknr, gameFileEntry(*gm, false, withFloats));
+    }
+    for (const auto& ab : absences)
+        lengths.add(ab->playernr, gameFileEntry(*ab, withFloats));
+    return lengths.take();
 }
 
 void Plround::addRoundDataToHistory(Document& doc, int pidx) const

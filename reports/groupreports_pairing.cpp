@@ -234,7 +234,7 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     int written = 0;
     for (size_t k = 0; k < groups.size(); ++k) {
         doc->writeline(formatText(txt(TXT_REP_SCOREGROUP), int(k + 1), grp.players[size_t(groups[k][0])]->score));
-        doc->startSizedTable(false);
+        doc->startSizedTable(false, {});
         for (int pl : groups[k]) {
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();

@@ -6,9 +6,11 @@
 #include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "records/columnwidths.h"
 #include "records/document.h"
 #include "records/individual.h"
 #include "records/indpointers.h"
+#include "records/plround.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
 #include "reports/reportcolumns.h"
@@ -150,7 +152,74 @@ void GroupReports::writeRankingTable(
         if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
             columns.push_back(layout.fields[size_t(pos)]);
 
-    doc.startTable(false);
+    // The players listed, in standings order, and the position of the first.
+    std::vector<int> listed;
+    int firstPosition = 0;
+    int k = 0;
+    for (int pl : grp.ranking) {
+        if (pl < 0 || pl >= grp.nrplayers())
+            continue;
+        if (!grp.players[size_t(pl)]->useInCalc(&layout, rd, cat, team, ctry, 0))
+            continue;
+        if (k >= first && k <= last) {
+            if (listed.empty())
+                firstPosition = k + 1;
+            listed.push_back(pl);
+        }
+        ++k;
+    }
+
+    // A row per listed player is too much to keep until the table ends, so
+    // its columns are sized first and the rows written as they come.
+    ColumnWidths widths;
+    size_t at = 0; // the place of a cell in its row
+    for (int col : columns) {
+        if (col == rcol::Results || col == rcol::GameList) {
+            for (int r : rounds)
+                widths.cell(at++, std::to_string(r + 1), reportColumnAlignment(col));
+        } else if (col == rcol::Criteria) {
+            for (int c : critColumns)
+                widths.cell(at++, reportColumnHeader(c), reportColumnAlignment(c));
+        } else {
+            widths.cell(at++, reportColumnHeader(col), reportColumnAlignment(col));
+        }
+    }
+    at = 0;
+    for (int col : columns) {
+        const int alignment = reportColumnAlignment(col);
+        if (col == rcol::Results || col == rcol::GameList) {
+            // A round's texts of every player come from one pass over its
+            // games: a text per player would go over them all again.
+            for (int r : rounds) {
+                const Plround& round = *grp.rounds[size_t(r)];
+                if (ColumnWidths::widens(alignment)) {
+                    const std::vector<int> lengths
+                        = col == rcol::Results ? round.playerResultLengths() : round.playerGameFileLengths(false);
+                    for (int pl : listed)
+                        widths.cell(at, lengths[size_t(pl)], alignment);
+                }
+                ++at;
+            }
+        } else if (col == rcol::Criteria) {
+            for (int pl : listed) {
+                std::vector<std::string> values = splitValues(grp.players[size_t(pl)]->rankingColumn(col, 1));
+                for (size_t i = 0; i < critColumns.size(); ++i)
+                    widths.cell(at + i, valueAt(values, i), reportColumnAlignment(critColumns[i]));
+            }
+            at += critColumns.size();
+        } else if (col == rcol::Position) {
+            if (!listed.empty())
+                widths.cell(at, std::to_string(firstPosition + int(listed.size()) - 1), alignment);
+            ++at;
+        } else {
+            if (ColumnWidths::widens(alignment))
+                for (int pl : listed)
+                    widths.cell(at, grp.players[size_t(pl)]->rankingColumn(col, 1), alignment);
+            ++at;
+        }
+    }
+
+    doc.startSizedTable(false, widths);
     doc.startTableRow();
     for (int col : columns) {
         if (col == rcol::Results || col == rcol::GameList) {
@@ -165,33 +234,27 @@ void GroupReports::writeRankingTable(
     }
     doc.endTableRow();
 
-    int k = 0;
-    for (int pl : grp.ranking) {
-        if (pl < 0 || pl >= grp.nrplayers())
-            continue;
+    int position = firstPosition;
+    for (int pl : listed) {
         const Player& p = *grp.players[size_t(pl)];
-        if (!p.useInCalc(&layout, rd, cat, team, ctry, 0))
-            continue;
-        if (k >= first && k <= last) {
-            doc.startTableRow();
-            for (int col : columns) {
-                if (col == rcol::Position) {
-                    writeColumnCell(doc, std::to_string(k + 1), col);
-                } else if (col == rcol::Results || col == rcol::GameList) {
-                    std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
-                    for (size_t i = 0; i < rounds.size(); ++i)
-                        writeColumnCell(doc, valueAt(values, i), col);
-                } else if (col == rcol::Criteria) {
-                    std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
-                    for (size_t i = 0; i < critColumns.size(); ++i)
-                        writeColumnCell(doc, valueAt(values, i), critColumns[i]);
-                } else {
-                    writeColumnCell(doc, p.rankingColumn(col, 1), col);
-                }
+        doc.startTableRow();
+        for (int col : columns) {
+            if (col == rcol::Position) {
+                writeColumnCell(doc, std::to_string(position), col);
+            } else if (col == rcol::Results || col == rcol::GameList) {
+                std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
+                for (size_t i = 0; i < rounds.size(); ++i)
+                    writeColumnCell(doc, valueAt(values, i), col);
+            } else if (col == rcol::Criteria) {
+                std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
+                for (size_t i = 0; i < critColumns.size(); ++i)
+                    writeColumnCell(doc, valueAt(values, i), critColumns[i]);
+            } else {
+                writeColumnCell(doc, p.rankingColumn(col, 1), col);
             }
-            doc.endTableRow();
         }
-        ++k;
+        doc.endTableRow();
+        ++position;
     }
     doc.endTable();
     doc.writeBreak();

@@ -173,7 +173,7 @@ TEST_F(TextDocumentTest, NumbersScoresAndResultsWidenTheirColumns)
         {
             TextDocument doc(fn, c.tp, "|", encUtf8NoBom, c.options);
             if (c.sizedByWriter)
-                doc.startSizedTable(true);
+                doc.startSizedTable(true, {});
             else
                 doc.startTable(true);
             const auto row = [&doc](const std::string& pos, const char* name, const char* pts, const char* res) {
