@@ -12,6 +12,7 @@
 
 class Absence;
 class Board;
+class ColumnWidths;
 class CompScores;
 class CompetitionView;
 class Duel;
@@ -455,6 +456,8 @@ private:
     // the standings, with the accelerations.
     void rankForReport();
     static void extraSpaceAfterRow(Document& doc, double extraSpace);
+    // The column widths of the games section of reportgames.
+    ColumnWidths gameSectionWidths(bool inclGameInfo, bool inclBoards) const;
     // One entry of a player's game file: his side of a game (white or not),
     // an absence.
     std::string gameFileEntry(const Game& gm, bool white, bool withFloats) const;

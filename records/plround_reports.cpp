@@ -7,6 +7,7 @@
 #include "foundation/rankcolumns.h"
 #include "foundation/tools.h"
 #include "records/absence.h"
+#include "records/columnwidths.h"
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/game.h"
@@ -188,6 +189,13 @@ namespace {
 
 constexpr int kReportResults = 256; // the use of results of printed reports
 constexpr int kPoolCellWidth = 20;
+constexpr int kPoolCellAlignment = 2;
+
+// The row above a pool's games in the Amsterdam system.
+std::string poolCaption(int pool)
+{
+    return formatText(txt(TXT_REP_POOL), theTools.inttopool(pool));
+}
 
 } // namespace
 
@@ -216,7 +224,7 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
     rankForReport();
     doc.writeline(formatText(txt(TXT_REP_GAMES), roundName(), dateString()));
     doc.writeline("");
-    doc.startTable(false);
+    doc.startSizedTable(false, gameSectionWidths(inclGameInfo, inclBoards));
 
     const bool amsterdam = c.pairingsyst == SYSTEM_AMSTERDAM;
     const int P = preferredPoolSize;
@@ -243,7 +251,7 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
                         ? "f"
                         : "n" + std::to_string(int(std::ceil((extraSpace + 1) * (group().gamesPerPool(P) + P)))));
                 doc.startTableRow();
-                doc.writeCell(formatText(txt(TXT_REP_POOL), theTools.inttopool(g->pool)), kPoolCellWidth, 2);
+                doc.writeCell(poolCaption(g->pool), kPoolCellWidth, kPoolCellAlignment);
                 doc.endTableRow();
                 extraSpaceAfterRow(doc, extraSpace);
             }
@@ -259,6 +267,30 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
     doc.endTable();
 }
 
+ColumnWidths Plround::gameSectionWidths(bool inclGameInfo, bool inclBoards) const
+{
+    // The rows of reportgames, as it writes them: a game list of thousands
+    // of games is too long to keep until it ends.
+    ColumnWidths widths;
+    const bool amsterdam = comp().pairingsyst == SYSTEM_AMSTERDAM;
+    int number = 0;
+    int lastPool = 0;
+    for (const auto& g : games) {
+        if (!g->countResult(kReportResults))
+            continue;
+        const bool first = number == 0;
+        ++number;
+        if (amsterdam && (first || g->pool != lastPool))
+            widths.cell(0, poolCaption(g->pool), kPoolCellAlignment);
+        lastPool = g->pool;
+        g->measureReport(widths, number, inclGameInfo, inclBoards);
+    }
+    for (const auto& ab : absences)
+        if (ab->countResult(kReportResults) && ab->isGameAbsence())
+            ab->measureReportAsGame(widths, ++number);
+    return widths;
+}
+
 void Plround::reportabsences(Document& doc, bool extraLine)
 {
     if (nrabsences() - nrSpecialAbsences(kReportResults) <= 0 || comp().pairingsyst == SYSTEM_AMSTERDAM)
@@ -270,7 +302,9 @@ void Plround::reportabsences(Document& doc, bool extraLine)
     rankForReport();
     doc.writeline(txt(TXT_REP_ABSENCES));
     doc.writeline("");
-    doc.startTable(false);
+    // Names and reasons are left-aligned and each "-" between them is as
+    // wide as its cell: the columns need no more room than the cells ask.
+    doc.startSizedTable(false, {});
     for (size_t i = 0; i < listed.size(); ++i) {
         const bool first = i % 2 == 0;
         const bool last = !first || i + 1 == listed.size();
