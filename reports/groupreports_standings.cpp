@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -267,7 +268,28 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
     grp.calcranking(rd, {}, comp.mainorder, -1);
     grp.assignIndividualNumbers(0);
     static const int figureColumns[] = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
-    doc->startTable(false);
+    // A member's number and figures, in the order of their columns.
+    const auto figures = [](const Individual& m) {
+        char points[32];
+        std::snprintf(points, sizeof points, "%4.1f", m.ratingPoints);
+        return std::vector<std::string> { std::to_string(m.reportIndex + 1), points, std::to_string(m.ratinggames),
+            std::to_string(m.startRating()), std::to_string(m.displayTPR()), std::to_string(m.displayActRating()) };
+    };
+    // The members of every team are too many to keep until the table ends:
+    // the number and figure columns are sized first.
+    ColumnWidths widths;
+    const auto measureFigures = [&](const std::vector<std::string>& row) {
+        widths.cell(0, row[0], reportColumnAlignment(rcol::PlayerNumber));
+        for (size_t i = 0; i < std::size(figureColumns); ++i)
+            widths.cell(2 + i, row[1 + i], reportColumnAlignment(figureColumns[i]));
+    };
+    for (size_t i = 0; i < std::size(figureColumns); ++i)
+        widths.cell(2 + i, reportColumnHeader(figureColumns[i]), reportColumnAlignment(figureColumns[i]));
+    for (const auto& team : grp.players)
+        for (const auto& m : team->individuals)
+            measureFigures(figures(*m));
+
+    doc->startSizedTable(false, widths);
     for (const auto& team : grp.players) {
         doc->startTableRow();
         writeColumnCell(*doc, "", rcol::PlayerNumber);
@@ -276,16 +298,12 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
             writeHeaderCell(*doc, col);
         doc->endTableRow();
         for (const auto& m : team->individuals) {
-            char points[32];
-            std::snprintf(points, sizeof points, "%4.1f", m->ratingPoints);
+            const std::vector<std::string> row = figures(*m);
             doc->startTableRow();
-            writeColumnCell(*doc, std::to_string(m->reportIndex + 1), rcol::PlayerNumber);
+            writeColumnCell(*doc, row[0], rcol::PlayerNumber);
             writeColumnCell(*doc, m->displayName(), rcol::Name);
-            writeColumnCell(*doc, points, rcol::BareScore);
-            writeColumnCell(*doc, std::to_string(m->ratinggames), rcol::Games);
-            writeColumnCell(*doc, std::to_string(m->startRating()), rcol::StartRating);
-            writeColumnCell(*doc, std::to_string(m->displayTPR()), rcol::Tpr);
-            writeColumnCell(*doc, std::to_string(m->displayActRating()), rcol::Rating);
+            for (size_t i = 0; i < std::size(figureColumns); ++i)
+                writeColumnCell(*doc, row[1 + i], figureColumns[i]);
             doc->endTableRow();
         }
         doc->startTableRow();
@@ -309,30 +327,48 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     if (!list.empty())
         grp.qsort(list, 0, int(list.size()) - 1, SORT_MEMBERS_BY_SCORE, 0);
 
+    // The figures of a member after his position, name, team and number.
+    static const int figureColumns[] = { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating };
+    const auto figures = [this](const Individual& m) {
+        return std::vector<std::string> { theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals),
+            std::to_string(m.plays()), std::to_string(m.displayTPR()), std::to_string(m.displayActRating()) };
+    };
+    // A row per member is too much to keep until the table ends: the
+    // position and figure columns are sized first (the number is
+    // left-aligned).
+    constexpr size_t kFirstFigure = 4;
+    ColumnWidths widths;
+    widths.cell(0, std::to_string(list.size()), reportColumnAlignment(rcol::Position));
+    for (size_t i = 0; i < std::size(figureColumns); ++i)
+        widths.cell(kFirstFigure + i, reportColumnHeader(figureColumns[i]), reportColumnAlignment(figureColumns[i]));
+    for (int i : list) {
+        const std::vector<std::string> row = figures(*members.getIndividual(i));
+        for (size_t f = 0; f < row.size(); ++f)
+            widths.cell(kFirstFigure + f, row[f], reportColumnAlignment(figureColumns[f]));
+    }
+
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
-    doc->startTable(false);
+    doc->startSizedTable(false, widths);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
     for (int col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
     doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
-    for (int col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
+    for (int col : figureColumns)
         writeHeaderCell(*doc, col);
     doc->endTableRow();
     int pos = 0;
     for (int i : list) {
         const Individual& m = *members.getIndividual(i);
+        const std::vector<std::string> row = figures(m);
         doc->startTableRow();
         writeColumnCell(*doc, std::to_string(++pos), rcol::Position);
         writeColumnCell(*doc, m.displayName(), rcol::Name);
         writeColumnCell(*doc, m.pl.displayName(), rcol::Team);
         doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), 1);
-        writeColumnCell(
-            *doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), rcol::Score);
-        writeColumnCell(*doc, std::to_string(m.plays()), rcol::Games);
-        writeColumnCell(*doc, std::to_string(m.displayTPR()), rcol::Tpr);
-        writeColumnCell(*doc, std::to_string(m.displayActRating()), rcol::Rating);
+        for (size_t f = 0; f < row.size(); ++f)
+            writeColumnCell(*doc, row[f], figureColumns[f]);
         doc->endTableRow();
     }
     doc->endTable();
@@ -347,10 +383,19 @@ void GroupReports::reportAggRanking(const std::string& fn, int rd, const std::st
     else
         ranking = std::make_unique<TeamRanking>(grp, comp.aggRankingLimit);
     ranking->calcRanking(rd, comp.mainorder, -1, comp.aggScoreType);
+    const auto score
+        = [this](const XRankElement& e) { return theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals); };
+    // A row per team can be many: the position and score columns are sized
+    // first.
+    ColumnWidths widths;
+    widths.cell(0, std::to_string(ranking->ranks.size()), reportColumnAlignment(rcol::Position));
+    widths.cell(2, reportColumnHeader(rcol::Score), reportColumnAlignment(rcol::Score));
+    for (int rank : ranking->ranks)
+        widths.cell(2, score(ranking->elements[size_t(rank)]), reportColumnAlignment(rcol::Score));
 
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
-    doc->startTable(false);
+    doc->startSizedTable(false, widths);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
     writeHeaderCell(*doc, rcol::Name);
@@ -361,7 +406,7 @@ void GroupReports::reportAggRanking(const std::string& fn, int rd, const std::st
         doc->startTableRow();
         writeColumnCell(*doc, std::to_string(k + 1), rcol::Position);
         writeColumnCell(*doc, e.name, rcol::Name);
-        writeColumnCell(*doc, theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals), rcol::Score);
+        writeColumnCell(*doc, score(e), rcol::Score);
         doc->endTableRow();
     }
     doc->endTable();
