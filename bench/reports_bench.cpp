@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <malloc.h>
-#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,18 +30,9 @@ namespace fs = std::filesystem;
 
 constexpr int kReportRounds = 5;
 
-// The generated tournament of one size at a time (each holds the
-// process-wide objects).
 GeneratedTournament& tournament(int players)
 {
-    static std::unique_ptr<GeneratedTournament> t;
-    static int madeFor = 0;
-    if (!t || madeFor != players) {
-        t.reset();
-        t = std::make_unique<GeneratedTournament>(players, kReportRounds);
-        madeFor = players;
-    }
-    return *t;
+    return keptTournament(players, kReportRounds);
 }
 
 // A report as the script's `report` command asks for it: its content and
