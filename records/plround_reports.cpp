@@ -197,6 +197,27 @@ std::string poolCaption(int pool)
     return formatText(txt(TXT_REP_POOL), theTools.inttopool(pool));
 }
 
+// The rows of a round's games section in order: game(g, number, newPool)
+// for each game whose result the reports count, numbered from 1 (newPool:
+// the first game or another pool than the game before), then
+// absence(ab, number) for each game-like absence, numbered on.
+template <class OnGame, class OnAbsence>
+void forEachSectionRow(const Plround& round, const OnGame& game, const OnAbsence& absence)
+{
+    int number = 0;
+    int lastPool = 0;
+    for (const auto& g : round.games) {
+        if (!g->countResult(kReportResults))
+            continue;
+        ++number;
+        game(*g, number, number == 1 || g->pool != lastPool);
+        lastPool = g->pool;
+    }
+    for (const auto& ab : round.absences)
+        if (ab->countResult(kReportResults) && ab->isGameAbsence())
+            absence(*ab, ++number);
+}
+
 } // namespace
 
 void Plround::rankForReport()
@@ -229,20 +250,14 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
     const bool amsterdam = c.pairingsyst == SYSTEM_AMSTERDAM;
     const int P = preferredPoolSize;
     const int perPage = c.AmstSubRoundsPerPage;
-    int number = 0;
-    int lastPool = 0;
     int lastSub = 0;
-    for (const auto& g : games) {
-        if (!g->countResult(kReportResults))
-            continue;
-        const bool first = number == 0;
-        ++number;
+    const auto game = [&](const Game& g, int number, bool poolChanged) {
+        const bool first = number == 1;
         if (amsterdam) {
-            const bool poolChanged = first || g->pool != lastPool;
-            if (!first && (poolChanged || g->subround != lastSub)) {
+            if (!first && (poolChanged || g.subround != lastSub)) {
                 doc.emptyTableRow();
-                if (g->subround > 0)
-                    doc.writeEscapeCmd(perPage >= 1 && g->subround % perPage == 0
+                if (g.subround > 0)
+                    doc.writeEscapeCmd(perPage >= 1 && g.subround % perPage == 0
                             ? "f"
                             : "n" + std::to_string(int(std::ceil((extraSpace + 1) * (P / 2 + 1)))));
             }
@@ -251,19 +266,16 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
                         ? "f"
                         : "n" + std::to_string(int(std::ceil((extraSpace + 1) * (group().gamesPerPool(P) + P)))));
                 doc.startTableRow();
-                doc.writeCell(poolCaption(g->pool), kPoolCellWidth, kPoolCellAlignment);
+                doc.writeCell(poolCaption(g.pool), kPoolCellWidth, kPoolCellAlignment);
                 doc.endTableRow();
                 extraSpaceAfterRow(doc, extraSpace);
             }
-            lastPool = g->pool;
-            lastSub = g->subround;
+            lastSub = g.subround;
         }
-        g->report(doc, number, -1, inclGameInfo, inclBoards, -1);
+        g.report(doc, number, -1, inclGameInfo, inclBoards, -1);
         extraSpaceAfterRow(doc, extraSpace);
-    }
-    for (const auto& ab : absences)
-        if (ab->countResult(kReportResults) && ab->isGameAbsence())
-            ab->reportAsGame(doc, ++number, false, -1);
+    };
+    forEachSectionRow(*this, game, [&](const Absence& ab, int number) { ab.reportAsGame(doc, number, false, -1); });
     doc.endTable();
 }
 
@@ -273,21 +285,12 @@ ColumnWidths Plround::gameSectionWidths(bool inclGameInfo, bool inclBoards) cons
     // of games is too long to keep until it ends.
     ColumnWidths widths;
     const bool amsterdam = comp().pairingsyst == SYSTEM_AMSTERDAM;
-    int number = 0;
-    int lastPool = 0;
-    for (const auto& g : games) {
-        if (!g->countResult(kReportResults))
-            continue;
-        const bool first = number == 0;
-        ++number;
-        if (amsterdam && (first || g->pool != lastPool))
-            widths.cell(0, poolCaption(g->pool), kPoolCellAlignment);
-        lastPool = g->pool;
-        g->measureReport(widths, number, inclGameInfo, inclBoards);
-    }
-    for (const auto& ab : absences)
-        if (ab->countResult(kReportResults) && ab->isGameAbsence())
-            ab->measureReportAsGame(widths, ++number);
+    const auto game = [&](const Game& g, int number, bool poolChanged) {
+        if (amsterdam && poolChanged)
+            widths.cell(0, poolCaption(g.pool), kPoolCellAlignment);
+        g.measureReport(widths, number, inclGameInfo, inclBoards);
+    };
+    forEachSectionRow(*this, game, [&](const Absence& ab, int number) { ab.measureReportAsGame(widths, number); });
     return widths;
 }
 
