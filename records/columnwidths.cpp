@@ -25,11 +25,6 @@ void ColumnWidths::cell(size_t col, int length, int alignment)
     m_widest[col] = std::max(m_widest[col], length);
 }
 
-int ColumnWidths::operator[](size_t col) const
-{
-    return col < m_widest.size() ? m_widest[col] : 0;
-}
-
 const std::vector<int>& ColumnWidths::widest() const
 {
     return m_widest;

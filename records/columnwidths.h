@@ -25,9 +25,8 @@ public:
     // centre (3); a writer need not make the other texts to size a table.
     static bool widens(int alignment);
 
-    // The widest text of column col; 0 for a column without one.
-    int operator[](size_t col) const;
-    // Per column from 0; columns beyond its end hold no aligned text.
+    // The widest text of each column from 0; columns beyond its end hold no
+    // aligned text.
     const std::vector<int>& widest() const;
 
 private:
