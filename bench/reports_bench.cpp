@@ -52,6 +52,22 @@ const ReportKind kKinds[] = {
     { "colchart", RC_COLOR_CHART, { { RV_COLOR_CHART_ORDER, 4 } } },
     { "crosstbl", RC_CROSSTABLE, { { RV_CROSSTABLE_ORDER, 3 } } },
     { "progress", RC_PROGRESS, { { RV_PROGRESS_ORDER, 3 }, { RV_PROGRESS_KIND, 1 } } },
+    { "progressrank", RC_PROGRESS, { { RV_PROGRESS_ORDER, 1 }, { RV_PROGRESS_KIND, 0 } } },
+    { "gamesinfo", RC_GAMES, { { RV_GAMES_INFO, 1 }, { RV_GAMES_BOARDS, 1 } } },
+    { "groupgames", RC_GROUP_GAMES, {} },
+    { "players", RC_PLAYERS, {} },
+    { "playersm", RC_PLAYERS, { { RV_PLAYERS_MEMBERS, 1 } } },
+    { "rankcountry", RC_RANKING, { { RV_RANKING_LAYOUT, 0 }, { RV_RANKING_CATEGORY, -1 }, { RV_RANKING_PERIOD, -1 }, { RV_RANKING_GROUPING, 3 } } },
+    { "gamefilefl", RC_GAME_FILE, { { RV_GAME_FILE_FLOATS, 1 } } },
+    { "expround1", RC_ROUND_EXPECTANCY, { { RV_EXPECTANCY_KIND, 1 } } },
+    { "expround2", RC_ROUND_EXPECTANCY, { { RV_EXPECTANCY_KIND, 2 } } },
+    { "aggctry", RC_AGG_RANKING, { { RV_AGG_RANKING_KIND, 1 } } },
+    { "aggteam", RC_AGG_RANKING, { { RV_AGG_RANKING_KIND, 0 } } },
+    { "available", RC_AVAILABLE_PLAYERS, {} },
+    { "allrounds", RC_ALL_ROUNDS, {} },
+    { "history", RC_HISTORY, {} },
+    { "indratings", RC_INDIVIDUAL_RATINGS, {} },
+    { "indscores", RC_INDIVIDUAL_SCORES, {} },
 };
 
 bool writeReport(int players, const ReportKind& kind, const std::string& file)
