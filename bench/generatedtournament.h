@@ -5,6 +5,9 @@
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
 
+#include <memory>
+#include <utility>
+
 // A generated competition of one group of `players` after `rounds` rounds,
 // with the process-wide objects of a quiet benchmark made before it (the
 // competition reads the settings).
@@ -17,3 +20,18 @@ struct GeneratedTournament
     AppObjects app { quietAppOptions() };
     Competition comp;
 };
+
+// A generated tournament kept for the cases that follow, made again only
+// when they ask for another size: one at a time, as each holds the
+// process-wide objects.
+inline GeneratedTournament& keptTournament(int players, int rounds)
+{
+    static std::unique_ptr<GeneratedTournament> kept;
+    static std::pair<int, int> madeFor;
+    if (!kept || madeFor != std::pair { players, rounds }) {
+        kept.reset();
+        kept = std::make_unique<GeneratedTournament>(players, rounds);
+        madeFor = { players, rounds };
+    }
+    return *kept;
+}

@@ -1,11 +1,11 @@
-// Every report script mode writes, on a generated group of 5,000 players
-// after 5 rounds (the largest group the program admits): each is written to
-// a file as `report TYPE round=5` writes it. The cross table and the colour
-// charts have a cell per pair of players, so their files grow with the square
-// of the group; the others with the players. Each case reports the time of a
-// report and, as counters, the size of its file and the memory it took
-// above the generated competition (peak resident set of a child process that
-// writes it once, less the resident set it started with):
+// Every report script mode writes, on a generated group of 1,000 and of
+// 5,000 players (the largest group the program admits) after 5 rounds: each
+// is written to a file as `report TYPE round=5` writes it. The cross table
+// and the colour charts have a cell per pair of players, so their files grow
+// with the square of the group; the others with the players. Each case
+// reports the time of a report and, as counters, the size of its file and the
+// memory it took above the generated competition (peak resident set of a
+// child process that writes it once, less the resident set it started with):
 //   build/release/bench/ovrando_bench --benchmark_filter=Report
 #include "bench/benchapp.h"
 #include "bench/generatedtournament.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReportPlayers = 5000;
 constexpr int kReportRounds = 5;
 
-GeneratedTournament& tournament()
+GeneratedTournament& tournament(int players)
 {
-    static GeneratedTournament t(kReportPlayers, kReportRounds);
-    return t;
+    return keptTournament(players, kReportRounds);
 }
 
 // A report as the script's `report` command asks for it: its content and
@@ -53,14 +52,31 @@ const ReportKind kKinds[] = {
     { "colchart", RC_COLOR_CHART, { { RV_COLOR_CHART_ORDER, 4 } } },
     { "crosstbl", RC_CROSSTABLE, { { RV_CROSSTABLE_ORDER, 3 } } },
     { "progress", RC_PROGRESS, { { RV_PROGRESS_ORDER, 3 }, { RV_PROGRESS_KIND, 1 } } },
+    { "progressrank", RC_PROGRESS, { { RV_PROGRESS_ORDER, 1 }, { RV_PROGRESS_KIND, 0 } } },
+    { "gamesinfo", RC_GAMES, { { RV_GAMES_INFO, 1 }, { RV_GAMES_BOARDS, 1 } } },
+    { "groupgames", RC_GROUP_GAMES, {} },
+    { "players", RC_PLAYERS, {} },
+    { "playersm", RC_PLAYERS, { { RV_PLAYERS_MEMBERS, 1 } } },
+    { "rankcountry", RC_RANKING, { { RV_RANKING_LAYOUT, 0 }, { RV_RANKING_CATEGORY, -1 }, { RV_RANKING_PERIOD, -1 }, { RV_RANKING_GROUPING, 3 } } },
+    { "gamefilefl", RC_GAME_FILE, { { RV_GAME_FILE_FLOATS, 1 } } },
+    { "expround1", RC_ROUND_EXPECTANCY, { { RV_EXPECTANCY_KIND, 1 } } },
+    { "expround2", RC_ROUND_EXPECTANCY, { { RV_EXPECTANCY_KIND, 2 } } },
+    { "aggctry", RC_AGG_RANKING, { { RV_AGG_RANKING_KIND, 1 } } },
+    { "aggteam", RC_AGG_RANKING, { { RV_AGG_RANKING_KIND, 0 } } },
+    { "available", RC_AVAILABLE_PLAYERS, {} },
+    { "allrounds", RC_ALL_ROUNDS, {} },
+    { "history", RC_HISTORY, {} },
+    { "indratings", RC_INDIVIDUAL_RATINGS, {} },
+    { "indscores", RC_INDIVIDUAL_SCORES, {} },
 };
 
-bool writeReport(const ReportKind& kind, const std::string& file)
+bool writeReport(int players, const ReportKind& kind, const std::string& file)
 {
     std::vector<int> values(size_t(reportContentValueCount(kind.content)), 0);
     for (auto [index, value] : kind.values)
         values[size_t(index)] = value;
-    return Reporter::ReportFromConsole(tournament().comp, RD_FILE, kind.content, 0, kReportRounds - 1, file, values);
+    return Reporter::ReportFromConsole(
+        tournament(players).comp, RD_FILE, kind.content, 0, kReportRounds - 1, file, values);
 }
 
 // The resident set in megabytes now.
@@ -78,8 +94,10 @@ double residentMB()
 
 // The memory one report takes above what the process holds: a child writes
 // it once and sends its peak resident set less the one it started with.
+// The child first hands the heap's free pages back, or the report would
+// take them unseen and its figure would depend on what ran before it.
 // -1 when the child failed.
-double reportMemoryMB(const ReportKind& kind, const std::string& file)
+double reportMemoryMB(int players, const ReportKind& kind, const std::string& file)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -87,8 +105,9 @@ double reportMemoryMB(const ReportKind& kind, const std::string& file)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        ::malloc_trim(0);
         const double start = residentMB();
-        const bool written = writeReport(kind, file);
+        const bool written = writeReport(players, kind, file);
         const double extra = peakMB() - start;
         const bool sent = ::write(fds[1], &extra, sizeof extra) == ssize_t(sizeof extra);
         ::_exit(written && sent ? 0 : 1);
@@ -104,22 +123,38 @@ double reportMemoryMB(const ReportKind& kind, const std::string& file)
     return extra;
 }
 
-void BM_Report5000(benchmark::State& state)
+void reportToFile(benchmark::State& state, int players)
 {
     const ReportKind& kind = kKinds[state.range(0)];
     state.SetLabel(kind.name);
     const std::string file
         = (fs::temp_directory_path() / ("report-bench-" + std::to_string(::getpid()) + ".txt")).string();
-    tournament();
-    const double memory = reportMemoryMB(kind, file);
+    tournament(players);
+    const double memory = reportMemoryMB(players, kind, file);
     for (auto _ : state)
-        if (!writeReport(kind, file))
+        if (!writeReport(players, kind, file))
             state.SkipWithError("the report was not written");
     std::error_code ec;
     state.counters["file_MB"] = double(fs::file_size(file, ec)) / (1024.0 * 1024.0);
     state.counters["extra_MB"] = memory;
     fs::remove(file, ec);
 }
-BENCHMARK(BM_Report5000)->DenseRange(0, int(std::size(kKinds)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void kinds(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(0, int(std::size(kKinds)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void BM_Report1000(benchmark::State& state)
+{
+    reportToFile(state, 1000);
+}
+BENCHMARK(BM_Report1000)->Apply(kinds);
+
+void BM_Report5000(benchmark::State& state)
+{
+    reportToFile(state, 5000);
+}
+BENCHMARK(BM_Report5000)->Apply(kinds);
 
 } // namespace

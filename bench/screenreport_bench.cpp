@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,20 +39,13 @@ QApplication& application()
     return app;
 }
 
-// The generated tournament of one size at a time (each holds the
-// process-wide objects).
+// The generated tournament with its last round selected.
 GeneratedTournament& tournament(int players)
 {
-    static std::unique_ptr<GeneratedTournament> t;
-    static int madeFor = 0;
-    if (!t || madeFor != players) {
-        t.reset();
-        t = std::make_unique<GeneratedTournament>(players, kRounds);
-        t->comp.selection.groupItem = 0;
-        t->comp.selection.roundItem = kRounds - 1;
-        madeFor = players;
-    }
-    return *t;
+    GeneratedTournament& t = keptTournament(players, kRounds);
+    t.comp.selection.groupItem = 0;
+    t.comp.selection.roundItem = kRounds - 1;
+    return t;
 }
 
 void toScreen(benchmark::State& state, int content, const std::vector<int>& values)

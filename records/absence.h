@@ -8,6 +8,7 @@
 #include <vector>
 
 struct CompOptions;
+class ColumnWidths;
 class CompScores;
 class Document;
 class Player;
@@ -112,6 +113,9 @@ public:
     // in the opponent's place), the result between or after them as the
     // player card says, then the cells as in report.
     void reportAsGame(Document& doc, int idx, bool history, int pidx) const;
+    // What that row in a game list (no history) gives the list's column
+    // widths.
+    void measureReportAsGame(ColumnWidths& widths, int idx) const;
     // The rating cells of a history row: the external opponent's rating, the
     // bare score and won minus expected, for a rating absence of a player
     // with a start rating; else three empty cells.

@@ -2,6 +2,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "records/absence.h"
+#include "records/columnwidths.h"
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/groupbase.h"
@@ -15,6 +16,14 @@
 #include <cmath>
 
 namespace {
+
+// The external opponent of an absence against one: the chosen one's name,
+// else the reason's text.
+std::string externalOpponent(const CompetitionView& c, int extopponent)
+{
+    const bool chosen = extopponent >= 0 && extopponent < c.nrextopponents();
+    return chosen ? c.extOpponentName(extopponent) : absenceText(ABS_EXTERN);
+}
 
 } // namespace
 
@@ -56,8 +65,7 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
     doc.startTableRow();
     doc.writeIntCell(idx, 3, 2);
     if (reason == ABS_EXTERN) {
-        const bool chosen = extopponent >= 0 && extopponent < c.nrextopponents();
-        const std::string opponent = chosen ? c.extOpponentName(extopponent) : absenceText(ABS_EXTERN);
+        const std::string opponent = externalOpponent(c, extopponent);
         const bool opponentFirst = abscolor > MCOL_WHITE;
         if (opponentFirst)
             Rated::reportDummyLayout(doc, c, history, opponent);
@@ -86,6 +94,39 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
         reportRtgHist(doc);
     plrnd->addRoundDataToHistory(doc, pidx);
     doc.endTableRow();
+}
+
+void Absence::measureReportAsGame(ColumnWidths& widths, int idx) const
+{
+    const CompetitionView& c = pGroup().comp();
+    const bool resultAfter = !c.playerCard().resultBetweenPlayersSet();
+    const auto playerCells = [&](size_t at) {
+        const Player* p = player();
+        return p ? p->measurePlayerLayout(widths, at, false) : Rated::measureDummyLayout(widths, at, c, false, "?");
+    };
+    const auto dummyCells
+        = [&](size_t at, const std::string& capt) { return Rated::measureDummyLayout(widths, at, c, false, capt); };
+    widths.cell(0, std::to_string(idx), 2);
+    // The cell between the sides: the result, or "-" with the result after
+    // the second side.
+    const auto between = [&](size_t at) {
+        if (resultAfter)
+            widths.cell(at, "-", 3);
+        return at + 1;
+    };
+    size_t at = 1;
+    if (reason == ABS_EXTERN) {
+        const std::string opponent = externalOpponent(c, extopponent);
+        if (abscolor > MCOL_WHITE)
+            at = playerCells(between(dummyCells(at, opponent)));
+        else
+            at = dummyCells(between(playerCells(at)), opponent);
+    } else {
+        at = dummyCells(between(playerCells(at)), absreason(true));
+    }
+    if (resultAfter)
+        ++at;
+    measureGameDataCells(widths, at, c, [this](int d) { return absData(d); });
 }
 
 void Absence::reportRtgHist(Document& doc) const

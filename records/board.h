@@ -5,6 +5,7 @@
 #include <string>
 
 struct CompOptions;
+class ColumnWidths;
 class Document;
 class Individual;
 class XmlReader;
@@ -102,6 +103,9 @@ public:
     // the members' cells ("?" for a missing one), the result between or
     // after them as the player card says, and the game-detail cells.
     void report(Document& doc, bool inclGameInfo, bool history) const;
+    // What that row in a game list (no history) gives the list's column
+    // widths.
+    void measureReport(ColumnWidths& widths, bool inclGameInfo) const;
 
     // --- the "Board" element inside the match's "Game"
     void writeBoard(XmlWriter& x, int ofs) const;

@@ -2,6 +2,7 @@
 // and its PGN.
 
 #include "records/board.h"
+#include "records/columnwidths.h"
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/options_event.h"
@@ -39,6 +40,25 @@ void Board::report(Document& doc, bool inclGameInfo, bool history) const
         doc.writeCell(resultText(), 7, 1);
     writeGameDataCells(doc, c, [this](int d) { return gameData(d, nullptr); });
     doc.endTableRow();
+}
+
+void Board::measureReport(ColumnWidths& widths, bool inclGameInfo) const
+{
+    const CompetitionView& c = comp();
+    const auto member = [&](const Rated* r, size_t at) {
+        return r ? r->measurePlayerLayout(widths, at, false)
+                 : Rated::measureDummyLayout(widths, at, c, inclGameInfo, "?");
+    };
+    // The number's places are empty.
+    size_t at = c.pairingsyst == SYSTEM_AMSTERDAM ? 2 : inclGameInfo ? 0 : 1;
+    at = member(whiteRated(), at);
+    const bool between = c.playerCard().resultBetweenPlayersSet();
+    if (!between)
+        widths.cell(at, "-", 3);
+    at = member(blackRated(), at + 1);
+    if (!between)
+        ++at;
+    measureGameDataCells(widths, at, c, [this](int d) { return gameData(d, nullptr); });
 }
 
 void Board::reportPGN(Document& doc, bool withMoves) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lostletters.h"
+#include "records/columnwidths.h"
 
 #include <string>
 
@@ -24,9 +25,12 @@
 // Column widths: a document that lines its columns up makes every column
 // that holds right-aligned or centred cells (numbers, scores, results) as
 // wide as the widest of them, so a position of four digits in a column of
-// three stays under its header; for that it keeps a table's rows until the
-// table ends. Left-aligned cells (names and other texts) keep the width
-// given: a longer text sticks out or, where the competition says so, is cut.
+// three stays under its header. For a table started with startTable it
+// keeps the rows until the table ends and measures them; a table whose
+// rows grow with the players or games is started with startSizedTable and
+// the widths its writer worked out, and written as it comes. Left-aligned
+// cells (names and other texts) keep the width given: a longer text sticks
+// out or, where the competition says so, is cut.
 class Document
 {
 public:
@@ -61,13 +65,16 @@ public:
 
     // Starts a table, with or without borders.
     virtual void startTable(bool border) = 0;
-    // Starts a table whose writer has made every right-aligned or centred
-    // column as wide as its widest cell itself: its rows are written as they
-    // come instead of being kept until the table ends (a table with a cell
-    // per pair of players is too large to keep). The same as startTable in a
-    // document that does not line up columns.
-    virtual void startSizedTable(bool border)
+    // Starts a table whose writer knows how wide its columns get: `widths`
+    // holds the widest right-aligned or centred text of each column that
+    // the table will hold (ColumnWidths). Its rows are written as they come
+    // instead of being kept until the table ends, each aligned cell as wide
+    // as its column's widest text where that is wider than the cell asks
+    // for. The same as startTable in a document that does not line up
+    // columns.
+    virtual void startSizedTable(bool border, const ColumnWidths& widths)
     {
+        (void)widths;
         startTable(border);
     }
     virtual void endTable() = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct CompOptions;
+class ColumnWidths;
 class Document;
 class PairingView;
 class Player;
@@ -243,6 +244,9 @@ public:
     // repRtgInHist in a history, the round's history cells of pidx); with
     // reportBoards a row per board.
     void report(Document& doc, int gidx, int plno, bool inclGameInfo, bool reportBoards, int pidx) const;
+    // What the rows of report in a game list (no player, no history cells)
+    // give the list's column widths.
+    void measureReport(ColumnWidths& widths, int gidx, bool inclGameInfo, bool reportBoards) const;
     // The PGN of the game, or of each of its boards in board order.
     void reportPGN(Document& doc, bool withMoves) const;
 

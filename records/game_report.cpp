@@ -3,6 +3,7 @@
 
 #include "foundation/defaulttexts.h"
 #include "foundation/tools.h"
+#include "records/columnwidths.h"
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/game.h"
@@ -22,6 +23,11 @@ void sideCells(Document& doc, const CompetitionView& c, const Rated* r, bool his
         r->reportPlayerLayout(doc, history);
     else
         Rated::reportDummyLayout(doc, c, history, "?");
+}
+
+size_t measureSideCells(ColumnWidths& widths, size_t at, const CompetitionView& c, const Rated* r, bool history)
+{
+    return r ? r->measurePlayerLayout(widths, at, history) : Rated::measureDummyLayout(widths, at, c, history, "?");
 }
 
 } // namespace
@@ -83,6 +89,33 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
         doc.writeCell("", 3, 2);
         doc.endTableRow();
     }
+}
+
+void Game::measureReport(ColumnWidths& widths, int gidx, bool inclGameInfo, bool reportBoards) const
+{
+    // The row of report's cells, place by place; the rows with the game
+    // information hold no right-aligned or centred text but empty ones.
+    const CompetitionView& c = comp();
+    size_t at = 0;
+    if (c.pairingsyst == SYSTEM_AMSTERDAM) {
+        widths.cell(1, std::to_string(subround + 1), 2);
+        at = 2;
+    } else if (!inclGameInfo) {
+        widths.cell(0, std::to_string(gidx), 2);
+        at = 1;
+    }
+    at = measureSideCells(widths, at, c, whiteRated(), inclGameInfo);
+    if (c.playerCard().resultBetweenPlayersSet()) {
+        at = measureSideCells(widths, at + 1, c, blackRated(), inclGameInfo);
+    } else {
+        widths.cell(at, "-", 3);
+        at = measureSideCells(widths, at + 1, c, blackRated(), inclGameInfo) + 1;
+    }
+    measureGameDataCells(widths, at, c, [this](int d) { return gameData(d, nullptr); });
+
+    if (reportBoards)
+        for (const auto& b : boards)
+            b->measureReport(widths, inclGameInfo);
 }
 
 void Game::reportPGN(Document& doc, bool withMoves) const

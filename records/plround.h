@@ -12,6 +12,7 @@
 
 class Absence;
 class Board;
+class ColumnWidths;
 class CompScores;
 class CompetitionView;
 class Duel;
@@ -384,6 +385,12 @@ public:
     // per absence its game-file text (Absence::absGamefileTxt), with "."
     // withFloats.
     std::string playerGameFileStr(const Player& pl, bool withFloats) const;
+    // The length in characters of playerResultStr and of playerGameFileStr
+    // of every player of the group (by player index), from one pass over
+    // the round's games and absences: what a report needs to size their
+    // columns before it writes them.
+    std::vector<int> playerResultLengths() const;
+    std::vector<int> playerGameFileLengths(bool withFloats) const;
     // --- report sections (plround_reports.cpp)
     // The games section of a round report: the standings of the rounds
     // before first when the player card shows figures of the standings (and
@@ -448,6 +455,12 @@ private:
     // the standings, with the accelerations.
     void rankForReport();
     static void extraSpaceAfterRow(Document& doc, double extraSpace);
+    // The column widths of the games section of reportgames.
+    ColumnWidths gameSectionWidths(bool inclGameInfo, bool inclBoards) const;
+    // One entry of a player's game file: his side of a game (white or not),
+    // an absence.
+    std::string gameFileEntry(const Game& gm, bool white, bool withFloats) const;
+    static std::string gameFileEntry(const Absence& ab, bool withFloats);
     // Quicksort of the games or the absences (swap exchanges two of them)
     // from first to last of count by rdcmp(crit); splitRange is its
     // partition step and returns the pivot's final place.

@@ -3,8 +3,10 @@
 #include "foundation/datetime.h"
 #include "foundation/picturewrapper.h"
 
+#include <cstddef>
 #include <string>
 
+class ColumnWidths;
 class CompScores;
 class CompetitionView;
 class Document;
@@ -96,6 +98,12 @@ public:
     // one cell (20, left); otherwise capt in the card's name columns and
     // empty cells of the card's widths elsewhere.
     static void reportDummyLayout(Document& doc, const CompetitionView& comp, bool history, const std::string& capt);
+    // What the cells of reportPlayerLayout and reportDummyLayout, written
+    // from column `at` of their row, give a table's widths; the column after
+    // them.
+    size_t measurePlayerLayout(ColumnWidths& widths, size_t at, bool history) const;
+    static size_t measureDummyLayout(
+        ColumnWidths& widths, size_t at, const CompetitionView& comp, bool history, const std::string& capt);
 
     // plainScore(cs) * 100 / plays(cs); the competition's zeroGamesPerc
     // without games.

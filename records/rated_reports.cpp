@@ -1,6 +1,7 @@
 // The participant's share of report rows: his cells by the competition's
 // player card.
 
+#include "records/columnwidths.h"
 #include "records/competitionview.h"
 #include "records/document.h"
 #include "records/playercardview.h"
@@ -38,4 +39,28 @@ void Rated::reportDummyLayout(Document& doc, const CompetitionView& comp, bool h
     for (int col = 0; col < card.getColCount(); ++col)
         doc.writeCell(
             card.isNameCol(col) ? capt : std::string(), std::abs(card.getColPos(col)), card.getColAlignment(col));
+}
+
+size_t Rated::measurePlayerLayout(ColumnWidths& widths, size_t at, bool history) const
+{
+    if (history)
+        return at + 1; // the name, left-aligned
+    const PlayerCardView& card = comp().playerCard();
+    const PlayerColumnText text = [this](int type) { return playerLayoutColumn(type, 1); };
+    for (int col = 0; col < card.getColCount(); ++col)
+        if (ColumnWidths::widens(card.getColAlignment(col)))
+            widths.cell(at + size_t(col), card.getPlayerCol(text, col), card.getColAlignment(col));
+    return at + size_t(card.getColCount());
+}
+
+size_t Rated::measureDummyLayout(
+    ColumnWidths& widths, size_t at, const CompetitionView& comp, bool history, const std::string& capt)
+{
+    if (history)
+        return at + 1;
+    const PlayerCardView& card = comp.playerCard();
+    for (int col = 0; col < card.getColCount(); ++col)
+        if (card.isNameCol(col))
+            widths.cell(at + size_t(col), capt, card.getColAlignment(col));
+    return at + size_t(card.getColCount());
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/columntables.h"
 #include "foundation/rankcolumns.h"
+#include "records/columnwidths.h"
 #include "records/compoptions.h"
 #include "records/document.h"
 
@@ -30,6 +31,20 @@ void writeGameDataCells(Document& doc, const CompOptions& c, const std::function
         const int w = reportWidth(REPWIDTH_GD, d);
         doc.writeCell(text(d), std::abs(w), w < 0 ? 1 : 2);
     }
+}
+
+size_t measureGameDataCells(
+    ColumnWidths& widths, size_t at, const CompOptions& c, const std::function<std::string(int)>& text)
+{
+    for (int d : { c.gameData1, c.gameData2, c.gameData3 }) {
+        if (d == 0)
+            continue;
+        const int alignment = reportWidth(REPWIDTH_GD, d) < 0 ? 1 : 2;
+        if (ColumnWidths::widens(alignment))
+            widths.cell(at, text(d), alignment);
+        ++at;
+    }
+    return at;
 }
 
 void writeRatingHistoryCells(Document& doc, const std::string& rating, const std::string& score, const std::string& wwe)

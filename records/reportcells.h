@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
+class ColumnWidths;
 struct CompOptions;
 class Document;
 
@@ -25,6 +27,10 @@ GameListCaptions& gameListCaptions();
 // unless that width is negative. A column number outside the table gives an
 // empty cell of width 0.
 void writeGameDataCells(Document& doc, const CompOptions& c, const std::function<std::string(int)>& text);
+// What those cells, written from column `at` of their row, give a table's
+// widths; the column after them.
+size_t measureGameDataCells(
+    ColumnWidths& widths, size_t at, const CompOptions& c, const std::function<std::string(int)>& text);
 
 // The three rating cells of a history row, right-aligned, with the report
 // widths of the standings columns "Start rating", "Bare score" and

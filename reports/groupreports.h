@@ -85,13 +85,19 @@ public:
         int alignment = 2;
         std::function<std::string(int)> cell;
     };
+    // The length in characters of every player's cell (by player index) in
+    // round r of a player x round table.
+    using RoundLengths = std::function<std::vector<int>(int)>;
     // A player x round table for rounds 0..rd: a header row ("Pos", "Name",
     // the extra headers, the round numbers 1..rd+1), then for each position
     // of the list order (CompGroup::getPlayerPos) the player admitted by
     // allPlayers or Player::useInCalc(no layout, rd, no filters): running
     // number from 1, display name, extra cells, cellFn for rounds 0..rd.
+    // The table is sized before its rows are written: each round's column is
+    // as wide as its widest cell, which roundLengths gives where a cell
+    // costs a pass over the round (empty: every cell is made twice).
     void reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
-        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras);
+        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras, const RoundLengths& roundLengths = {});
     // A player x player table with the rows as above (admission with opt)
     // and a cell per admitted opponent in row order. The header rows follow
     // the competition's matrixheader: 0 running numbers, 1 initials, 3
@@ -174,6 +180,9 @@ public:
     // The cell of player pl in round rd of the expectancy by round by the
     // group's rptyp.
     std::string reportExpectancyByRoundCell(int pl, int rd) const;
+    // The length of every player's cell of round rd (by player index), from
+    // one pass over the round.
+    std::vector<int> expectancyByRoundLengths(int rd) const;
     // n rated games with the score w against the expected score we of a
     // player with K-factor k: "." when n is 0; for etype 1 the rating change
     // k * (w - we) ("%5.1f"), for 2 w - we ("%5.2f"), else "*".
@@ -198,6 +207,10 @@ private:
     void checkRounds(int rd);
     // The players a matrix lists, in the list order.
     std::vector<int> matrixPlayers(int rd, int order, bool allPlayers, int opt) const;
+    // The width of the running numbers 1..rows under "Pos".
+    static int positionWidth(size_t rows);
+    // The extra columns as wide as their headers and the cells of pls.
+    static std::vector<ExtraColumn> sizedExtras(const std::vector<ExtraColumn>& extras, const std::vector<int>& pls);
     // The running number k + 1 in a column posWidth wide, the display name
     // and the extra cells.
     void writeRowStart(Document& doc, int k, int pl, int posWidth, const std::vector<ExtraColumn>& extras) const;

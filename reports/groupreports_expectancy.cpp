@@ -1,6 +1,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/defaulttexts.h"
+#include "foundation/encodings.h"
 #include "records/absence.h"
 #include "records/document.h"
 #include "records/game.h"
@@ -67,6 +68,33 @@ std::pair<std::string, std::string> expectancyRoundNameDate(const CompGroup& grp
     return { r.roundName(), r.dateString() };
 }
 
+// A player's rated games of a round summed up: n of them, w points
+// against the expected we.
+struct ExpectancySum
+{
+    int n = 0;
+    double w = 0;
+    double we = 0;
+};
+
+// What side `white` of g adds to its player's sum (a game that counts for
+// his rating).
+void addGame(ExpectancySum& sum, const Game& g, bool white)
+{
+    const auto [whitePoints, blackPoints] = expectancyPoints(g.reslt);
+    ++sum.n;
+    sum.w += white ? whitePoints : blackPoints;
+    sum.we += white ? g.whiteExpectancy(3) : g.blackExpectancy(3);
+}
+
+// What a rated game against an external opponent adds.
+void addAbsence(ExpectancySum& sum, const Absence& a)
+{
+    ++sum.n;
+    sum.w += externalPoints(a.extresult);
+    sum.we += a.playerExpectancy(3);
+}
+
 } // namespace
 
 std::string GroupReports::reportExpectancyText(int etype, int n, double w, double we, double k)
@@ -86,31 +114,45 @@ std::string GroupReports::reportExpectancyByRoundCell(int pl, int rd) const
         return ".";
     const Player& p = *grp.players[size_t(pl)];
     const Plround& round = *grp.rounds[size_t(rd)];
-    int n = 0;
-    double w = 0;
-    double we = 0;
+    ExpectancySum sum;
     if (p.startRating() > 0) {
         for (const auto& g : round.games) {
-            const auto [white, black] = expectancyPoints(g->reslt);
-            if (g->whitenr == pl && g->isWhiteRatingGame()) {
-                ++n;
-                w += white;
-                we += g->whiteExpectancy(3);
-            }
-            if (g->blacknr == pl && g->isBlackRatingGame()) {
-                ++n;
-                w += black;
-                we += g->blackExpectancy(3);
-            }
+            if (g->whitenr == pl && g->isWhiteRatingGame())
+                addGame(sum, *g, true);
+            if (g->blacknr == pl && g->isBlackRatingGame())
+                addGame(sum, *g, false);
         }
         for (const auto& a : round.absences)
-            if (a->playernr == pl && a->isRatingAbsence()) {
-                ++n;
-                w += externalPoints(a->extresult);
-                we += a->playerExpectancy(3);
-            }
+            if (a->playernr == pl && a->isRatingAbsence())
+                addAbsence(sum, *a);
     }
-    return reportExpectancyText(grp.rptyp, n, w, we, p.kfactor());
+    return reportExpectancyText(grp.rptyp, sum.n, sum.w, sum.we, p.kfactor());
+}
+
+std::vector<int> GroupReports::expectancyByRoundLengths(int rd) const
+{
+    // The sums of every player from one pass over the round, in the order
+    // the cell adds them up, so that each text comes out as its cell's.
+    const size_t n = grp.players.size();
+    std::vector<ExpectancySum> sums(n);
+    const Plround& round = *grp.rounds[size_t(rd)];
+    const auto rated = [&](int pl) { return pl >= 0 && size_t(pl) < n && grp.players[size_t(pl)]->startRating() > 0; };
+    for (const auto& g : round.games) {
+        if (rated(g->whitenr) && g->isWhiteRatingGame())
+            addGame(sums[size_t(g->whitenr)], *g, true);
+        if (rated(g->blacknr) && g->isBlackRatingGame())
+            addGame(sums[size_t(g->blacknr)], *g, false);
+    }
+    for (const auto& a : round.absences)
+        if (rated(a->playernr) && a->isRatingAbsence())
+            addAbsence(sums[size_t(a->playernr)], *a);
+    std::vector<int> lengths(n);
+    for (size_t pl = 0; pl < n; ++pl) {
+        const ExpectancySum& sum = sums[pl];
+        lengths[pl] = static_cast<int>(
+            utf8Length(reportExpectancyText(grp.rptyp, sum.n, sum.w, sum.we, grp.players[pl]->kfactor())));
+    }
+    return lengths;
 }
 
 void GroupReports::reportExpectancyByRound(
@@ -123,7 +165,8 @@ void GroupReports::reportExpectancyByRound(
     auto [name, date] = expectancyRoundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_EXPECTANCY_ROUND), name, date));
     reportPlayerRoundMatrix(
-        *doc, rd, 3, false, [this](int pl, int r) { return reportExpectancyByRoundCell(pl, r); }, 5, 2, {});
+        *doc, rd, 3, false, [this](int pl, int r) { return reportExpectancyByRoundCell(pl, r); }, 5, 2, {},
+        [this](int r) { return expectancyByRoundLengths(r); });
     doc->close();
 }
 

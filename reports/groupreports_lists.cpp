@@ -63,36 +63,56 @@ int chartCellLength(const std::string& s)
 void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, int docType, bool inclIndividuals)
 {
     const PlayerListLayout& layout = comp.plListLayout;
+    // The players listed: the "Nr." column counts them.
+    std::vector<const Player*> listed;
+    for (const auto& pl : grp.players)
+        if (pl->useInCalc(nullptr, -1, -1, -1, -1, 0))
+            listed.push_back(pl.get());
+    const auto ownText = [](const Rated& r) { return [&r](int type) { return r.playerColumn(type, 1); }; };
+    const auto playerText = [&listed](size_t k) -> PlayerColumnText {
+        return [&listed, k](int type) {
+            return type == kNumberColumn ? std::to_string(k + 1) : listed[k]->playerColumn(type, 1);
+        };
+    };
+
+    // A row per player is too much to keep until the table ends: the
+    // columns are sized first, from the texts of their right-aligned cells.
+    ColumnWidths widths;
+    const auto measure = [&](const PlayerColumnText& text) {
+        for (int col = 0; col < layout.getColCount(); ++col)
+            if (ColumnWidths::widens(layout.getColAlignment(col)))
+                widths.cell(size_t(col), layout.getPlayerCol(text, col), layout.getColAlignment(col));
+    };
+    for (int col = 0; col < layout.getColCount(); ++col)
+        widths.cell(size_t(col), layout.getColumn(col), layout.getColAlignment(col));
+    for (size_t k = 0; k < listed.size(); ++k) {
+        measure(playerText(k));
+        if (inclIndividuals)
+            for (const auto& member : listed[k]->individuals)
+                measure(ownText(*member));
+    }
+
     auto doc = createReportDocument(fn, docType, sep, &comp);
     doc->writeline(comp.name + " - " + comp.site + " - " + grp.groupName);
-    doc->startTable(false);
+    doc->startSizedTable(false, widths);
     doc->startTableRow();
     for (int col = 0; col < layout.getColCount(); ++col)
         doc->writeCell(layout.getColumn(col), std::abs(layout.getColPos(col)), layout.getColAlignment(col));
     doc->endTableRow();
-    int written = 0;
-    for (const auto& pl : grp.players) {
-        if (!pl->useInCalc(nullptr, -1, -1, -1, -1, 0))
-            continue;
-        ++written;
+    const auto writeRow = [&](const PlayerColumnText& text) {
         doc->startTableRow();
-        const PlayerColumnText text = [&pl, written](int type) {
-            return type == kNumberColumn ? std::to_string(written) : pl->playerColumn(type, 1);
-        };
         for (int col = 0; col < layout.getColCount(); ++col)
             doc->writeCell(
                 layout.getPlayerCol(text, col), std::abs(layout.getColPos(col)), layout.getColAlignment(col));
         doc->endTableRow();
-        if (!inclIndividuals || pl->individuals.empty())
+    };
+    for (size_t k = 0; k < listed.size(); ++k) {
+        writeRow(playerText(k));
+        const Player& pl = *listed[k];
+        if (!inclIndividuals || pl.individuals.empty())
             continue;
-        for (const auto& member : pl->individuals) {
-            const PlayerColumnText own = [&member](int type) { return member->playerColumn(type, 1); };
-            doc->startTableRow();
-            for (int col = 0; col < layout.getColCount(); ++col)
-                doc->writeCell(
-                    layout.getPlayerCol(own, col), std::abs(layout.getColPos(col)), layout.getColAlignment(col));
-            doc->endTableRow();
-        }
+        for (const auto& member : pl.individuals)
+            writeRow(ownText(*member));
         doc->startTableRow();
         for (int col = 0; col < layout.getColCount(); ++col)
             doc->writeCell("", std::abs(layout.getColPos(col)), 1);

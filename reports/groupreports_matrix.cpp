@@ -97,23 +97,64 @@ void GroupReports::writeRowStart(
         doc.writeCell(e.cell ? e.cell(pl) : std::string(), e.width, e.alignment);
 }
 
-void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
-    int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras)
+int GroupReports::positionWidth(size_t rows)
 {
-    doc.startTable(true);
-    doc.startTableRow();
-    const int posWidth = reportColumnWidth(rcol::Position);
-    writeHeaderStart(doc, posWidth, extras);
-    for (int r = 0; r <= rd; ++r)
-        doc.writeCell(std::to_string(r + 1), cellWidth, cellAlign);
-    doc.endTableRow();
+    const int align = reportColumnAlignment(rcol::Position);
+    return widthFor(widthFor(reportColumnWidth(rcol::Position), align, reportColumnHeader(rcol::Position)), align,
+        std::to_string(rows));
+}
+
+std::vector<GroupReports::ExtraColumn> GroupReports::sizedExtras(
+    const std::vector<ExtraColumn>& extras, const std::vector<int>& pls)
+{
+    std::vector<ExtraColumn> sized = extras;
+    for (ExtraColumn& e : sized) {
+        e.width = widthFor(e.width, e.alignment, e.header);
+        if (e.cell)
+            for (int pl : pls)
+                e.width = widthFor(e.width, e.alignment, e.cell(pl));
+    }
+    return sized;
+}
+
+void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
+    int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras, const RoundLengths& roundLengths)
+{
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, 0);
+    // A row per player is too much to keep until the table ends, so the
+    // columns are sized here: the running numbers, the extra columns, and
+    // each round's number and cells.
+    const int posWidth = positionWidth(pls.size());
+    const std::vector<ExtraColumn> sized = sizedExtras(extras, pls);
+    std::vector<int> roundWidths;
+    for (int r = 0; r <= rd; ++r) {
+        int width = widthFor(cellWidth, cellAlign, std::to_string(r + 1));
+        if (ColumnWidths::widens(cellAlign)) {
+            if (roundLengths) {
+                const std::vector<int> lengths = roundLengths(r);
+                for (int pl : pls)
+                    if (size_t(pl) < lengths.size())
+                        width = std::max(width, lengths[size_t(pl)]);
+            } else {
+                for (int pl : pls)
+                    width = widthFor(width, cellAlign, cellFn(pl, r));
+            }
+        }
+        roundWidths.push_back(width);
+    }
+
+    doc.startSizedTable(true, {});
+    doc.startTableRow();
+    writeHeaderStart(doc, posWidth, sized);
+    for (int r = 0; r <= rd; ++r)
+        doc.writeCell(std::to_string(r + 1), roundWidths[size_t(r)], cellAlign);
+    doc.endTableRow();
     startSteps(int(pls.size()));
     for (size_t k = 0; k < pls.size(); ++k) {
         doc.startTableRow();
-        writeRowStart(doc, int(k), pls[k], posWidth, extras);
+        writeRowStart(doc, int(k), pls[k], posWidth, sized);
         for (int r = 0; r <= rd; ++r)
-            doc.writeCell(cellFn(pls[k], r), cellWidth, cellAlign);
+            doc.writeCell(cellFn(pls[k], r), roundWidths[size_t(r)], cellAlign);
         doc.endTableRow();
         step(int(k + 1));
     }
@@ -144,22 +185,13 @@ void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bo
     // so the columns are sized here: the running numbers, the extra columns
     // and the opponents' headers each widen their column; the opponents'
     // cells are cellWidth wide, the caller's widest cell.
-    const int posAlign = reportColumnAlignment(rcol::Position);
-    const int posWidth
-        = widthFor(widthFor(reportColumnWidth(rcol::Position), posAlign, reportColumnHeader(rcol::Position)), posAlign,
-            std::to_string(pls.size()));
-    std::vector<ExtraColumn> sized = extras;
-    for (ExtraColumn& e : sized) {
-        e.width = widthFor(e.width, e.alignment, e.header);
-        if (e.cell)
-            for (int pl : pls)
-                e.width = widthFor(e.width, e.alignment, e.cell(pl));
-    }
+    const int posWidth = positionWidth(pls.size());
+    const std::vector<ExtraColumn> sized = sizedExtras(extras, pls);
     for (const std::vector<std::string>* row : { &heads, &secondHeads })
         for (const std::string& head : *row)
             cellWidth = widthFor(cellWidth, cellAlign, head);
 
-    doc.startSizedTable(true);
+    doc.startSizedTable(true, {});
     doc.startTableRow();
     writeHeaderStart(doc, posWidth, sized);
     for (const std::string& head : heads)
@@ -246,7 +278,8 @@ void GroupReports::reportGameFile(const std::string& fn, int rd, const std::stri
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_GAME_FILE), name, date));
     reportPlayerRoundMatrix(
-        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {});
+        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {},
+        [this, floats](int r) { return grp.rounds[size_t(r)]->playerGameFileLengths(floats); });
     doc->close();
 }
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,35 +160,53 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
 
 void GroupReports::reportAvailablePlayers(const std::string& fn, const std::string& sep, int docType, int rd)
 {
-    auto doc = createReportDocument(fn, docType, sep, &comp);
-    reportTitle(*doc);
-    doc->startTable(true);
-    doc->startTableRow();
-    // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
-    doc->writeCell(columnEntry(ABBR_PLC, 0, std::string()), 3, 2);
-    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
-    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
-    doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, 2);
-    doc->writeCell(reportColumnHeader(rcol::PairingAllocBye), reportColumnWidth(rcol::PairingAllocBye),
-        reportColumnAlignment(rcol::PairingAllocBye));
-    doc->endTableRow();
+    // The players available in the round, with their byes.
+    std::vector<std::pair<int, int>> available;
     if (rd >= 0) {
         Pairings pt(grp, PairingOptions(), nullptr, false, rd);
-        int written = 0;
-        for (int pl = 0; pl < grp.nrplayers(); ++pl) {
-            if (pt.avail(pl) != playinfo::available)
-                continue;
-            const Player& p = *grp.players[size_t(pl)];
-            doc->startTableRow();
-            doc->writeIntCell(++written, 3, 2);
-            doc->writeCell(p.displayName(), 20, 1);
-            doc->writeCell(p.playerId, 8, 1);
-            doc->writeIntCell(p.startRating(), 6, 2);
-            doc->writeIntCell(pt.pi[size_t(pl)].byecount, reportColumnWidth(rcol::PairingAllocBye),
-                reportColumnAlignment(rcol::PairingAllocBye));
-            doc->endTableRow();
-        }
+        for (int pl = 0; pl < grp.nrplayers(); ++pl)
+            if (pt.avail(pl) == playinfo::available)
+                available.emplace_back(pl, pt.pi[size_t(pl)].byecount);
         pt.close();
+    }
+    const int byeWidth = reportColumnWidth(rcol::PairingAllocBye);
+    const int byeAlignment = reportColumnAlignment(rcol::PairingAllocBye);
+    // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
+    const std::string numberHeader = columnEntry(ABBR_PLC, 0, std::string());
+    const std::string ratingHeader = columnEntry(ABBR_PLC, 14, std::string());
+    const std::string byeHeader = reportColumnHeader(rcol::PairingAllocBye);
+    // The columns of numbers are sized first, so that the rows need not be
+    // kept until the table ends.
+    ColumnWidths widths;
+    widths.cell(0, numberHeader, 2);
+    widths.cell(0, std::to_string(available.size()), 2);
+    widths.cell(3, ratingHeader, 2);
+    widths.cell(4, byeHeader, byeAlignment);
+    for (const auto& [pl, byes] : available) {
+        widths.cell(3, std::to_string(grp.players[size_t(pl)]->startRating()), 2);
+        widths.cell(4, std::to_string(byes), byeAlignment);
+    }
+
+    auto doc = createReportDocument(fn, docType, sep, &comp);
+    reportTitle(*doc);
+    doc->startSizedTable(true, widths);
+    doc->startTableRow();
+    doc->writeCell(numberHeader, 3, 2);
+    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
+    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
+    doc->writeCell(ratingHeader, 6, 2);
+    doc->writeCell(byeHeader, byeWidth, byeAlignment);
+    doc->endTableRow();
+    int written = 0;
+    for (const auto& [pl, byes] : available) {
+        const Player& p = *grp.players[size_t(pl)];
+        doc->startTableRow();
+        doc->writeIntCell(++written, 3, 2);
+        doc->writeCell(p.displayName(), 20, 1);
+        doc->writeCell(p.playerId, 8, 1);
+        doc->writeIntCell(p.startRating(), 6, 2);
+        doc->writeIntCell(byes, byeWidth, byeAlignment);
+        doc->endTableRow();
     }
     doc->endTable();
     doc->close();
@@ -234,7 +253,7 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     int written = 0;
     for (size_t k = 0; k < groups.size(); ++k) {
         doc->writeline(formatText(txt(TXT_REP_SCOREGROUP), int(k + 1), grp.players[size_t(groups[k][0])]->score));
-        doc->startSizedTable(false);
+        doc->startSizedTable(false, {});
         for (int pl : groups[k]) {
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();

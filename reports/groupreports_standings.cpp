@@ -6,15 +6,18 @@
 #include "foundation/rankcolumns.h"
 #include "foundation/settings.h"
 #include "foundation/tools.h"
+#include "records/columnwidths.h"
 #include "records/document.h"
 #include "records/individual.h"
 #include "records/indpointers.h"
+#include "records/plround.h"
 #include "reports/documentfactory.h"
 #include "reports/groupreports.h"
 #include "reports/reportcolumns.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -150,7 +153,74 @@ void GroupReports::writeRankingTable(
         if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
             columns.push_back(layout.fields[size_t(pos)]);
 
-    doc.startTable(false);
+    // The players listed, in standings order, and the position of the first.
+    std::vector<int> listed;
+    int firstPosition = 0;
+    int k = 0;
+    for (int pl : grp.ranking) {
+        if (pl < 0 || pl >= grp.nrplayers())
+            continue;
+        if (!grp.players[size_t(pl)]->useInCalc(&layout, rd, cat, team, ctry, 0))
+            continue;
+        if (k >= first && k <= last) {
+            if (listed.empty())
+                firstPosition = k + 1;
+            listed.push_back(pl);
+        }
+        ++k;
+    }
+
+    // A row per listed player is too much to keep until the table ends, so
+    // its columns are sized first and the rows written as they come.
+    ColumnWidths widths;
+    size_t at = 0; // the place of a cell in its row
+    for (int col : columns) {
+        if (col == rcol::Results || col == rcol::GameList) {
+            for (int r : rounds)
+                widths.cell(at++, std::to_string(r + 1), reportColumnAlignment(col));
+        } else if (col == rcol::Criteria) {
+            for (int c : critColumns)
+                widths.cell(at++, reportColumnHeader(c), reportColumnAlignment(c));
+        } else {
+            widths.cell(at++, reportColumnHeader(col), reportColumnAlignment(col));
+        }
+    }
+    at = 0;
+    for (int col : columns) {
+        const int alignment = reportColumnAlignment(col);
+        if (col == rcol::Results || col == rcol::GameList) {
+            // A round's texts of every player come from one pass over its
+            // games: a text per player would go over them all again.
+            for (int r : rounds) {
+                const Plround& round = *grp.rounds[size_t(r)];
+                if (ColumnWidths::widens(alignment)) {
+                    const std::vector<int> lengths
+                        = col == rcol::Results ? round.playerResultLengths() : round.playerGameFileLengths(false);
+                    for (int pl : listed)
+                        widths.cell(at, lengths[size_t(pl)], alignment);
+                }
+                ++at;
+            }
+        } else if (col == rcol::Criteria) {
+            for (int pl : listed) {
+                std::vector<std::string> values = splitValues(grp.players[size_t(pl)]->rankingColumn(col, 1));
+                for (size_t i = 0; i < critColumns.size(); ++i)
+                    widths.cell(at + i, valueAt(values, i), reportColumnAlignment(critColumns[i]));
+            }
+            at += critColumns.size();
+        } else if (col == rcol::Position) {
+            if (!listed.empty())
+                widths.cell(at, std::to_string(firstPosition + int(listed.size()) - 1), alignment);
+            ++at;
+        } else {
+            if (ColumnWidths::widens(alignment))
+                for (int pl : listed)
+                    widths.cell(at, grp.players[size_t(pl)]->rankingColumn(col, 1), alignment);
+            ++at;
+        }
+    }
+
+    doc.startSizedTable(false, widths);
     doc.startTableRow();
     for (int col : columns) {
         if (col == rcol::Results || col == rcol::GameList) {
@@ -165,33 +235,27 @@ void GroupReports::writeRankingTable(
     }
     doc.endTableRow();
 
-    int k = 0;
-    for (int pl : grp.ranking) {
-        if (pl < 0 || pl >= grp.nrplayers())
-            continue;
+    int position = firstPosition;
+    for (int pl : listed) {
         const Player& p = *grp.players[size_t(pl)];
-        if (!p.useInCalc(&layout, rd, cat, team, ctry, 0))
-            continue;
-        if (k >= first && k <= last) {
-            doc.startTableRow();
-            for (int col : columns) {
-                if (col == rcol::Position) {
-                    writeColumnCell(doc, std::to_string(k + 1), col);
-                } else if (col == rcol::Results || col == rcol::GameList) {
-                    std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
-                    for (size_t i = 0; i < rounds.size(); ++i)
-                        writeColumnCell(doc, valueAt(values, i), col);
-                } else if (col == rcol::Criteria) {
-                    std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
-                    for (size_t i = 0; i < critColumns.size(); ++i)
-                        writeColumnCell(doc, valueAt(values, i), critColumns[i]);
-                } else {
-                    writeColumnCell(doc, p.rankingColumn(col, 1), col);
-                }
+        doc.startTableRow();
+        for (int col : columns) {
+            if (col == rcol::Position) {
+                writeColumnCell(doc, std::to_string(position), col);
+            } else if (col == rcol::Results || col == rcol::GameList) {
+                std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
+                for (size_t i = 0; i < rounds.size(); ++i)
+                    writeColumnCell(doc, valueAt(values, i), col);
+            } else if (col == rcol::Criteria) {
+                std::vector<std::string> values = splitValues(p.rankingColumn(col, 1));
+                for (size_t i = 0; i < critColumns.size(); ++i)
+                    writeColumnCell(doc, valueAt(values, i), critColumns[i]);
+            } else {
+                writeColumnCell(doc, p.rankingColumn(col, 1), col);
             }
-            doc.endTableRow();
         }
-        ++k;
+        doc.endTableRow();
+        ++position;
     }
     doc.endTable();
     doc.writeBreak();
@@ -204,7 +268,28 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
     grp.calcranking(rd, {}, comp.mainorder, -1);
     grp.assignIndividualNumbers(0);
     static const int figureColumns[] = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
-    doc->startTable(false);
+    // A member's number and figures, in the order of their columns.
+    const auto figures = [](const Individual& m) {
+        char points[32];
+        std::snprintf(points, sizeof points, "%4.1f", m.ratingPoints);
+        return std::vector<std::string> { std::to_string(m.reportIndex + 1), points, std::to_string(m.ratinggames),
+            std::to_string(m.startRating()), std::to_string(m.displayTPR()), std::to_string(m.displayActRating()) };
+    };
+    // The members of every team are too many to keep until the table ends:
+    // the number and figure columns are sized first.
+    ColumnWidths widths;
+    const auto measureFigures = [&](const std::vector<std::string>& row) {
+        widths.cell(0, row[0], reportColumnAlignment(rcol::PlayerNumber));
+        for (size_t i = 0; i < std::size(figureColumns); ++i)
+            widths.cell(2 + i, row[1 + i], reportColumnAlignment(figureColumns[i]));
+    };
+    for (size_t i = 0; i < std::size(figureColumns); ++i)
+        widths.cell(2 + i, reportColumnHeader(figureColumns[i]), reportColumnAlignment(figureColumns[i]));
+    for (const auto& team : grp.players)
+        for (const auto& m : team->individuals)
+            measureFigures(figures(*m));
+
+    doc->startSizedTable(false, widths);
     for (const auto& team : grp.players) {
         doc->startTableRow();
         writeColumnCell(*doc, "", rcol::PlayerNumber);
@@ -213,16 +298,12 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
             writeHeaderCell(*doc, col);
         doc->endTableRow();
         for (const auto& m : team->individuals) {
-            char points[32];
-            std::snprintf(points, sizeof points, "%4.1f", m->ratingPoints);
+            const std::vector<std::string> row = figures(*m);
             doc->startTableRow();
-            writeColumnCell(*doc, std::to_string(m->reportIndex + 1), rcol::PlayerNumber);
+            writeColumnCell(*doc, row[0], rcol::PlayerNumber);
             writeColumnCell(*doc, m->displayName(), rcol::Name);
-            writeColumnCell(*doc, points, rcol::BareScore);
-            writeColumnCell(*doc, std::to_string(m->ratinggames), rcol::Games);
-            writeColumnCell(*doc, std::to_string(m->startRating()), rcol::StartRating);
-            writeColumnCell(*doc, std::to_string(m->displayTPR()), rcol::Tpr);
-            writeColumnCell(*doc, std::to_string(m->displayActRating()), rcol::Rating);
+            for (size_t i = 0; i < std::size(figureColumns); ++i)
+                writeColumnCell(*doc, row[1 + i], figureColumns[i]);
             doc->endTableRow();
         }
         doc->startTableRow();
@@ -246,30 +327,48 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     if (!list.empty())
         grp.qsort(list, 0, int(list.size()) - 1, SORT_MEMBERS_BY_SCORE, 0);
 
+    // The figures of a member after his position, name, team and number.
+    static const int figureColumns[] = { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating };
+    const auto figures = [this](const Individual& m) {
+        return std::vector<std::string> { theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals),
+            std::to_string(m.plays()), std::to_string(m.displayTPR()), std::to_string(m.displayActRating()) };
+    };
+    // A row per member is too much to keep until the table ends: the
+    // position and figure columns are sized first (the number is
+    // left-aligned).
+    constexpr size_t kFirstFigure = 4;
+    ColumnWidths widths;
+    widths.cell(0, std::to_string(list.size()), reportColumnAlignment(rcol::Position));
+    for (size_t i = 0; i < std::size(figureColumns); ++i)
+        widths.cell(kFirstFigure + i, reportColumnHeader(figureColumns[i]), reportColumnAlignment(figureColumns[i]));
+    for (int i : list) {
+        const std::vector<std::string> row = figures(*members.getIndividual(i));
+        for (size_t f = 0; f < row.size(); ++f)
+            widths.cell(kFirstFigure + f, row[f], reportColumnAlignment(figureColumns[f]));
+    }
+
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
-    doc->startTable(false);
+    doc->startSizedTable(false, widths);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
     for (int col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
     doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
-    for (int col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
+    for (int col : figureColumns)
         writeHeaderCell(*doc, col);
     doc->endTableRow();
     int pos = 0;
     for (int i : list) {
         const Individual& m = *members.getIndividual(i);
+        const std::vector<std::string> row = figures(m);
         doc->startTableRow();
         writeColumnCell(*doc, std::to_string(++pos), rcol::Position);
         writeColumnCell(*doc, m.displayName(), rcol::Name);
         writeColumnCell(*doc, m.pl.displayName(), rcol::Team);
         doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), 1);
-        writeColumnCell(
-            *doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), rcol::Score);
-        writeColumnCell(*doc, std::to_string(m.plays()), rcol::Games);
-        writeColumnCell(*doc, std::to_string(m.displayTPR()), rcol::Tpr);
-        writeColumnCell(*doc, std::to_string(m.displayActRating()), rcol::Rating);
+        for (size_t f = 0; f < row.size(); ++f)
+            writeColumnCell(*doc, row[f], figureColumns[f]);
         doc->endTableRow();
     }
     doc->endTable();
@@ -284,10 +383,19 @@ void GroupReports::reportAggRanking(const std::string& fn, int rd, const std::st
     else
         ranking = std::make_unique<TeamRanking>(grp, comp.aggRankingLimit);
     ranking->calcRanking(rd, comp.mainorder, -1, comp.aggScoreType);
+    const auto score
+        = [this](const XRankElement& e) { return theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals); };
+    // A row per team can be many: the position and score columns are sized
+    // first.
+    ColumnWidths widths;
+    widths.cell(0, std::to_string(ranking->ranks.size()), reportColumnAlignment(rcol::Position));
+    widths.cell(2, reportColumnHeader(rcol::Score), reportColumnAlignment(rcol::Score));
+    for (int rank : ranking->ranks)
+        widths.cell(2, score(ranking->elements[size_t(rank)]), reportColumnAlignment(rcol::Score));
 
     auto doc = createReportDocument(fn, docType, sep, &comp);
     reportTitle(*doc);
-    doc->startTable(false);
+    doc->startSizedTable(false, widths);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
     writeHeaderCell(*doc, rcol::Name);
@@ -298,7 +406,7 @@ void GroupReports::reportAggRanking(const std::string& fn, int rd, const std::st
         doc->startTableRow();
         writeColumnCell(*doc, std::to_string(k + 1), rcol::Position);
         writeColumnCell(*doc, e.name, rcol::Name);
-        writeColumnCell(*doc, theTools.flstr(e.score, comp.scoreDigits, comp.scoreDecimals), rcol::Score);
+        writeColumnCell(*doc, score(e), rcol::Score);
         doc->endTableRow();
     }
     doc->endTable();

@@ -132,9 +132,11 @@ void TextDocument::startTable(bool border)
     openTable(border, true);
 }
 
-void TextDocument::startSizedTable(bool border)
+void TextDocument::startSizedTable(bool border, const ColumnWidths& widths)
 {
     openTable(border, false);
+    if (m_doctype != docXhtml && m_doctype != docCsv && !m_keepRows)
+        m_sizedWidest = widths.widest();
 }
 
 void TextDocument::openTable(bool border, bool keepRows)
@@ -156,6 +158,17 @@ void TextDocument::endTable()
         f->writeline("</table>");
     if (m_keepRows)
         writeKeptTable();
+    m_sizedWidest.clear();
+}
+
+int TextDocument::columnWidth(int width, int alignment, int column, const std::vector<int>& widest)
+{
+    // An unpadded cell (no alignment) is no part of a column.
+    if (alignment != alignLeft && alignment != alignRight && alignment != alignCentre)
+        return width;
+    if (column < 0 || size_t(column) >= widest.size())
+        return width;
+    return std::max(width, widest[size_t(column)]);
 }
 
 void TextDocument::writeKeptTable()
@@ -168,10 +181,7 @@ void TextDocument::writeKeptTable()
         if (piece.column < 0) {
             f->write(text);
         } else {
-            // An unpadded cell (no alignment) is no part of a column.
-            int width = piece.width;
-            if (piece.alignment != alignNone && size_t(piece.column) < m_widest.size())
-                width = std::max(width, m_widest[size_t(piece.column)]);
+            const int width = columnWidth(piece.width, piece.alignment, piece.column, m_widest);
             writeColumnCell(std::move(text), width, piece.alignment, piece.separated, piece.border);
         }
         if (piece.lineEnd)
@@ -263,6 +273,7 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
         }
         keep(text, piece);
     } else {
+        width = columnWidth(width, alignment, m_cellcount - 1, m_sizedWidest);
         writeColumnCell(controlsAsBlanks(s), width, alignment, m_cellcount > 1, m_useBorders);
     }
 }

@@ -37,7 +37,8 @@ class FileWriter;
 // than its column still sticks out (or is cut, as above). Whatever else the
 // writer puts into the table (a line, a break, a nesting marker) keeps its
 // place among the rows. A table started with startSizedTable is written as
-// it comes: its writer has sized the columns.
+// it comes, its aligned cells as wide as the widths its writer worked out
+// (the same rule, with the writer's widest texts for the measured ones).
 //
 // Safe forms: every text put into an XHTML page (cells, lines, strings, the
 // title, the style sheet's name and the error markers) is escaped (&, <, >
@@ -76,7 +77,7 @@ public:
     void startPage(const std::string& name) override;
     void endPage() override;
     void startTable(bool border) override;
-    void startSizedTable(bool border) override;
+    void startSizedTable(bool border, const ColumnWidths& widths) override;
     void endTable() override;
     void startTableRow() override;
     void endTableRow() override;
@@ -123,6 +124,10 @@ private:
     };
 
     void writeHtmlHead(int enc, const std::string& stylesheet);
+    // The width of a cell of `column` (from 0) that asks for `width`: a
+    // left-aligned, right-aligned or centred cell is at least as wide as
+    // the column's widest aligned text in `widest`.
+    static int columnWidth(int width, int alignment, int column, const std::vector<int>& widest);
     void openTable(bool border, bool keepRows);
     void writeColumnCell(std::string s, int width, int alignment, bool separated, bool border);
     // Text as it stands, with a line end after it or not: into the open table
@@ -147,4 +152,5 @@ private:
     std::deque<KeptPiece> m_kept;
     std::deque<char> m_keptText;
     std::vector<int> m_widest; // per column of the kept table: its widest right-aligned or centred cell
+    std::vector<int> m_sizedWidest; // per column of the open sized table: its writer's widest
 };

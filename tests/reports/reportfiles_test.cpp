@@ -77,9 +77,10 @@ TEST_F(ReportFilesTest, RankingInEveryTextKind)
 
 // The tables of a group of 1,000 players in text: a position, a running
 // number or a game-file entry of four digits widens its column, so every row
-// of the standings, the cross table and the game file is as long as its
-// header (the generated names fit their column), and each row's position
-// stands under "Pos".
+// of the standings, the cross table, the game file, the progress table and
+// the lists of players is as long as its header (the generated names fit
+// their column), and each row's number stands under its header ("Pos",
+// "Nr.").
 TEST_F(ReportFilesTest, ColumnsOfAThousandPlayersStayUnderTheirHeaders)
 {
     Competition big;
@@ -91,12 +92,16 @@ TEST_F(ReportFilesTest, ColumnsOfAThousandPlayersStayUnderTheirHeaders)
     {
         int content;
         std::vector<int> values;
-        const char* heading;
+        const char* heading; // the line before the table (and empty lines)
+        const char* number; // the header of the numbers
     };
     const Case cases[] = {
-        { RC_RANKING, { 0, -1, -1, 0 }, "Ranking after" },
-        { RC_CROSSTABLE, { 3 }, "Crosstable after" },
-        { RC_GAME_FILE, { 0 }, "Game file after" },
+        { RC_RANKING, { 0, -1, -1, 0 }, "Ranking after", "Pos" },
+        { RC_CROSSTABLE, { 3 }, "Crosstable after", "Pos" },
+        { RC_GAME_FILE, { 0 }, "Game file after", "Pos" },
+        { RC_PROGRESS, { 3, 1 }, "Progress table after", "Pos" },
+        { RC_PLAYERS, { 0 }, "Generated open", "Nr." },
+        { RC_AVAILABLE_PLAYERS, {}, "Generated open", "Nr." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -106,19 +111,24 @@ TEST_F(ReportFilesTest, ColumnsOfAThousandPlayersStayUnderTheirHeaders)
         std::erase(text, '\r');
         const size_t heading = text.find(c.heading);
         ASSERT_NE(heading, std::string::npos);
-        // The table: the lines after the heading up to an empty one.
+        // The table: the lines after the heading and its empty lines up to
+        // an empty one.
+        size_t at = text.find('\n', heading) + 1;
+        while (at < text.size() && text[at] == '\n')
+            ++at;
         std::vector<std::string> table;
-        for (size_t at = text.find('\n', heading) + 1; at < text.size() && text[at] != '\n';) {
+        while (at < text.size() && text[at] != '\n') {
             const size_t end = text.find('\n', at);
             table.push_back(text.substr(at, end - at));
             at = end + 1;
         }
         ASSERT_EQ(table.size(), 1u + 1000u);
         const std::string& header = table[0];
-        const size_t posEnd = header.find("Pos") + 3;
+        const size_t numberEnd = header.find(c.number) + std::string(c.number).size();
         std::string misplaced; // the first row that does not line up
         for (size_t k = 1; k < table.size() && misplaced.empty(); ++k)
-            if (utf8Length(table[k]) != utf8Length(header) || trimmed(table[k].substr(0, posEnd)) != std::to_string(k))
+            if (utf8Length(table[k]) != utf8Length(header)
+                || trimmed(table[k].substr(0, numberEnd)) != std::to_string(k))
                 misplaced = table[k];
         EXPECT_EQ(misplaced, "");
     }

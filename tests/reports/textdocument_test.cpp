@@ -138,6 +138,24 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
     }
 }
 
+// A header row and two rows with a break between them, the last with a
+// position of four digits, a long name and a long result.
+void wideRows(Document& doc)
+{
+    const auto row = [&doc](const std::string& pos, const char* name, const char* pts, const char* res) {
+        doc.startTableRow();
+        doc.writeCell(pos, 3, 2);
+        doc.writeCell(name, -8, 1);
+        doc.writeCell(pts, 4, 2);
+        doc.writeCell(res, 3, 3);
+        doc.endTableRow();
+    };
+    row("Pos", "Name", "Pts", "Res");
+    row("1", "Anna", "12.5", "1");
+    doc.writeBreak();
+    row("1000", "Bartholomew", "3", "½-½ =");
+}
+
 // A table of the column kinds is laid out when it ends: a number, a score
 // or a result wider than its column widens the column for every row, the
 // header's included (a position of 1,000 players stays under "Pos"); a name
@@ -173,21 +191,10 @@ TEST_F(TextDocumentTest, NumbersScoresAndResultsWidenTheirColumns)
         {
             TextDocument doc(fn, c.tp, "|", encUtf8NoBom, c.options);
             if (c.sizedByWriter)
-                doc.startSizedTable(true);
+                doc.startSizedTable(true, {});
             else
                 doc.startTable(true);
-            const auto row = [&doc](const std::string& pos, const char* name, const char* pts, const char* res) {
-                doc.startTableRow();
-                doc.writeCell(pos, 3, 2);
-                doc.writeCell(name, -8, 1);
-                doc.writeCell(pts, 4, 2);
-                doc.writeCell(res, 3, 3);
-                doc.endTableRow();
-            };
-            row("Pos", "Name", "Pts", "Res");
-            row("1", "Anna", "12.5", "1");
-            doc.writeBreak();
-            row("1000", "Bartholomew", "3", "½-½ =");
+            wideRows(doc);
             doc.endTable();
             doc.close();
         }
@@ -195,6 +202,37 @@ TEST_F(TextDocumentTest, NumbersScoresAndResultsWidenTheirColumns)
         for (const char* line : c.lines)
             expected += std::string(line) + "\r\n";
         EXPECT_EQ(written("wide.txt"), expected + "\r\n") << c.tp << (c.sizedByWriter ? " sized" : "");
+    }
+}
+
+// A table its writer sized with the widest texts of its columns (the
+// positions, the points and the results) is written as it comes and comes
+// out as the same table kept until it ends, in every column kind.
+TEST_F(TextDocumentTest, ASizedTableComesOutAsTheKeptOne)
+{
+    CompOptions truncating;
+    truncating.truncateIfNess = true;
+    ColumnWidths widths;
+    widths.cell(0, "1000", alignRight);
+    widths.cell(2, "12.5", alignRight);
+    widths.cell(3, "½-½ =", alignCentre);
+    struct Case
+    {
+        int tp;
+        const CompOptions* options;
+    };
+    for (const Case& c : { Case { 1, nullptr }, Case { 1, &truncating }, Case { 4, nullptr }, Case { 6, nullptr } }) {
+        for (bool sized : { false, true }) {
+            TextDocument doc(app.path(sized ? "sized.txt" : "kept.txt"), c.tp, "|", encUtf8NoBom, c.options);
+            if (sized)
+                doc.startSizedTable(true, widths);
+            else
+                doc.startTable(true);
+            wideRows(doc);
+            doc.endTable();
+            doc.close();
+        }
+        EXPECT_EQ(written("sized.txt"), written("kept.txt")) << c.tp;
     }
 }
 
