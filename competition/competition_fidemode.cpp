@@ -296,10 +296,10 @@ bool Competition::checkFideMode(CompGroup* grp)
             { FideModeAnswer::Autofix, FideModeAnswer::SwitchOff, FideModeAnswer::Cancel }, FideModeAnswer::Cancel);
         if (answer == FideModeAnswer::Autofix) {
             runFidePass(*this, grp, nullptr);
-            changed = true;
+            markChanged();
         } else if (answer == FideModeAnswer::SwitchOff) {
             fideMode = false;
-            changed = true;
+            markChanged();
         } else {
             return false;
         }
@@ -323,7 +323,7 @@ FideModeRefusal Competition::enableFideMode()
         fideMode = false;
     if (!fideMode)
         return FideModeRefusal::Declined;
-    changed = true;
+    markChanged();
     return FideModeRefusal::None;
 }
 
@@ -332,7 +332,7 @@ void Competition::disableFideMode()
     if (!fideMode)
         return;
     fideMode = false;
-    changed = true;
+    markChanged();
 }
 
 FideModeRefusal Competition::fideModeWithSystem(int system) const

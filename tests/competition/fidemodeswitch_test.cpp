@@ -36,7 +36,7 @@ struct FideModeSwitch : CompFileTest
         while (dialog.pendingAnswers() > 0)
             DialogForm->runMessage("drop");
         comp->fideMode = false;
-        comp->changed = false;
+        comp->markSaved();
         dialog.lastMessage.clear();
         return comp;
     }
@@ -117,7 +117,7 @@ TEST_F(FideModeSwitch, SwitchingOn)
             EXPECT_EQ(dialog.lastMessage, "");
         }
         EXPECT_EQ(comp->fideMode, k.fideAfter);
-        EXPECT_EQ(comp->changed, k.changedAfter);
+        EXPECT_EQ(comp->changed(), k.changedAfter);
         if (k.refusal == FideModeRefusal::None && !k.answers.empty()) {
             EXPECT_EQ(comp->swsvariant, int(SWISS_DUTCH));
         }
@@ -132,7 +132,7 @@ TEST_F(FideModeSwitch, SwitchingOffIsAChangeOnlyWhenItWasOn)
         comp->fideMode = on;
         comp->disableFideMode();
         EXPECT_FALSE(comp->fideMode);
-        EXPECT_EQ(comp->changed, on);
+        EXPECT_EQ(comp->changed(), on);
         EXPECT_EQ(dialog.lastMessage, "");
     }
 }
@@ -171,7 +171,7 @@ TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
         EXPECT_EQ(comp->fideModeWithSystem(k.system), k.refusal);
         // Only a question: nothing switched, nothing changed.
         EXPECT_EQ(comp->fideMode, k.fide);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
         EXPECT_EQ(dialog.lastMessage, "");
     }
 }
@@ -213,12 +213,12 @@ TEST_F(FideModeSwitch, SetAsideForARunAndPutBack)
             EXPECT_FALSE(comp->fideMode);
         }
         EXPECT_EQ(comp->fideMode, on);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
 
         // Set aside for good: off, still no change of its own.
         comp->setFideModeAside();
         EXPECT_FALSE(comp->fideMode);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
     }
 }
 
