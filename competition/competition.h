@@ -89,8 +89,9 @@ struct CompetitionDefaults
 // earlier. The rule: every operation of competition/ and records/ that
 // alters saved data calls markChanged itself, and its callers never do.
 // Records reach the mark through their owners (Plround::comp(),
-// CompGroup::comp(), Rated::comp()). What stands outside the rule, each
-// said at its declaration:
+// CompGroup::comp(), Rated::comp()), a rank order through the competition
+// whose list holds it. What stands outside the rule, each said at its
+// declaration:
 // - building blocks that append an empty entry or record for an editor to
 //   fill (the add and find functions, CompGroup::addround,
 //   Plround::addgame) leave the mark to the editor, which marks when it

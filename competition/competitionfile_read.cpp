@@ -424,9 +424,13 @@ void Competition::takeFileContents(Competition& read)
     countryProhibiteds.swap(read.countryProhibiteds);
     rankLayouts.swap(read.rankLayouts);
     rankOrders.swap(read.rankOrders);
-    // The groups refer to their competition.
+    // The groups and the rank orders refer to their competition.
     for (auto& g : groups)
         g->setComp(*this);
     for (auto& g : read.groups)
         g->setComp(read);
+    for (auto& o : rankOrders)
+        o->setOwner(this);
+    for (auto& o : read.rankOrders)
+        o->setOwner(&read);
 }

@@ -340,7 +340,6 @@ void RankPages::selectOrderCrit(Competition& c)
     if (crit < 0)
         return;
     o->addCrit(crit);
-    c.markChanged();
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -351,7 +350,6 @@ void RankPages::dropOrderCrit(Competition& c)
     if (!o || p < 0 || p >= o->nrcrits)
         return;
     o->remCrit(p);
-    c.markChanged();
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -366,7 +364,6 @@ void RankPages::swapOrderCrit(Competition& c, bool down)
         return;
     showRankOrder(c, c.visibleOrder);
     controls[RankControl::SelCrits].index = down ? i + 1 : i;
-    c.markChanged();
 }
 
 void RankPages::reverseOrderCrit(Competition& c)
@@ -375,7 +372,6 @@ void RankPages::reverseOrderCrit(Competition& c)
     const int p = selected(RankControl::SelCrits);
     if (!o || p < 0 || !o->reverse(p))
         return;
-    c.markChanged();
     showRankOrder(c, c.visibleOrder);
     controls[RankControl::SelCrits].index = p;
 }

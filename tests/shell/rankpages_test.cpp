@@ -86,6 +86,7 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     order(second).sgcrits = 2;
     order(second).repeatCrits = true;
     c.pairingorder = second;
+    c.markSaved(); // the order's edits above marked it
 
     pages.showRankOrder(c, second);
     EXPECT_EQ(ctl("OrderName").text, "Tiebreaks");
