@@ -178,7 +178,7 @@ void Competition::updateReal(double& v, const std::string& nv)
     const double n = theTools.str2float(nv, v);
     if (n != v) {
         v = n;
-        changed = true;
+        markChanged();
     }
 }
 
@@ -186,7 +186,7 @@ void Competition::updateDate(DateTime& v, DateTime nv)
 {
     if (nv != v) {
         v = nv;
-        changed = true;
+        markChanged();
     }
 }
 
@@ -194,7 +194,7 @@ void Competition::updateIndex(int& v, int nv)
 {
     if (nv != v) {
         v = nv;
-        changed = true;
+        markChanged();
     }
 }
 
@@ -202,7 +202,7 @@ void Competition::updateBool(bool& v, bool nv)
 {
     if (nv != v) {
         v = nv;
-        changed = true;
+        markChanged();
     }
 }
 
@@ -210,7 +210,7 @@ void Competition::update(std::string& v, const std::string& nv)
 {
     if (nv != v) {
         v = nv;
-        changed = true;
+        markChanged();
     }
 }
 

@@ -84,11 +84,14 @@ struct CompetitionDefaults
 // through the operations below, which keep both true.
 //
 // The mark `changed` (CompetitionView) decides whether closing asks to save:
-// a change left unmarked is lost without a word. The rule: every operation
-// of competition/ and records/ that alters saved data marks `changed`
-// itself, and its callers never do. Records reach the mark through their
-// owners (Plround::comp(), CompGroup::comp(), Rated::comp()). What stands
-// outside the rule, each said at its declaration:
+// a change left unmarked is lost without a word. Only markChanged sets it;
+// saving clears it (markSaved), and restoreMark puts back a mark taken
+// earlier. The rule: every operation of competition/ and records/ that
+// alters saved data calls markChanged itself, and its callers never do.
+// Records reach the mark through their owners (Plround::comp(),
+// CompGroup::comp(), Rated::comp()), a rank order through the competition
+// whose list holds it. What stands outside the rule, each said at its
+// declaration:
 // - building blocks that append an empty entry or record for an editor to
 //   fill (the add and find functions, CompGroup::addround,
 //   Plround::addgame) leave the mark to the editor, which marks when it
@@ -98,7 +101,9 @@ struct CompetitionDefaults
 // - the constructor and the readers build a competition with nothing to
 //   save, and the readers set the mark last;
 // - work that alters the competition only for a while puts the mark back
-//   as it found it.
+//   as it found it (restoreMark);
+// - clearByeInfo, whose lists are the pairing's memory rather than the
+//   arbiter's data.
 //
 // The formula engine of the user draw probability (userDrawProbCalc) is the
 // competition's own, made with it (CompetitionView). A TRF file is written by
@@ -331,7 +336,9 @@ public:
     // out of every category's included categories and drops the prohibited
     // category pairs naming it (renumbering the others); removing a team
     // drops the prohibited team pairs naming it likewise. Each returns idx
-    // and leaves `changed` alone.
+    // and leaves `changed` alone: the list windows, which remove them, mark
+    // every removal of every list they show, the records' own lists too
+    // (forms/recordlist.h).
     bool extOpponentInUse(int idx) const;
     bool PeriodInUse(int idx) const;
     bool CategoryInUse(int idx) const;
@@ -403,7 +410,9 @@ public:
     // Each replaces the acceleration rules and the three options
     // accelGroupRounding, accelerateOnAvailability and
     // accelerateOnFirstRoundAvailability by a preset; rules are Haley's
-    // (type 0) with two groups. `changed` is left to the caller.
+    // (type 0) with two groups. `changed` is left to the caller: a file read
+    // sets the simple preset for an old option, and the acceleration window
+    // marks only a preset that made other rules than there were.
     // No rules; the options stay.
     void setNoAcceleration();
     // Rounds 1-2 one point; groups rounded down to an even size,
@@ -687,7 +696,8 @@ public:
         const std::string& first, const std::string& last, const std::string& id, bool withInd, const Rated* exp) const;
     // GameIDCount := 1000, then every game and board a new id, group by
     // group, round by round, each game followed by its boards: the first id
-    // is 1001. Leaves `changed` to its caller.
+    // is 1001. Leaves `changed` to its caller: the Tools menu's command
+    // marks, and a competition being built gets its games numbered unmarked.
     void resetGameIDs();
     // The game or board with that id, groups in order; null when none.
     Duel* getGameByGameID(int64_t id) const;
@@ -699,8 +709,12 @@ public:
     bool hasResults() const;
     bool isEmpty() const;
     int countImages(bool withInd) const;
-    // Each group's clearByeInfo and calcPlayerStartRatings.
+    // Each group's clearByeInfo. The bye lists are saved, yet clearing them
+    // leaves `changed` alone: they are the pairing's memory of its random
+    // draws, not the arbiter's data, and a competition closed without saving
+    // simply keeps the byes it had.
     void clearByeInfo();
+    // Each group's calcPlayerStartRatings.
     void calcPlayerStartRatings();
     // The logo becomes a copy of p (setLogo) or none (removeLogo); each
     // marks `changed`.

@@ -30,7 +30,7 @@ std::unique_ptr<Competition> Competition::duplicate()
     copy->fixMinorScores();
     copy->filename = filename;
     copy->nameKnown = nameKnown;
-    copy->changed = changed;
+    copy->restoreMark(changed());
     copy->index = index;
     copy->selection = selection;
     copy->fastPairingDisplay = fastPairingDisplay;

@@ -299,7 +299,7 @@ bool Competition::checkFideMode(CompGroup* grp)
             { FideModeAnswer::Autofix, FideModeAnswer::SwitchOff, FideModeAnswer::Cancel }, FideModeAnswer::Cancel);
         if (answer == FideModeAnswer::Autofix) {
             runFidePass(*this, grp, nullptr);
-            changed = true;
+            markChanged();
         } else if (answer == FideModeAnswer::SwitchOff) {
             disableFideMode();
         } else {
@@ -331,7 +331,7 @@ FideModeRefusal Competition::enableFideMode()
         swissRtgAlgBeforeFide = -1;
         return FideModeRefusal::Declined;
     }
-    changed = true;
+    markChanged();
     return FideModeRefusal::None;
 }
 
@@ -344,7 +344,7 @@ void Competition::disableFideMode()
     swissRtgAlg = dutchEngineWithoutFideMode();
     swissRtgAlgBeforeFide = -1;
     fideMode = false;
-    changed = true;
+    markChanged();
 }
 
 int Competition::dutchEngineWithoutFideMode() const

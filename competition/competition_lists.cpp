@@ -109,7 +109,7 @@ int Competition::addCountryProhibited()
 
 int Competition::addRankOrder()
 {
-    return append(rankOrders, std::make_unique<rankOrder>(nrRankOrders()));
+    return append(rankOrders, std::make_unique<rankOrder>(nrRankOrders(), this));
 }
 
 int Competition::addRankLayout()
@@ -297,7 +297,7 @@ int Competition::remRankLayout(int idx)
         rankLayouts[size_t(i)]->rankid = i;
     for (auto& g : groups)
         g->remRankLayout(idx);
-    changed = true;
+    markChanged();
     return idx;
 }
 

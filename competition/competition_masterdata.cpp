@@ -188,7 +188,7 @@ int Competition::remCountryProhibited(int idx)
 int Competition::remGroup(int idx)
 {
     if (removeEntry(groups, idx))
-        changed = true;
+        markChanged();
     return idx;
 }
 
@@ -215,7 +215,7 @@ int Competition::remRankOrder(int idx)
     rankOrders.erase(rankOrders.begin() + idx);
     for (int i = idx; i < nrRankOrders(); ++i)
         rankOrders[size_t(i)]->orderid = i;
-    changed = true;
+    markChanged();
     return idx;
 }
 

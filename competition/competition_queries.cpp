@@ -87,13 +87,13 @@ int Competition::countImages(bool withInd) const
 void Competition::setLogo(const PictureWrapper& p)
 {
     pict.copyfrom(p);
-    changed = true;
+    markChanged();
 }
 
 void Competition::removeLogo()
 {
     pict.clear();
-    changed = true;
+    markChanged();
 }
 
 void Competition::clearByeInfo()
@@ -110,7 +110,7 @@ void Competition::calcPlayerStartRatings()
 
 bool Competition::canClose(const std::string& question)
 {
-    if (!changed)
+    if (!changed())
         return true;
     switch (DialogForm->runSave(question, Answer::Cancel)) {
     case Answer::Cancel:

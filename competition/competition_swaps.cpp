@@ -12,7 +12,7 @@ void Competition::swapExtOpponents(int x, int y)
 {
     if (!exchangeEntries(extOpponents, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapExtOpponents(x, y);
 }
@@ -21,7 +21,7 @@ void Competition::swapPeriods(int x, int y)
 {
     if (!exchangeEntries(periods, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapPeriods(x, y);
 }
@@ -30,7 +30,7 @@ void Competition::swapCategories(int x, int y)
 {
     if (!exchangeEntries(categories, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapCategories(x, y);
     for (const auto& c : categories)
@@ -42,7 +42,7 @@ void Competition::swapGameTypes(int x, int y)
 {
     if (!exchangeEntries(gameTypes, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapGameTypes(x, y);
 }
@@ -51,7 +51,7 @@ void Competition::swapTitles(int x, int y)
 {
     if (!exchangeEntries(titles, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapTitles(x, y);
 }
@@ -59,20 +59,20 @@ void Competition::swapTitles(int x, int y)
 void Competition::swapKFacts(int x, int y)
 {
     if (exchangeEntries(kfacts, x, y))
-        changed = true;
+        markChanged();
 }
 
 void Competition::swapAccelerations(int x, int y)
 {
     if (exchangeEntries(accelerations, x, y))
-        changed = true;
+        markChanged();
 }
 
 void Competition::swapTeams(int x, int y)
 {
     if (!exchangeEntries(teams, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapTeams(x, y);
     swapProhibitedTeams(x, y);
@@ -82,7 +82,7 @@ void Competition::swapVenues(int x, int y)
 {
     if (!exchangeEntries(venues, x, y))
         return;
-    changed = true;
+    markChanged();
     for (const auto& g : groups)
         g->swapVenues(x, y);
 }
@@ -90,7 +90,7 @@ void Competition::swapVenues(int x, int y)
 void Competition::swapGroups(int x, int y)
 {
     if (exchangeEntries(groups, x, y))
-        changed = true;
+        markChanged();
 }
 
 // The order of the prohibited pairs means nothing to the pairing: moving one

@@ -35,7 +35,7 @@ bool Competition::writecomp(const std::string& fname, SaveMode mode)
     if (!writeFile(fname, mode, mode == SaveMode::Normal))
         return false;
     if (mode == SaveMode::Normal) {
-        changed = false;
+        markSaved();
         nameKnown = true;
     }
     return true;

@@ -70,5 +70,5 @@ void Competition::fixfn(int i)
     default:
         break;
     }
-    changed = true;
+    markChanged();
 }

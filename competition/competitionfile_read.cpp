@@ -188,7 +188,10 @@ bool Competition::readcomp2(XmlReader& x, SaveMode mode)
     addMissingDefaults();
     if (actGroup >= nrgroups())
         actGroup = -1; // a selection that names no group
-    changed = mode == SaveMode::SettingsImport;
+    if (mode == SaveMode::SettingsImport)
+        markChanged();
+    else
+        markSaved();
     nameKnown = nameKnown || mode == SaveMode::Normal;
     return complete;
 }
@@ -369,7 +372,7 @@ Competition::Competition(const Competition& model, ReadingShell)
     valueScores = model.valueScores;
     filename = model.filename;
     nameKnown = model.nameKnown;
-    changed = model.changed;
+    restoreMark(model.changed());
     pict.copyfrom(model.pict);
     Compmemo = model.Compmemo;
     plLayout = model.plLayout;
@@ -387,7 +390,9 @@ Competition::Competition(const Competition& model, ReadingShell)
 void Competition::takeFileContents(Competition& read)
 {
     std::swap(static_cast<CompOptions&>(*this), static_cast<CompOptions&>(read));
-    std::swap(changed, read.changed);
+    const bool wasChanged = changed();
+    restoreMark(read.changed());
+    read.restoreMark(wasChanged);
     std::swap(InputDateFormat, read.InputDateFormat);
     std::swap(rankingScores, read.rankingScores);
     std::swap(valueScores, read.valueScores);
@@ -419,9 +424,13 @@ void Competition::takeFileContents(Competition& read)
     countryProhibiteds.swap(read.countryProhibiteds);
     rankLayouts.swap(read.rankLayouts);
     rankOrders.swap(read.rankOrders);
-    // The groups refer to their competition.
+    // The groups and the rank orders refer to their competition.
     for (auto& g : groups)
         g->setComp(*this);
     for (auto& g : read.groups)
         g->setComp(read);
+    for (auto& o : rankOrders)
+        o->setOwner(this);
+    for (auto& o : read.rankOrders)
+        o->setOwner(&read);
 }

@@ -96,7 +96,7 @@ int CompetitionList::neverSavedComp(bool allowChanges) const
 {
     for (int i = 0; i < nrCompetitions(); ++i) {
         const Competition& c = *List[size_t(i)];
-        if (!c.nameKnown && (allowChanges || !c.changed))
+        if (!c.nameKnown && (allowChanges || !c.changed()))
             return i;
     }
     return -1;
@@ -105,7 +105,7 @@ int CompetitionList::neverSavedComp(bool allowChanges) const
 bool CompetitionList::dirty() const
 {
     for (const auto& c : List)
-        if (c->changed)
+        if (c->changed())
             return true;
     return false;
 }
@@ -123,7 +123,7 @@ bool CompetitionList::saveAllDirty()
     Competition* remembered = theCompetition;
     bool result = true;
     for (const auto& c : List) {
-        if (!c->changed)
+        if (!c->changed())
             continue;
         select(*c);
         if (result)
@@ -140,14 +140,14 @@ bool CompetitionList::trySaveAll()
     bool result = true;
     for (size_t i = 0; i < List.size() && result; ++i) {
         Competition& c = *List[i];
-        if (&c == remembered || !c.changed)
+        if (&c == remembered || !c.changed())
             continue;
         select(c);
         result = c.canClose(formatText(txt(TXT_ASK_SAVE_NAMED), c.name));
     }
     if (remembered && theCompetition != remembered)
         select(*remembered);
-    if (result && remembered && remembered->changed)
+    if (result && remembered && remembered->changed())
         return remembered->canClose(formatText(txt(TXT_ASK_SAVE_NAMED), remembered->name));
     return result;
 }

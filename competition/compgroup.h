@@ -297,7 +297,8 @@ public:
     // changed. Nothing for x == y or an invalid index.
     void swapRounds(int x, int y);
     // Every round forgets its remembered random byes (Plround::clearByeInfo),
-    // so that the next pairing draws them anew.
+    // so that the next pairing draws them anew. Leaves the mark alone, as
+    // Competition::clearByeInfo explains.
     void clearByeInfo();
     // Appends the round named "Final round" in which every player has an
     // absence of reason 29 ("N/A"), marking the competition changed; returns

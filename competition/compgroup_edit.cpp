@@ -101,7 +101,7 @@ void CompGroup::addNewPlayerAbsences(int plnr, int addMode, int rsn)
         Absence& ab = *r->absences[size_t(r->addabsence())];
         ab.playernr = plnr;
         ab.reason = rsn;
-        comp().changed = true;
+        comp().markChanged();
     }
 }
 
@@ -180,7 +180,7 @@ int CompGroup::remPlayer(int idx, int rmtp, int rmstat)
 
     sortnames();
     // The competition lost a player and may have gained an external opponent.
-    competition().changed = true;
+    competition().markChanged();
     return idx;
 }
 
@@ -265,7 +265,7 @@ void CompGroup::swapPlayers(int x, int y, bool sortnm)
     exchangePlayers(x, y);
     if (sortnm)
         sortnames();
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void CompGroup::shufflePlayers()
@@ -280,7 +280,7 @@ void CompGroup::shufflePlayers()
     }
     movePlayers(at);
     sortnames();
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void CompGroup::addToRatings(int amount)
@@ -291,7 +291,7 @@ void CompGroup::addToRatings(int amount)
         if (p->initrating == 0)
             continue;
         p->initrating += amount;
-        comp().changed = true;
+        comp().markChanged();
     }
 }
 
@@ -314,7 +314,7 @@ void CompGroup::setCategoryAbsences(int rd, int category, int reason)
     }
     // The round's absences of the category are set anew, even where that
     // left them as they were.
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void CompGroup::sortPlayersToList(const std::vector<int>& list)
@@ -325,7 +325,7 @@ void CompGroup::sortPlayersToList(const std::vector<int>& list)
     // new order must be saved, an unchanged one must not ask to be.
     for (int j = 0; j < nrplayers(); ++j)
         if (list[size_t(j)] != j) {
-            comp().changed = true;
+            comp().markChanged();
             break;
         }
     movePlayers(list);
@@ -405,7 +405,7 @@ void CompGroup::calcPlayerStartRatings()
         return;
     for (const auto& p : players)
         p->calcStartRating();
-    comp().changed = true;
+    comp().markChanged();
 }
 
 int CompGroup::countgames(int playernr) const

@@ -25,7 +25,7 @@ int CompGroup::remMcMahon(int idx)
 void CompGroup::swapMcMahon(int x, int y)
 {
     if (exchangeEntries(mcMahonRules, x, y))
-        comp().changed = true;
+        comp().markChanged();
 }
 
 double CompGroup::getMcMahon(const Player& pl) const

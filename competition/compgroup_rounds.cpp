@@ -88,7 +88,7 @@ int CompGroup::addround(bool addAbs)
 int CompGroup::appendRound()
 {
     const int idx = addround(true);
-    comp().changed = true;
+    comp().markChanged();
     return idx;
 }
 
@@ -120,7 +120,7 @@ int CompGroup::remround(int idx)
     renumberRounds(idx);
     for (const auto& p : players)
         p->remAccelHist(idx);
-    comp().changed = true;
+    comp().markChanged();
     return idx;
 }
 
@@ -132,7 +132,7 @@ bool CompGroup::canChangeRoundOrder() const
 void CompGroup::swapRounds(int x, int y)
 {
     if (exchangeEntries(rounds, x, y))
-        comp().changed = true;
+        comp().markChanged();
 }
 
 void CompGroup::clearByeInfo()
@@ -151,7 +151,7 @@ int CompGroup::addKeizerFinal()
         ab.playernr = p->index;
         ab.reason = ABS_NOT_APPLICABLE;
     }
-    comp().changed = true;
+    comp().markChanged();
     return idx;
 }
 

@@ -319,18 +319,18 @@ void CompGroup::copyTPRtoRating(int rd)
 {
     calcranking(rd, {}, comp().mainorder, -1);
     forParticipants(*this, true, [](Rated& r) { r.initrating = r.displayTPR(); });
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void CompGroup::copyActualtoRating(int rd)
 {
     calcranking(rd, {}, comp().mainorder, -1);
     forParticipants(*this, true, [](Rated& r) { r.initrating = r.displayActRating(); });
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void CompGroup::ExchInitAltRtg()
 {
     forParticipants(*this, true, [](Rated& r) { std::swap(r.initrating, r.altrating); });
-    comp().changed = true;
+    comp().markChanged();
 }

@@ -133,7 +133,7 @@ void ExtOpp::promoteToPlayer(Competition& comp) const
         }
         if (met == 0)
             continue;
-        comp.changed = true;
+        comp.markChanged();
         for (const auto& r : g->rounds) {
             if (r->hasGame(p) || r->countabs(p) > 0)
                 continue;

@@ -7,6 +7,7 @@
 #include "foundation/rankcriteria.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/competitionview.h"
 #include "records/compoptions.h"
 #include "records/recordrows.h"
 
@@ -25,10 +26,17 @@ bool inRange(int v, int low, int high)
 
 } // namespace
 
-rankOrder::rankOrder(int id)
+rankOrder::rankOrder(int id, CompetitionView* owner)
     : orderid(id)
+    , m_owner(owner)
 {
     setDefaultOrder();
+}
+
+void rankOrder::markOwner()
+{
+    if (m_owner)
+        m_owner->markChanged();
 }
 
 void rankOrder::clearOrder()
@@ -47,17 +55,23 @@ void rankOrder::setDefaultOrder()
         = { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger };
     crits.reserve(std::size(kDefaultCrits));
     for (int crit : kDefaultCrits)
-        addCrit(crit);
+        appendCrit(crit);
     name = formatText(txt(TXT_DFLT_ORDER), orderid + 1);
 }
 
 // ---------------------------------------------------------------- editing
 
-void rankOrder::addCrit(int crit)
+void rankOrder::appendCrit(int crit)
 {
     crits.push_back(crit);
     revs += '0';
     nrcrits = int(crits.size());
+}
+
+void rankOrder::addCrit(int crit)
+{
+    appendCrit(crit);
+    markOwner();
 }
 
 void rankOrder::remCrit(int idx)
@@ -67,14 +81,18 @@ void rankOrder::remCrit(int idx)
     crits.erase(crits.begin() + idx);
     revs.erase(size_t(idx), 1);
     nrcrits = int(crits.size());
+    markOwner();
 }
 
 bool rankOrder::swap(int idxa, int idxb)
 {
     if (idxa < 0 || idxa >= nrcrits || idxb < 0 || idxb >= nrcrits)
         return false;
+    if (idxa == idxb)
+        return true;
     std::swap(crits[size_t(idxa)], crits[size_t(idxb)]);
     std::swap(revs[size_t(idxa)], revs[size_t(idxb)]);
+    markOwner();
     return true;
 }
 
@@ -88,8 +106,10 @@ bool rankOrder::reverse(int idx)
 
 bool rankOrder::setReversed(int idx, bool reversed)
 {
-    if (idx >= 0 && idx < nrcrits)
+    if (idx >= 0 && idx < nrcrits && isReversed(idx) != reversed) {
         revs[size_t(idx)] = reversed ? '1' : '0';
+        markOwner();
+    }
     return reversed;
 }
 
@@ -194,9 +214,7 @@ int rankOrder::critColumn(int crit)
 
 // ---------------------------------------------------------------- element
 
-namespace {
-
-const std::vector<RecordRow<rankOrder>>& rowsOfOrder()
+const std::vector<RecordRow<rankOrder>>& rankOrder::elementRows()
 {
     using namespace rows;
     using R = rankOrder;
@@ -211,23 +229,21 @@ const std::vector<RecordRow<rankOrder>>& rowsOfOrder()
                 },
                 [](R& o, XmlReader& x, const C&) {
                     const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, rankcrit::None), CRITERION_COUNT);
-                    o.addCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
+                    o.appendCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
                 }),
             text("RevCrits", &R::revs), boolean("RepeatCrits", &R::repeatCrits));
     return table;
 }
 
-} // namespace
-
 void rankOrder::writeOrder(XmlWriter& x) const
 {
-    writeRecord(*this, x, "RankOrder", rowsOfOrder(), {});
+    writeRecord(*this, x, "RankOrder", elementRows(), {});
 }
 
 void rankOrder::readOrder(XmlReader& x)
 {
     clearOrder();
-    readRecord(*this, x, rowsOfOrder(), {});
+    readRecord(*this, x, elementRows(), {});
     // Files rely on the writer putting RevCrits after the criteria; whatever
     // a file holds, the flags stay one per criterion.
     revs.resize(size_t(nrcrits), '0');

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+class CompetitionView;
 struct CompOptions;
+template <class T> struct RecordRow;
 class XmlReader;
 class XmlWriter;
 
@@ -22,12 +24,27 @@ class XmlWriter;
 // Index arguments name a position in the order. The editing operations
 // (remCrit, swap, reverse, setReversed) change nothing at a position outside
 // it.
+//
+// The order belongs to the competition whose list holds it (its owner): the
+// editing operations mark that competition changed whenever they alter the
+// order, so their callers never do. An order of no competition (owner null:
+// a test's, a working copy) has nothing to mark.
 class rankOrder
 {
 public:
-    // orderid := id, then setDefaultOrder.
-    explicit rankOrder(int id);
+    // orderid := id, then setDefaultOrder; the owner is not marked.
+    explicit rankOrder(int id, CompetitionView* owner = nullptr);
 
+    // The competition whose list now holds the order (the lists of a read
+    // file move into the competition read into).
+    void setOwner(CompetitionView* owner)
+    {
+        m_owner = owner;
+    }
+
+    // These two build an order and leave the owner's mark alone: a new order
+    // is the building block of the ranking pages, which mark when they add
+    // it, and a read order is part of a file read.
     // No criteria, sgcrits 1, repeatCrits false; the name stays.
     void clearOrder();
     // clearOrder, then the criteria 1 "Score", 34 "Actual rating",
@@ -35,7 +52,7 @@ public:
     // "Order %d" with orderid + 1.
     void setDefaultOrder();
 
-    // --- editing
+    // --- editing: each marks the owner changed when it alters the order.
     // Appends a criterion id, not reversed.
     void addCrit(int crit);
     // Removes the criterion at position idx with its flag; later ones move up.
@@ -102,7 +119,8 @@ public:
     // RevCrits replaces the flags as a whole; unknown children skipped and
     // logged); a missing end tag is reported as "XML error" and what was read
     // stays. Flags are then cut or filled up with '0' to one per criterion,
-    // and any flag other than '1' reads as '0'.
+    // and any flag other than '1' reads as '0'. The owner's mark is left to
+    // whoever reads the file.
     void readOrder(XmlReader& x);
 
     int orderid; // index in the competition's list at creation; the default name and the ID written
@@ -112,4 +130,12 @@ public:
     int nrcrits = 0;
     int sgcrits = 1; // the first sgcrits criteria (at most nrcrits) define the score groups
     bool repeatCrits = false; // re-apply the mutual-result criteria inside every smaller tie group
+
+private:
+    // The element's children; its reader builds the order as clearOrder does.
+    static const std::vector<RecordRow<rankOrder>>& elementRows();
+    void appendCrit(int crit); // addCrit without the mark
+    void markOwner();
+
+    CompetitionView* m_owner; // not owned; null for an order of no competition
 };

@@ -370,7 +370,7 @@ void AbsenceEditForm::changed(const std::string& name)
         if (actAbs && !actAbs->boards.empty()) {
             for (auto& bd : actAbs->boards)
                 bd->playernr = -1;
-            comp->changed = true;
+            comp->markChanged();
         }
         // The member column is headed by the team now chosen.
         updateBoards(actAbs, selectedBoard());

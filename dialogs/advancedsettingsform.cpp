@@ -166,7 +166,7 @@ void AdvancedSettingsForm::processChange(AdvancedTable table, int row)
     const bool changed = advancedValueAccepted(option, own, cell) && storeAdvancedValue(option, own, cell);
     cell = advancedValueText(option, own);
     if (changed && option.owner == AdvancedOwner::Competition)
-        comp->changed = true;
+        comp->markChanged();
     // The country list's priority is read from the settings at every start:
     // they keep what was typed, or it would last only until the program ends.
     if (changed && option.owner == AdvancedOwner::Countries)

@@ -143,7 +143,7 @@ void BarcodeResultForm::setGameResult(int res)
             DialogForm->runError(formatText(txt(TXT_FIDE_RESULT_NOT_ALLOWED), boardResultText(res)));
         if (allowed) {
             gm->reslt = res;
-            comp->changed = true;
+            comp->markChanged();
             Game& match = gm->pGame();
             // Without minor scores of their own a game's follow its result,
             // as every other way of entering one stores them.

@@ -82,7 +82,7 @@ void GameEditForm::teamChanged(bool white)
         return;
     for (const auto& b : actGame->boards)
         (white ? b->whitenr : b->blacknr) = -1;
-    comp->changed = true;
+    comp->markChanged();
     updateBoards(actGame, controls.index(Boards));
 }
 
@@ -102,7 +102,7 @@ void GameEditForm::moveMember(bool white, int delta)
         std::swap(a.whitenr, b.whitenr);
     else
         std::swap(a.blacknr, b.blacknr);
-    comp->changed = true;
+    comp->markChanged();
     updateBoards(actGame, row + delta);
 }
 

@@ -181,7 +181,7 @@ void PlayerForm::storeForMembers()
 {
     const bool named = !trimmed(controls.text(FirstName)).empty() || !trimmed(controls.text(Prefix)).empty()
         || !trimmed(controls.text(FamName)).empty();
-    changedBeforeMembers = comp->changed;
+    changedBeforeMembers = comp->changed();
     storeRecord();
     refresh(actIdx);
     initAt(actIdx);
@@ -201,7 +201,7 @@ void PlayerForm::handleButton(DialogButton b)
         group->remPlayer(actIdx, CompGroup::RemoveToAbsences, ABS_NO_MEMBER);
         actPlayer = nullptr;
         storedForMembers = false;
-        comp->changed = changedBeforeMembers;
+        comp->restoreMark(changedBeforeMembers);
         retIdx = -1;
         refresh(-1);
     }

@@ -199,7 +199,7 @@ int ProhibitedForm::pairOfGame(Competition& c, const Game& game)
         added.player1 = pair.player1;
         added.player2 = pair.player2;
         idx = added.index;
-        c.changed = true;
+        c.markChanged();
     }
     return idx;
 }

@@ -179,7 +179,7 @@ void QuickAbsenceForm::setStatus(int s)
     updateLine(controls.index(AbsenceList));
     updateStatistics();
     focusName = AbsenceList;
-    grp->comp().changed = true;
+    grp->comp().markChanged();
 }
 
 bool QuickAbsenceForm::listKey(const std::string& name, const DialogKey& key)

@@ -291,7 +291,7 @@ bool RoundRobinEntryForm::gridKey(int row, int col, char32_t key)
             gm->whiteminor = code == RES_WHITE_WINS || code == RES_FORF_WHITE_WINS ? 1 : 0;
             gm->blackminor = code == RES_BLACK_WINS || code == RES_FORF_BLACK_WINS ? 1 : 0;
         }
-        comp->changed = true;
+        comp->markChanged();
     }
     loadGridValue(col, row);
     loadGridValue(row, col);

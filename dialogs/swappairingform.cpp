@@ -131,7 +131,7 @@ int SwapPairingForm::exchange()
     for (int rd = controls.index(Round1Select); rd <= controls.index(Round2Select); ++rd)
         total += swapPlayersInRound(rd, p1, p2);
     if (total > 0)
-        comp->changed = true;
+        comp->markChanged();
     DialogForm->runMessage(formatText(txtExchanges, total));
     return total;
 }

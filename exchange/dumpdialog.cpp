@@ -155,6 +155,6 @@ void DumpDialogForm::runDump()
         baseName = p->getBaseName();
     }
     if (storeChoicesText(storedText(*comp), choicesText()))
-        comp->changed = true;
+        comp->markChanged();
     modalResult = ModalResult::Ok;
 }

@@ -122,6 +122,6 @@ bool FtpConnectForm::saveValues(Competition& c, const FtpConnectValues& v)
     c.FTPPassword = v.password;
     c.FTPPassive = v.passive;
     c.useSFTP = v.sftp;
-    c.changed = true;
+    c.markChanged();
     return true;
 }

@@ -113,7 +113,7 @@ int PGNImporter::Import(
     importer.parse();
     // Only a file that names some record has stored moves.
     if (importer.counts.matched > 0)
-        comp.changed = true;
+        comp.markChanged();
     if (counts)
         *counts = importer.counts;
     return 0;

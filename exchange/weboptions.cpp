@@ -293,5 +293,5 @@ void saveValues(const WebValues& v, Competition& c, const WebViewerSet& viewers)
     update(c.useSFTP, v.useSFTP);
     update(c.webValues, webValuesText(v, viewers));
     if (changed)
-        c.changed = true;
+        c.markChanged();
 }

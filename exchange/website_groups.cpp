@@ -121,14 +121,14 @@ void WebSiteGenerator::generateNextColorChart(CompGroup& grp, int t)
     std::vector<RealArray> accel;
     for (const auto& p : grp.players)
         accel.push_back(p->accelhist);
-    const bool wasChanged = grp.competition().changed;
+    const bool wasChanged = grp.competition().changed();
     const int added = grp.addround(false);
     grp.round(added)->roundLayout = grp.round(t)->roundLayout;
     generateColorChartPage(grp, added);
     grp.remround(added);
     for (size_t i = 0; i < accel.size(); ++i)
         grp.players[i]->accelhist = std::move(accel[i]);
-    grp.competition().changed = wasChanged;
+    grp.competition().restoreMark(wasChanged);
 }
 
 void WebSiteGenerator::generateRoundPages(CompGroup& grp, int rd)

@@ -132,7 +132,7 @@ void RecordDialogForm::onShow()
 void RecordDialogForm::storeRecord()
 {
     if (store() && comp)
-        comp->changed = true;
+        comp->markChanged();
     retIdx = actIdx;
     addSpace = 0;
 }
@@ -200,7 +200,7 @@ void RecordDialogForm::handleButton(DialogButton b)
     case DialogButton::Remove:
         if (buttonEnabled(b) && removeRecord()) {
             if (comp)
-                comp->changed = true;
+                comp->markChanged();
             const int idx = indexAfterRemove(actIdx, recordCount());
             refresh(idx);
             initAt(idx);

@@ -5,7 +5,7 @@
 
 void markCompetitionChanged(Competition& c)
 {
-    c.changed = true;
+    c.markChanged();
 }
 
 Answer askYesNo(const std::string& question)

@@ -238,7 +238,7 @@ bool generateGames(CompGroup& grp, int round, PairingOptions options, PairingPro
     if (round < 0 || round >= grp.nrrounds())
         return false;
     Competition& c = grp.competition();
-    c.changed = true;
+    c.markChanged();
     Checked checked;
     checkBeforePairing(grp, round, checked);
     bool result = false;

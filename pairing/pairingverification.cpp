@@ -251,7 +251,7 @@ TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, int eng,
     if (eng == CODE_SIMULATION) {
         result.agreed = tool.testpairs(*doc);
         result.complete = work.nrrounds() >= work.tgtrounds;
-        copy->changed = true;
+        copy->markChanged();
         result.simulated = std::move(copy);
     } else
         result.agreed = tool.verifypairs(*doc, eng, first, last);

@@ -129,7 +129,7 @@ void Absence::fillBoards()
         boards.pop_back();
     if (pGroup().comp().assignIndividuals)
         assignIndividuals();
-    pGroup().comp().changed = true;
+    pGroup().comp().markChanged();
 }
 
 void Absence::assignIndividuals()
@@ -139,13 +139,13 @@ void Absence::assignIndividuals()
     for (int i = 0; i < nrBoards(); ++i)
         if (boards[i]->playernr == -1 && n > i)
             boards[i]->playernr = i;
-    pGroup().comp().changed = true;
+    pGroup().comp().markChanged();
 }
 
 void Absence::swapBoards(int x, int y)
 {
     if (exchangeEntries(boards, x, y))
-        pGroup().comp().changed = true;
+        pGroup().comp().markChanged();
 }
 
 void Absence::swapIndividuals(int pl, int x, int y)

@@ -34,9 +34,31 @@ public:
     CompetitionView& operator=(const CompetitionView&) = delete;
 
     // --- state
-    // Unsaved changes exist: set by the operation that alters saved data,
-    // never by its caller (the rule is written at competition/competition.h).
-    bool changed = false;
+    // The mark of unsaved changes, which decides whether closing asks to
+    // save (the rule of who sets it is written at competition/competition.h).
+    bool changed() const
+    {
+        return m_changed;
+    }
+    // Called by the operation that alters saved data, never by its caller.
+    void markChanged()
+    {
+        m_changed = true;
+    }
+    // The file holds the competition as it stands: called by saving, and by
+    // what builds a competition with nothing to save.
+    void markSaved()
+    {
+        m_changed = false;
+    }
+    // Puts back a mark taken earlier with changed(): for work that alters
+    // the competition only for a while, for a caller that clears the mark
+    // for a moment to see whether a store marks, and for a copy or a reading
+    // that takes another competition's mark.
+    void restoreMark(bool wasChanged)
+    {
+        m_changed = wasChanged;
+    }
     // The date format with which dates are read from the competition file:
     // at creation the display format (CompDateFormat), while reading the
     // file's DateFormatString.
@@ -148,4 +170,7 @@ public:
     // The player card (plLayout) that report rows lay participants out by.
     // This default is the card of one "Name" column.
     virtual const PlayerCardView& playerCard() const;
+
+private:
+    bool m_changed = false;
 };

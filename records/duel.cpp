@@ -164,7 +164,7 @@ std::string identifierComment(const CompetitionView& c, const Duel& d)
 bool Duel::swapcolors(bool& withResult, bool ask)
 {
     std::swap(whitenr, blacknr);
-    comp().changed = true;
+    comp().markChanged();
     if (oppResult() == reslt)
         return false;
     if (ask)

@@ -166,7 +166,7 @@ void Game::fillBoards()
         boards.pop_back();
     if (c.assignIndividuals)
         assignIndividuals();
-    c.changed = true;
+    c.markChanged();
 }
 
 void Game::assignIndividuals()
@@ -182,7 +182,7 @@ void Game::assignIndividuals()
         if (nb > i && bd.blacknr < 0)
             bd.blacknr = i;
     }
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void Game::setDefaultMinorScore()
@@ -194,5 +194,5 @@ void Game::setDefaultMinorScore()
 void Game::swapBoards(int x, int y)
 {
     if (exchangeEntries(boards, x, y))
-        comp().changed = true;
+        comp().markChanged();
 }

@@ -272,7 +272,7 @@ bool Game::setGmtp(int gmtp, bool val)
             gmtplist.resize(size_t(n), '0');
         char& flag = gmtplist[size_t(gmtp)];
         if (flag != (val ? '1' : '0'))
-            comp().changed = true;
+            comp().markChanged();
         flag = val ? '1' : '0';
     }
     return val;
@@ -283,7 +283,7 @@ void Game::setVenue(int vn)
     if (venue == vn)
         return;
     venue = vn;
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void Game::remGmtp(int gmtp)

@@ -150,7 +150,7 @@ void Player::setCats(const std::string& s, bool oneLetterCats)
         if (c.nrcategories() > before) {
             c.setCategoryName(cat, token);
             // A new category is a change of the competition, whoever set the text.
-            c.changed = true;
+            c.markChanged();
         }
         catList.setCat(c.categoryOwner(), cat, true);
     }
@@ -162,7 +162,7 @@ void Player::setCategory(int cat, bool member)
     if (cat < 0 || cat >= c.nrcategories() || catList.hasCat(cat) == member)
         return;
     catList.setCat(c.categoryOwner(), cat, member);
-    c.changed = true;
+    c.markChanged();
 }
 
 // --- default status
@@ -172,7 +172,7 @@ void Player::setDefaultStatus(int status)
     if (defaultstatus == status)
         return;
     defaultstatus = status;
-    comp().changed = true;
+    comp().markChanged();
 }
 
 int Player::defaultReason(int status)

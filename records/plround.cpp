@@ -97,7 +97,7 @@ void Plround::reset()
     while (!games.empty())
         remgame(nrgames() - 1);
     addDefaultAbsences();
-    comp().changed = true;
+    comp().markChanged();
 }
 
 std::string Plround::defaultName() const

@@ -237,7 +237,7 @@ public:
     // positions, the bye list is as it was. Records present at takeFree must
     // still be in place (a pairing run only adds and withdraws its own).
     void putBackFree(FreeRecords&& kept);
-    void clearByeInfo(); // empties the bye list
+    void clearByeInfo(); // empties the bye list; the mark stays (Competition::clearByeInfo says why)
     // Every game and every absence fills its boards where the competition
     // makes them by itself (Game::considerFillBoards,
     // Absence::considerFillBoards), games first.

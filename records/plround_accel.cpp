@@ -167,6 +167,6 @@ bool Plround::generateScheveningen()
                 b.GameID = 0;
             }
     }
-    comp().changed = true;
+    comp().markChanged();
     return true;
 }

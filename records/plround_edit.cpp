@@ -62,7 +62,7 @@ int Plround::remabsence(int idx)
 {
     if (!removeEntry(absences, idx))
         return -1;
-    comp().changed = true;
+    comp().markChanged();
     return idx;
 }
 
@@ -84,7 +84,7 @@ int Plround::remgame(int idx)
 {
     if (!removeEntry(games, idx))
         return -1;
-    comp().changed = true;
+    comp().markChanged();
     return idx;
 }
 
@@ -98,7 +98,7 @@ void Plround::moveGame(int k, Plround& to)
     moved->index = to.nrgames();
     moved->plrnd = &to;
     to.games.push_back(std::move(moved));
-    comp().changed = true;
+    comp().markChanged();
 }
 
 int Plround::addqgame()
@@ -160,7 +160,7 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
         ab.abscolor = src->abscolor;
         ab.extresult = src->extresult;
     }
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void Plround::CopyFixedGamesFromRound(const Plround& ornd)
@@ -379,7 +379,7 @@ void Plround::swapGames(int x, int y)
     std::swap(games[size_t(x)], games[size_t(y)]);
     games[size_t(x)]->index = x;
     games[size_t(y)]->index = y;
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void Plround::swapAbsences(int x, int y)
@@ -389,5 +389,5 @@ void Plround::swapAbsences(int x, int y)
     std::swap(absences[size_t(x)], absences[size_t(y)]);
     absences[size_t(x)]->index = x;
     absences[size_t(y)]->index = y;
-    comp().changed = true;
+    comp().markChanged();
 }

@@ -210,7 +210,7 @@ void Plround::remfree()
 {
     const FreeRecords taken = takeFree();
     if (!taken.games.empty() || !taken.absences.empty())
-        comp().changed = true;
+        comp().markChanged();
 }
 
 Plround::FreeRecords::FreeRecords() = default;
@@ -378,12 +378,12 @@ void Plround::simResult()
 {
     for (const auto& g : games)
         g->simResult();
-    comp().changed = true;
+    comp().markChanged();
 }
 
 void Plround::clearResult()
 {
     for (const auto& g : games)
         g->clearResult();
-    comp().changed = true;
+    comp().markChanged();
 }

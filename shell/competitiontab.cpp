@@ -236,7 +236,7 @@ void CompetitionTabForm::updateCompSettings(Competition& comp, const std::string
     // without a selection keep the option as it is.
     if (storeRowsWith<tabform::TabAccess>(controls, competitionTabRows(), comp,
             RowRules<TabRow> { true, [&](const TabRow& r) { return storeOwn(r, comp, sender); } }))
-        comp.changed = true;
+        comp.markChanged();
     if (sender == TabControl::dateAsRoundName && refreshRoundSelect)
         refreshRoundSelect();
 }
@@ -250,7 +250,7 @@ bool CompetitionTabForm::storeOwn(const TabRow& r, Competition& comp, const std:
         const std::vector<std::string> before = comp.Compmemo.Lines;
         comp.Compmemo.takeControlLines(c.items);
         if (comp.Compmemo.Lines != before)
-            comp.changed = true;
+            comp.markChanged();
         return true;
     }
     case ControlKind::Choice:
@@ -298,11 +298,11 @@ void CompetitionTabForm::paramsToComp(Competition& comp, const std::string& send
 
 void CompetitionTabForm::p2cAndDefs(Competition& comp, const std::string& sender)
 {
-    const bool wasChanged = comp.changed;
-    comp.changed = false;
+    const bool wasChanged = comp.changed();
+    comp.restoreMark(false); // to see whether this store marks
     updateCompSettings(comp, sender);
-    const bool stored = comp.changed;
-    comp.changed = wasChanged || stored;
+    const bool stored = comp.changed();
+    comp.restoreMark(wasChanged || stored);
     if (stored && applyDefaults)
         applyDefaults(sender);
     if (enableComponents)

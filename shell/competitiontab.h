@@ -107,7 +107,7 @@ public:
     void comptoparams(const Competition& comp);
 
     // Stores every control into comp by its kind; an option is written, and
-    // comp.changed set, only when the value differs. Texts that are no number
+    // comp marked changed, only when the value differs. Texts that are no number
     // and numbers outside the control's limits keep the option as it is, and
     // so does a choice that shows no selection. The Swiss engine is stored
     // only when sender is "SwissAlgVsn"; after "dateAsRoundName" the round
@@ -116,7 +116,7 @@ public:
     // updateCompSettings, then enableComponents.
     void paramsToComp(Competition& comp, const std::string& sender);
     // updateCompSettings; when that changed something, applyDefaults(sender);
-    // then enableComponents. comp.changed ends as it was or'ed with the store's.
+    // then enableComponents. comp's mark ends as it was or'ed with the store's.
     void p2cAndDefs(Competition& comp, const std::string& sender);
     // The pairing system changed (sender "PairingSystemSelect"). In FIDE mode
     // (the rules are Competition::fideModeWithSystem's) Swiss and Round Robin

@@ -315,7 +315,7 @@ bool MainCommands::modAbsence(char key)
     if (outcome != listkeys::KeyOutcome::Done)
         return outcome == listkeys::KeyOutcome::Refused;
     if (!(listkeys::AbsenceState(*a) == before))
-        c.changed = true;
+        c.markChanged();
     const int i = a->index;
     listedit::showAbsences(*this, *r, listkeys::autoMoveDown() && i + 1 < r->nrabsences() ? i + 1 : i);
     return true;
@@ -351,7 +351,7 @@ bool MainCommands::modgame(char key, bool movedown)
     if (!c.isMinorTournament())
         listkeys::minorFollowsResult(*gm);
     if (!(listkeys::GameState(*gm) == before))
-        c.changed = true;
+        c.markChanged();
     const Game* shown = movedown && next ? next : gm;
     listedit::showGames(*this, *r, r->listIdx(shown->index));
     return true;

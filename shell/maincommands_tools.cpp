@@ -202,7 +202,7 @@ bool MainCommands::sortMenu(const std::string& entry)
     if (e == std::end(kSortEntries))
         return false;
     Competition& c = current();
-    const bool wasChanged = c.changed;
+    const bool wasChanged = c.changed();
     bool moved = false;
     switch (e->on) {
     case SortOn::AbsencesByKey:
@@ -226,7 +226,7 @@ bool MainCommands::sortMenu(const std::string& entry)
     }
     // The round's sorts mark every exchange, even one that ends where it
     // began: only an order that really differs needs saving.
-    c.changed = wasChanged || moved;
+    c.restoreMark(wasChanged || moved);
     toolsProcessReady();
     return true;
 }
@@ -318,7 +318,7 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
     // The players came in through the lists' building blocks (addgroup,
     // addplayer, copyFrom), which leave the mark to the work they serve; a
     // player who left marked his own competition.
-    ncmp.changed = true;
+    ncmp.markChanged();
     refresh(2);
     toolsProcessReady();
     return true;

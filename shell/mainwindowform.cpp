@@ -187,7 +187,7 @@ ProgramState MainWindowForm::state() const
     s.rankingRowPlayer = rankingRowPlayer;
     s.historyRowPlayer = historyRowPlayer;
     for (int i = 0; i < commands.list().nrCompetitions(); ++i)
-        s.anyChanged = s.anyChanged || commands.list().competition(i)->changed;
+        s.anyChanged = s.anyChanged || commands.list().competition(i)->changed();
     return s;
 }
 
@@ -207,7 +207,7 @@ std::vector<std::string> MainWindowForm::statusTexts() const
 {
     const Competition& c = commands.current();
     std::string file = std::filesystem::path(c.filename).filename().string();
-    if (c.changed)
+    if (c.changed())
         file += " *";
     return { c.name, file, c.pairingSystemText() };
 }
@@ -361,10 +361,11 @@ void MainWindowForm::addCoreHandlers()
             return;
         cmd.current().resetGameIDs();
         // resetGameIDs leaves the mark to its caller.
-        cmd.current().changed = true;
+        cmd.current().markChanged();
         processReady();
     });
-    // The bye information is working data: clearing it needs no save.
+    // The bye lists are saved, but clearing them leaves the mark alone
+    // (Competition::clearByeInfo says why).
     setHandler("clearByeInfo", [this, &cmd](const ControlRow&) {
         cmd.current().clearByeInfo();
         processReady();

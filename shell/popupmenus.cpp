@@ -120,10 +120,10 @@ template <class T> std::vector<const T*> orderOf(const std::vector<std::unique_p
 template <class T, class Sort>
 void sortKeepingUnchanged(Competition& comp, const std::vector<std::unique_ptr<T>>& records, Sort sort)
 {
-    const bool wasChanged = comp.changed;
+    const bool wasChanged = comp.changed();
     const std::vector<const T*> before = orderOf(records);
     sort();
-    comp.changed = wasChanged || orderOf(records) != before;
+    comp.restoreMark(wasChanged || orderOf(records) != before);
 }
 
 // Ranks the rounds before rd when the sort compares the standings.

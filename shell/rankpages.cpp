@@ -313,7 +313,7 @@ void RankPages::selectRankLayout(Competition& c)
 void RankPages::addrankOrder(Competition& c)
 {
     c.visibleOrder = c.addRankOrder();
-    c.changed = true;
+    c.markChanged();
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -340,7 +340,6 @@ void RankPages::selectOrderCrit(Competition& c)
     if (crit < 0)
         return;
     o->addCrit(crit);
-    c.changed = true;
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -351,7 +350,6 @@ void RankPages::dropOrderCrit(Competition& c)
     if (!o || p < 0 || p >= o->nrcrits)
         return;
     o->remCrit(p);
-    c.changed = true;
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -366,7 +364,6 @@ void RankPages::swapOrderCrit(Competition& c, bool down)
         return;
     showRankOrder(c, c.visibleOrder);
     controls[RankControl::SelCrits].index = down ? i + 1 : i;
-    c.changed = true;
 }
 
 void RankPages::reverseOrderCrit(Competition& c)
@@ -375,7 +372,6 @@ void RankPages::reverseOrderCrit(Competition& c)
     const int p = selected(RankControl::SelCrits);
     if (!o || p < 0 || !o->reverse(p))
         return;
-    c.changed = true;
     showRankOrder(c, c.visibleOrder);
     controls[RankControl::SelCrits].index = p;
 }
@@ -389,7 +385,7 @@ void RankPages::addRankLayout(Competition& c)
         addLayoutsToMenu();
     c.visibleLayout = layout;
     c.screenRanking = layout;
-    c.changed = true;
+    c.markChanged();
     showRankLayout(c, layout);
     if (rankingLayoutChanged)
         rankingLayoutChanged();
@@ -461,7 +457,7 @@ void RankPages::selectRankingColumn(Competition& c)
     rankLayout* l = rankLayoutAt(c, c.visibleLayout);
     if (!l || !takeOverColumn(controls, rankingColumnLists, *l))
         return;
-    c.changed = true;
+    c.markChanged();
     showRankLayout(c, c.visibleLayout);
 }
 
@@ -470,7 +466,7 @@ void RankPages::dropRankingColumn(Competition& c)
     rankLayout* l = rankLayoutAt(c, c.visibleLayout);
     if (!l || !dropColumn(controls, rankingColumnLists, *l))
         return;
-    c.changed = true;
+    c.markChanged();
     showRankLayout(c, c.visibleLayout);
 }
 
@@ -482,14 +478,14 @@ void RankPages::swapRankingColumn(Competition& c, bool down)
         return;
     showRankLayout(c, c.visibleLayout);
     controls[rankingColumnLists.selectedList].index = moved;
-    c.changed = true;
+    c.markChanged();
 }
 
 void RankPages::selectPlayerColumn(Competition& c)
 {
     if (!takeOverColumn(controls, playerColumnLists, c.plLayout))
         return;
-    c.changed = true;
+    c.markChanged();
     showPlayerLayout(c);
 }
 
@@ -497,7 +493,7 @@ void RankPages::dropPlayerColumn(Competition& c)
 {
     if (!dropColumn(controls, playerColumnLists, c.plLayout))
         return;
-    c.changed = true;
+    c.markChanged();
     showPlayerLayout(c);
 }
 
@@ -508,14 +504,14 @@ void RankPages::swapPlayerColumn(Competition& c, bool down)
         return;
     showPlayerLayout(c);
     controls[playerColumnLists.selectedList].index = moved;
-    c.changed = true;
+    c.markChanged();
 }
 
 void RankPages::selectPlayerListColumn(Competition& c)
 {
     if (!takeOverColumn(controls, playerListColumnLists, c.plListLayout))
         return;
-    c.changed = true;
+    c.markChanged();
     showPlayerListLayout(c);
 }
 
@@ -523,7 +519,7 @@ void RankPages::dropPlayerListColumn(Competition& c)
 {
     if (!dropColumn(controls, playerListColumnLists, c.plListLayout))
         return;
-    c.changed = true;
+    c.markChanged();
     showPlayerListLayout(c);
 }
 
@@ -534,7 +530,7 @@ void RankPages::swapPlayerListColumn(Competition& c, bool down)
         return;
     showPlayerListLayout(c);
     controls[playerListColumnLists.selectedList].index = moved;
-    c.changed = true;
+    c.markChanged();
 }
 
 bool RankPages::button(Competition& c, const std::string& name)
@@ -591,7 +587,7 @@ void RankPages::updateCrits(Competition& c, const std::string& sender)
         else
             stored = false;
         if (stored) {
-            c.changed = true;
+            c.markChanged();
             showRankOrder(c, c.visibleOrder);
         }
     }
@@ -626,12 +622,12 @@ void RankPages::updateLayout(Competition& c, const std::string& sender)
             if (type >= 0)
                 l->minimumGamesType = type;
         }
-        c.changed = true;
+        c.markChanged();
         showRankLayout(c, c.visibleLayout);
     } else if (sender == RankControl::useCompression || sender == RankControl::resultBetweenPlayers) {
         c.plLayout.useCompression = controls[RankControl::useCompression].checked;
         c.plLayout.resultBetweenPlayers = controls[RankControl::resultBetweenPlayers].checked;
-        c.changed = true;
+        c.markChanged();
         showPlayerLayout(c);
     }
     enabled();

@@ -112,7 +112,7 @@ bool WindowCommands::ExcelExch()
     Competition& c = cmd.current();
     if (cmd.hooks.excelExchWindow(c)) {
         cmd.refresh(1);
-        c.changed = true;
+        c.markChanged();
     }
     return true;
 }
@@ -125,7 +125,7 @@ bool WindowCommands::ImportPlayers(int mode)
     // The import engine never marks the competition: its changes are whole
     // runs, and only a run that went (the dialog closed with OK) counts.
     if (cmd.hooks.importPlayerWindow(c, mode)) {
-        c.changed = true;
+        c.markChanged();
         cmd.refresh(2);
     }
     return true;

@@ -62,7 +62,7 @@ TEST_F(AccelerationPresets, EachPresetIsRecognised)
     comp.setNoAcceleration();
     EXPECT_EQ(comp.accelGroupRounding, 3); // the options stay
     EXPECT_EQ(recognised(), (std::vector<bool> { true, false, false, false }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AccelerationPresets, Baku2018FollowsThePlannedRounds)

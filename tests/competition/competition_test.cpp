@@ -95,7 +95,7 @@ TEST_F(CompetitionTest, NewCompetitionState)
     EXPECT_EQ(comp.filename, path("comps") + "/NewComp.ovd");
     EXPECT_EQ(comp.filetype, "Competition file");
     EXPECT_FALSE(comp.nameKnown);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(comp.actGroup, -1);
     EXPECT_EQ(comp.percDigits, 7);
     EXPECT_EQ(comp.deductLim, 2);
@@ -244,7 +244,7 @@ TEST_F(CompetitionTest, SettersChangeOnlyWhatDiffers)
         Competition c;
         k.set(c);
         EXPECT_TRUE(k.holds(c)) << k.what;
-        EXPECT_EQ(c.changed, k.changes) << k.what;
+        EXPECT_EQ(c.changed(), k.changes) << k.what;
     }
 }
 

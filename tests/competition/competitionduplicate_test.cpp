@@ -22,7 +22,7 @@ TEST_F(CompetitionDuplicate, TheCopyHoldsEverythingAndSharesNothing)
     c.warnChecks.checks[0] = 0;
     c.filename = path("club.ovd");
     c.nameKnown = true;
-    c.changed = true;
+    c.markChanged();
     c.index = 2;
     std::ostringstream console;
     dialog.setConsole(&console);
@@ -37,7 +37,7 @@ TEST_F(CompetitionDuplicate, TheCopyHoldsEverythingAndSharesNothing)
     EXPECT_EQ(copy->FTPPassword, c.FTPPassword);
     EXPECT_EQ(copy->filename, c.filename);
     EXPECT_TRUE(copy->nameKnown);
-    EXPECT_TRUE(copy->changed);
+    EXPECT_TRUE(copy->changed());
     EXPECT_EQ(copy->index, 2);
     for (const auto& g : copy->groups)
         EXPECT_EQ(&g->competition(), copy.get());

@@ -66,12 +66,12 @@ TEST_F(CompetitionImport, SettingsImportMergesMasterData)
     target.periods[1]->name = "Winter";
     target.fideMode = false;
     target.accelerations.push_back(std::make_unique<Acceleration>(1));
-    target.changed = false;
+    target.markSaved();
     const int64_t ids = target.GameIDCount;
     const int players = target.groups[0]->nrplayers();
 
     ASSERT_TRUE(target.readcomp(fn, SaveMode::SettingsImport));
-    EXPECT_TRUE(target.changed);
+    EXPECT_TRUE(target.changed());
     EXPECT_EQ(target.name, "Target");
     EXPECT_EQ(target.site, "Gent");
     EXPECT_EQ(target.GameIDCount, ids);
@@ -272,7 +272,7 @@ TEST_F(CompetitionImport, ChecksAfterARead)
         EXPECT_EQ(dialog.lastMessage.find("You are using an old pairing algorithm.") != std::string::npos, k.asked);
         EXPECT_EQ(c.swissRtgAlg, k.rtg);
         EXPECT_EQ(c.swissBhlzAlg, k.bhlz);
-        EXPECT_EQ(c.changed, k.changed);
+        EXPECT_EQ(c.changed(), k.changed);
     }
 }
 
@@ -297,9 +297,9 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
     EXPECT_EQ(c.msgfn(0), "You are using an old pairing algorithm.");
     EXPECT_EQ(c.msgfn(5), "");
     // Every fix marks the competition changed, also one that changes nothing.
-    c.changed = false;
+    c.markSaved();
     c.fixfn(4);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 }
 
 // Pairing numbers out of rating order are pointed out before a pairing and,
@@ -319,7 +319,7 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     dialog.setNextAnswer(Answer::No); // nothing changes
     EXPECT_FALSE(c.warnChecks.check(3, false));
     EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 
     dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(c.warnChecks.check(3, false));
@@ -329,7 +329,7 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     EXPECT_EQ(g.pairingnr, (IntArray { 1, 2, 0 }));
     EXPECT_EQ(g.players[0]->pairingnr, 2);
     EXPECT_EQ(g.players[1]->pairingnr, 0);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_FALSE(c.checkfn(3, false));
 }
 

@@ -60,11 +60,11 @@ TEST_F(SaveModes, EachModeLeavesOutItsItems)
         const std::string mode = std::to_string(int(k.mode));
         SCOPED_TRACE("mode " + mode + (k.copy ? " copy" : ""));
         const std::string fn = path("mode" + mode + (k.copy ? "copy" : "") + ".ovd");
-        comp.changed = true;
+        comp.markChanged();
         comp.nameKnown = false;
         ASSERT_TRUE(k.copy ? comp.writeCompCopy(fn, k.mode) : comp.writecomp(fn, k.mode));
         // Only the save of the competition itself changes its state.
-        EXPECT_EQ(comp.changed, k.mode != M::Normal || k.copy);
+        EXPECT_EQ(comp.changed(), k.mode != M::Normal || k.copy);
         EXPECT_EQ(comp.nameKnown, k.mode == M::Normal && !k.copy);
         const std::string xml = readBytes(fn);
         for (const std::string& s : login)
@@ -124,7 +124,7 @@ TEST_F(SaveModes, ModesThatWriteNoCompetitionFile)
 TEST_F(SaveModes, TrfRefusedWithAClearMessage)
 {
     const std::string fn = path("group.trf");
-    comp.changed = false;
+    comp.markSaved();
     comp.nameKnown = false;
     const std::string before = contents(comp);
     EXPECT_FALSE(comp.writecomp(fn, SaveMode::Trf));
@@ -151,7 +151,7 @@ TEST_F(SaveModes, TrfRefusedWithAClearMessage)
     EXPECT_EQ(shown[1].rfind("Error: Saving a TRF file is not available", 0), 0u) << shown[1];
     EXPECT_FALSE(std::filesystem::exists(fn));
     EXPECT_EQ(contents(comp), before);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_FALSE(comp.nameKnown);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SaveModes, ATemplateReopensWithoutAFileName)
         const std::string newName = t.filename;
         ASSERT_TRUE(t.readcomp(fn, SaveMode::Template));
         EXPECT_FALSE(t.nameKnown);
-        EXPECT_FALSE(t.changed);
+        EXPECT_FALSE(t.changed());
         EXPECT_EQ(t.filename, newName);
         EXPECT_EQ(t.name, "Competition name");
         EXPECT_EQ(t.site, "Utrecht");

@@ -79,7 +79,7 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
     };
     Competition open;
     fill(open);
-    open.changed = true;
+    open.markChanged();
     const std::string before = contents(open);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -94,7 +94,7 @@ TEST_F(CompetitionRead, AFileBeyondTheLimitsIsRefusedAndChangesNothing)
         for (SaveMode mode : { SaveMode::Normal, SaveMode::Template }) {
             EXPECT_FALSE(open.readcomp(fn, mode)) << "mode " << int(mode);
             EXPECT_EQ(dialog.lastMessage, "Could not read file " + fn + "\n" + k.message);
-            EXPECT_TRUE(open.changed);
+            EXPECT_TRUE(open.changed());
             EXPECT_EQ(contents(open), before) << "mode " << int(mode);
         }
     }

@@ -77,7 +77,7 @@ TEST_F(CompetitionFile, ANewCompetitionHasRootHeaderElementsAndDefaults)
              "<PeriodIndex>-1</PeriodIndex>", "<Name>Group 1</Name>", "<EstRounds>9</EstRounds>",
              "<Checks>0~0~0~0~0</Checks>", "<UserDrawProbFormula>P</UserDrawProbFormula>" })
         EXPECT_NE(xml.find(value), std::string::npos) << value;
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_TRUE(c.nameKnown);
 }
 
@@ -96,9 +96,9 @@ TEST_F(CompetitionFile, RoundTripInEveryFileKind)
             const std::string first = xmlOf(fn);
 
             Competition b;
-            b.changed = true;
+            b.markChanged();
             ASSERT_TRUE(b.readcomp(fn, SaveMode::Normal));
-            EXPECT_FALSE(b.changed);
+            EXPECT_FALSE(b.changed());
             EXPECT_TRUE(b.nameKnown);
             ASSERT_TRUE(b.writecomp(fn, SaveMode::Normal));
             EXPECT_EQ(withoutCreated(xmlOf(fn)), withoutCreated(first));
@@ -215,7 +215,7 @@ TEST_F(CompetitionFile, UnreadableFilesChangeNothing)
     Competition open;
     fill(open);
     open.name = "The open one";
-    open.changed = true;
+    open.markChanged();
     const std::string before = contents(open);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -227,7 +227,7 @@ TEST_F(CompetitionFile, UnreadableFilesChangeNothing)
             EXPECT_FALSE(open.readcomp(fn, mode)) << "mode " << int(mode);
             EXPECT_FALSE(dialog.lastMessage.empty()) << "mode " << int(mode);
             EXPECT_NE(dialog.lastMessage.find(k.message), std::string::npos) << dialog.lastMessage;
-            EXPECT_TRUE(open.changed);
+            EXPECT_TRUE(open.changed());
             EXPECT_EQ(contents(open), before) << "mode " << int(mode);
         }
     }
@@ -258,12 +258,12 @@ TEST_F(CompetitionFile, AFailedSaveIsAFailure)
         SCOPED_TRACE(k.fn);
         Restored<std::string> tmp(settings.tmpfile, k.tmpfile.empty() ? settings.tmpfile : k.tmpfile);
         c.name = "Changed again";
-        c.changed = true;
+        c.markChanged();
         c.nameKnown = false;
         dialog.lastMessage.clear();
         EXPECT_FALSE(c.writecomp(k.fn, SaveMode::Normal));
         EXPECT_FALSE(dialog.lastMessage.empty());
-        EXPECT_TRUE(c.changed);
+        EXPECT_TRUE(c.changed());
         EXPECT_FALSE(c.nameKnown);
         EXPECT_TRUE(readBytes(target) == old) << "the old file changed";
     }

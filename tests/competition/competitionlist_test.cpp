@@ -75,7 +75,7 @@ TEST_F(CompetitionListTest, FindFileIgnoresCaseAndNeverSavedHonoursChanges)
     open(3);
     list.competition(0)->filename = "/data/Club.ovd";
     list.competition(0)->nameKnown = true;
-    list.competition(1)->changed = true;
+    list.competition(1)->markChanged();
     EXPECT_EQ(list.findFile("/DATA/club.OVD"), 0);
     EXPECT_EQ(list.findFile("/data/other.ovd"), -1);
     EXPECT_EQ(list.neverSavedComp(true), 1);
@@ -88,7 +88,7 @@ TEST_F(CompetitionListTest, SaveAllStopsSavingAtTheFirstFailureAndSelectsTheCurr
     open(4);
     list.competition(1)->name = "fails";
     for (int i = 0; i < 4; ++i)
-        list.competition(i)->changed = i != 2;
+        list.competition(i)->restoreMark(i != 2);
     theCompetition = list.competition(2);
     EXPECT_FALSE(list.saveAllDirty());
     const std::vector<std::string> expected { "select c0", "save c0", "select fails", "save fails", "select c3",
@@ -100,7 +100,7 @@ TEST_F(CompetitionListTest, TrySaveAllAsksTheOthersFirstAndStopsOnCancel)
 {
     open(3);
     for (int i = 0; i < 3; ++i)
-        list.competition(i)->changed = true;
+        list.competition(i)->markChanged();
     theCompetition = list.competition(1);
     // Console answers: the default of the save question is Cancel.
     dialog.setNextAnswer(Answer::Save);

@@ -26,7 +26,7 @@ TEST_F(CompetitionTest, AddedEntriesTakeTheNextIndexAndTheirDefaults)
     EXPECT_EQ(comp.addDefaultTitle("AGM", 55), 9);
     EXPECT_EQ(comp.titles[9]->index, 9);
     EXPECT_EQ(comp.titleValue(9), 55);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 // One name list seen through its find operation.
@@ -79,7 +79,7 @@ TEST_F(CompetitionTest, FindIgnoresCaseAndTakesTheLastMatch)
         EXPECT_EQ(added, n) << l.list;
         EXPECT_EQ(l.name(comp, added), "Classic") << l.list;
         EXPECT_EQ(l.count(comp), n + 1) << l.list;
-        EXPECT_FALSE(comp.changed) << l.list;
+        EXPECT_FALSE(comp.changed()) << l.list;
     }
 }
 

@@ -203,12 +203,12 @@ TEST_F(QueriesTest, CanCloseAsksOnlyWhenChangedAndFollowsTheAnswer)
         ++saves;
         return saveWorks;
     };
-    comp.changed = false;
+    comp.markSaved();
     DialogForm->lastMessage.clear();
     EXPECT_TRUE(comp.canClose("Save it?"));
     EXPECT_EQ(DialogForm->lastMessage, ""); // nothing asked
 
-    comp.changed = true;
+    comp.markChanged();
     struct Case
     {
         Answer answer;
@@ -237,10 +237,10 @@ TEST_F(QueriesTest, CanCloseWithoutSaveCommandWritesTheFile)
 {
     Competition comp;
     comp.filename = path("closing.ovd");
-    comp.changed = true;
+    comp.markChanged();
     DialogForm->setNextAnswer(Answer::Save);
     EXPECT_TRUE(comp.canClose("Save it?"));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_FALSE(readBytes(comp.filename).empty());
 }
 

@@ -37,7 +37,7 @@ struct FideModeSwitch : CompFileTest
         while (dialog.pendingAnswers() > 0)
             DialogForm->runMessage("drop");
         comp->fideMode = false;
-        comp->changed = false;
+        comp->markSaved();
         dialog.lastMessage.clear();
         return comp;
     }
@@ -118,7 +118,7 @@ TEST_F(FideModeSwitch, SwitchingOn)
             EXPECT_EQ(dialog.lastMessage, "");
         }
         EXPECT_EQ(comp->fideMode, k.fideAfter);
-        EXPECT_EQ(comp->changed, k.changedAfter);
+        EXPECT_EQ(comp->changed(), k.changedAfter);
         if (k.refusal == FideModeRefusal::None && !k.answers.empty()) {
             EXPECT_EQ(comp->swsvariant, int(SWISS_DUTCH));
         }
@@ -133,7 +133,7 @@ TEST_F(FideModeSwitch, SwitchingOffIsAChangeOnlyWhenItWasOn)
         comp->fideMode = on;
         comp->disableFideMode();
         EXPECT_FALSE(comp->fideMode);
-        EXPECT_EQ(comp->changed, on);
+        EXPECT_EQ(comp->changed(), on);
         EXPECT_EQ(dialog.lastMessage, "");
     }
 }
@@ -201,7 +201,7 @@ TEST_F(FideModeSwitch, SwitchingOffGivesBackTheEngineAutofixReplaced)
         }
         }
         EXPECT_FALSE(comp->fideMode);
-        EXPECT_TRUE(comp->changed);
+        EXPECT_TRUE(comp->changed());
         EXPECT_EQ(comp->swissRtgAlg, k.after);
         // Given back once: switched on again with FIDE mode's engine in
         // place, nothing was replaced.
@@ -276,7 +276,7 @@ TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
         EXPECT_EQ(comp->fideModeWithSystem(k.system), k.refusal);
         // Only a question: nothing switched, nothing changed.
         EXPECT_EQ(comp->fideMode, k.fide);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
         EXPECT_EQ(dialog.lastMessage, "");
     }
 }
@@ -318,12 +318,12 @@ TEST_F(FideModeSwitch, SetAsideForARunAndPutBack)
             EXPECT_FALSE(comp->fideMode);
         }
         EXPECT_EQ(comp->fideMode, on);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
 
         // Set aside for good: off, still no change of its own.
         comp->setFideModeAside();
         EXPECT_FALSE(comp->fideMode);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
     }
 }
 

@@ -208,7 +208,7 @@ TEST_F(RemovePlayer, SwappingTwoPlayersMovesEveryReference)
     const auto games0 = games(0);
     const auto absences1 = absences(1);
     const auto byes1 = byes(1);
-    comp.changed = false;
+    comp.markSaved();
     g.swapPlayers(1, 3, true);
     EXPECT_EQ(names(), (Names { "A", "D", "C", "B", "E" }));
     EXPECT_EQ(games(0), games0);
@@ -222,15 +222,15 @@ TEST_F(RemovePlayer, SwappingTwoPlayersMovesEveryReference)
         EXPECT_EQ(g.ranking[size_t(p->rank)], p->index);
         EXPECT_EQ(g.namerank[size_t(p->nrank)], p->index);
     }
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(RemovePlayer, SwappingAPlayerWithHimselfChangesNothing)
 {
-    comp.changed = false;
+    comp.markSaved();
     g.swapPlayers(2, 2, true);
     EXPECT_EQ(names(), (Names { "A", "B", "C", "D", "E" }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(GroupEditTest, SortingPlayersToAList)
@@ -336,7 +336,7 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         settings.ANMACompleteOnly = c.completeOnly;
         if (c.answer)
             GenerateAbsenceForm->setNextAnswer(*c.answer, ABS_CLUB_OTHER_DAY);
-        comp.changed = false;
+        comp.markSaved();
         int rsn = ABS_NO_MEMBER;
         EXPECT_EQ(g.checkAddNewPlayerAbsences(p, rsn), c.mode);
         EXPECT_EQ(rsn, c.answer ? ABS_CLUB_OTHER_DAY : ABS_NO_MEMBER);
@@ -345,7 +345,7 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         if (c.absencesRound0) {
             EXPECT_EQ(g.rounds[0]->absences.back()->reason, rsn);
         }
-        EXPECT_EQ(comp.changed, c.mode != 0);
+        EXPECT_EQ(comp.changed(), c.mode != 0);
     }
 }
 

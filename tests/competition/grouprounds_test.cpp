@@ -73,11 +73,11 @@ TEST_F(GroupEditTest, SwappingRounds)
 {
     for (int i = 0; i < 3; ++i)
         addRound().name = "R" + std::to_string(i);
-    comp.changed = false;
+    comp.markSaved();
     g.swapRounds(1, 1);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     g.swapRounds(0, 2);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(g.rounds[0]->name, "R2");
     EXPECT_EQ(g.rounds[2]->name, "R0");
     EXPECT_EQ(roundIndices(g), (std::vector<int> { 0, 1, 2 }));

@@ -20,7 +20,7 @@ void build(Competition& comp)
     Plround& r = *g.rounds[size_t(g.addround(false))];
     GroupEditTest::addGame(r, 0, 1);
     GroupEditTest::addAbs(r, 2, ABS_EXTERN).extopponent = comp.addExtOpponent();
-    comp.changed = false;
+    comp.markSaved();
 }
 
 TEST_F(CompetitionTest, EditsThatAddMasterDataMarkTheCompetitionChanged)
@@ -48,7 +48,7 @@ TEST_F(CompetitionTest, EditsThatAddMasterDataMarkTheCompetitionChanged)
         Competition comp;
         build(comp);
         c.run(comp, *comp.groups.front());
-        EXPECT_EQ(comp.changed, c.changes) << c.edit;
+        EXPECT_EQ(comp.changed(), c.changes) << c.edit;
     }
 }
 

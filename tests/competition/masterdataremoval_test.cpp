@@ -228,9 +228,9 @@ TEST_F(MasterDataRemoval, SwappedEntriesTakeTheirReferencesAlong)
         p.team2 = b;
     }
     comp.teams[0]->name = "first";
-    comp.changed = false;
+    comp.markSaved();
     comp.swapTeams(0, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(comp.teams[1]->name, "first");
     EXPECT_EQ(indices(comp.teams), (std::vector<int> { 0, 1, 2 }));
     EXPECT_EQ((std::vector<int> { h.players[0]->team, h.players[1]->team, h.players[2]->team }),
@@ -279,17 +279,17 @@ TEST_F(MasterDataRemoval, SwapsThatChangeNothingLeaveTheCompetitionAlone)
     for (int i = 0; i < 2; ++i)
         comp.addTeamProhibited();
     comp.teamProhibiteds[0]->team1 = 2;
-    comp.changed = false;
+    comp.markSaved();
     comp.swapTitles(2, 2);
     comp.swapTeams(0, 7);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     comp.swapTeamProhibiteds(0, 1);
-    EXPECT_FALSE(comp.changed); // their order means nothing
+    EXPECT_FALSE(comp.changed()); // their order means nothing
     EXPECT_EQ(comp.teamProhibiteds[1]->team1, 2);
     EXPECT_EQ(indices(comp.teamProhibiteds), (std::vector<int> { 0, 1 }));
     comp.groups[0]->groupName = "first";
     comp.swapGroups(0, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(comp.groups[1]->groupName, "first");
     EXPECT_EQ(indices(comp.groups), (std::vector<int> { 0, 1 }));
 }
@@ -367,7 +367,7 @@ TEST_F(MasterDataRemoval, FindGroupByNameOrNumber)
     EXPECT_EQ(comp.findGroup("2b", false), -1);
     EXPECT_EQ(comp.findGroup("Juniors", true), 3);
     EXPECT_EQ(comp.groups[3]->groupName, "Juniors");
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(MasterDataRemoval, OneLetterCategories)

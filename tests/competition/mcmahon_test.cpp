@@ -116,9 +116,9 @@ TEST_F(McMahon, TheFirstApplyingRuleDecides)
     EXPECT_DOUBLE_EQ(middle.mcMahonCorr(), 1);
     EXPECT_DOUBLE_EQ(weak.mcMahonCorr(), -1);
 
-    comp.changed = false;
+    comp.markSaved();
     g.swapMcMahon(0, 2); // the catch-all rule first: it decides for everyone
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(g.mcMahonRules[0]->index, 0);
     EXPECT_EQ(g.mcMahonRules[2]->index, 2);
     for (const Player* p : { &strong, &middle, &weak })
@@ -144,10 +144,10 @@ TEST_F(McMahon, EditingTheListKeepsItsIndices)
     EXPECT_EQ(r.catList.listtype, 2);
     EXPECT_EQ(r.catList.items, "");
 
-    comp.changed = false;
+    comp.markSaved();
     for (auto [x, y] : std::vector<std::pair<int, int>> { { 1, 1 }, { 0, 2 }, { -1, 0 } })
         g.swapMcMahon(x, y); // nothing to do
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(g.remMcMahon(2), -1);
     EXPECT_EQ(g.remMcMahon(-1), -1);
     EXPECT_EQ(g.nrMcMahonRules(), 2);

@@ -1,8 +1,10 @@
+#include "competition/competition.h"
 #include "competition/rankorder.h"
 #include "foundation/columntables.h"
 #include "records/compoptions.h"
 #include "tests/competition/elementfile.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -220,9 +222,59 @@ TEST_F(RankOrderTest, FideOrders)
     }
 }
 
+// The ranking pages leave the mark to the order they edit: an edit that
+// alters an order of a competition marks it, one that alters nothing, or
+// builds the order, does not.
+TEST_F(RankOrderTest, AnEditThatAltersAnOrderMarksItsCompetition)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(rankOrder&)> edit;
+        bool marks;
+    } cases[] = {
+        { "add", [](rankOrder& o) { o.addCrit(5); }, true },
+        { "remove", [](rankOrder& o) { o.remCrit(1); }, true },
+        { "swap", [](rankOrder& o) { EXPECT_TRUE(o.swap(0, 3)); }, true },
+        { "reverse", [](rankOrder& o) { EXPECT_TRUE(o.reverse(3)); }, true },
+        { "set a flag", [](rankOrder& o) { o.setReversed(0, true); }, true },
+        { "set a flag as it is", [](rankOrder& o) { o.setReversed(0, false); }, false },
+        { "swap in place", [](rankOrder& o) { EXPECT_TRUE(o.swap(1, 1)); }, false },
+        { "remove outside", [](rankOrder& o) { o.remCrit(4); }, false },
+        { "swap outside", [](rankOrder& o) { EXPECT_FALSE(o.swap(0, 4)); }, false },
+        { "reverse outside", [](rankOrder& o) { EXPECT_FALSE(o.reverse(-1)); }, false },
+        { "clear", [](rankOrder& o) { o.clearOrder(); }, false },
+    };
+    for (const auto& c : cases) {
+        Competition comp;
+        rankOrder& o = *comp.rankOrders[size_t(comp.addRankOrder())];
+        ASSERT_FALSE(comp.changed()) << "an added order is its editor's to mark";
+        c.edit(o);
+        EXPECT_EQ(comp.changed(), c.marks) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- element
 
 using RankOrderFile = ElementFileTest;
+
+// A file is read into a competition of its own and then taken over: the
+// orders read mark the competition they now belong to, not the one they
+// were read in.
+TEST_F(RankOrderFile, TheOrdersOfAReadFileMarkTheCompetitionReadInto)
+{
+    {
+        Competition written;
+        written.addRankOrder();
+        ASSERT_TRUE(written.writecomp(path("orders.ovd"), SaveMode::Normal));
+    }
+    Competition comp;
+    ASSERT_TRUE(comp.readcomp(path("orders.ovd"), SaveMode::Normal));
+    ASSERT_EQ(comp.nrRankOrders(), 2);
+    ASSERT_FALSE(comp.changed());
+    comp.rankOrders[1]->remCrit(0);
+    EXPECT_TRUE(comp.changed());
+}
 
 TEST_F(RankOrderFile, AnOrderTravelsThroughItsElement)
 {

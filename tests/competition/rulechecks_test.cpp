@@ -91,7 +91,7 @@ struct RuleChecks : CompFileTest
         dialog.shown.clear();
         EXPECT_TRUE(comp->checkFideMode(nullptr));
         EXPECT_TRUE(dialog.shown.empty());
-        comp->changed = false;
+        comp->markSaved();
         return comp;
     }
 };
@@ -310,14 +310,14 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
         EXPECT_EQ(dialog.shown[0].captions, (std::vector<std::string> { "Autofix", "Switch off", "&Cancel" }));
         EXPECT_EQ(dialog.shown[0].dflt, 2);
         EXPECT_EQ(contents(*comp), before);
-        EXPECT_FALSE(comp->changed);
+        EXPECT_FALSE(comp->changed());
         EXPECT_TRUE(comp->fideMode);
 
         // Autofix, then cancel what is left.
         dialog.shown.clear();
         dialog.answers = { FideModeAnswer::Autofix, FideModeAnswer::Cancel };
         EXPECT_EQ(comp->checkFideMode(&g), fc.repaired != nullptr);
-        EXPECT_TRUE(comp->changed);
+        EXPECT_TRUE(comp->changed());
         if (fc.repaired) {
             EXPECT_EQ(dialog.shown.size(), 1u);
             fc.repaired(*comp, g);
@@ -394,7 +394,7 @@ TEST_F(RuleChecks, OptionsThePairingSystemCannotUse)
             comp.groups[0]->addMcMahon();
         if (c.accel)
             comp.setSimpleAcceleration();
-        comp.changed = false;
+        comp.markSaved();
         dialog.shown.clear();
         EXPECT_EQ(comp.checkCompRules(*comp.groups[0]), c.messages.empty());
         if (c.messages.empty()) {
@@ -404,7 +404,7 @@ TEST_F(RuleChecks, OptionsThePairingSystemCannotUse)
             EXPECT_EQ(dialog.shown[0].caption, dialog.txtError);
             EXPECT_EQ(dialog.shown[0].message, "Competition warnings\n" + lines(c.messages));
         }
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
     }
 }
 

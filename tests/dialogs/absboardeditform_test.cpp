@@ -152,7 +152,7 @@ TEST_F(AbsBoardFormTest, StoresAtOnceAndWalksTheBoards)
     EXPECT_EQ(bd.reason, BSC_DRAW);
     EXPECT_EQ(bd.minorfor, 0.5);
     EXPECT_EQ(form.retIdx, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
 
     open(1);

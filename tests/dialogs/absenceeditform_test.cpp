@@ -33,7 +33,7 @@ struct AbsenceFormTest : CompetitionTest
         g.tgtrounds = 3;
         for (int i = 0; i < 3; ++i)
             g.addround(false);
-        comp.changed = false;
+        comp.markSaved();
     }
     ~AbsenceFormTest() override
     {
@@ -429,7 +429,7 @@ TEST_F(AbsenceFormTest, StoringANewTeamAbsenceMakesItsBoards)
     EXPECT_EQ(ab.boards[0]->playernr, 0);
     EXPECT_EQ(ab.boards[1]->playernr, 1);
     EXPECT_EQ(ab.boards[2]->playernr, -1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(form.retIdx, 0);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
 }
@@ -465,7 +465,7 @@ TEST_F(AbsenceFormTest, ChangingThePlayerClearsEveryBoardsMember)
     for (const auto& bd : ab.boards)
         EXPECT_EQ(bd->playernr, -1);
     EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).rows[1][1], "-");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(AbsenceFormTest, BoardListKeysSetTheBoardScore)
@@ -524,7 +524,7 @@ TEST_F(AbsenceFormTest, ABoardKeyScoresTheSelectedBoardAndMovesDown)
     EXPECT_EQ(form.controls.at(AbsenceEditForm::Boards).rows[0][2], "1");
     EXPECT_TRUE(form.listKey(AbsenceEditForm::Boards, win));
     EXPECT_EQ(form.controls.index(AbsenceEditForm::Boards), 1); // the last row stays
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(AbsenceFormTest, AddBoardStoresTheNewAbsenceAndOpensTheBoardDialog)

@@ -42,7 +42,7 @@ struct AccelerationRulesTest : CompetitionTest
     {
         list.init(comp);
         list.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     void select(int row)
     {
@@ -130,7 +130,7 @@ TEST_F(AccelerationRulesTest, ARuleMayBeStoredWhenEachGroupStepIsAtLeastATenth)
     };
     list.clicked(T::AddAccelBtn);
     EXPECT_EQ(comp.nrAccelerations(), 0);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AccelerationRulesTest, ANewRuleGoesOnAfterTheLastOne)
@@ -153,7 +153,7 @@ TEST_F(AccelerationRulesTest, ANewRuleGoesOnAfterTheLastOne)
     EXPECT_DOUBLE_EQ(a.accelScore, 1.5);
     EXPECT_EQ(
         list.controls.at(T::List).rows.at(0), (std::vector<std::string> { "1", "Haley", "rd:1-2 grps:3 acc:1.5" }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     // Removal asks; its default keeps the rule.
     select(0);
@@ -178,11 +178,11 @@ TEST_F(AccelerationRulesTest, EachQuickSettingIsCheckedWhileTheRulesAreThatPrese
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AccelerationForm::quickSettingCaption(c.setting));
-        comp.changed = false;
+        comp.markSaved();
         list.controls[T::GroupRounding].index = 0;
         list.handleQuickSetting(c.setting);
         EXPECT_EQ(checkedPresets(), c.checked);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         EXPECT_EQ(list.controls.at(T::List).rows.size(), c.rules);
         EXPECT_EQ(list.controls.index(T::List), -1);
         // No acceleration leaves the options on screen as they were.
@@ -190,9 +190,9 @@ TEST_F(AccelerationRulesTest, EachQuickSettingIsCheckedWhileTheRulesAreThatPrese
     }
     // The same preset again changes nothing.
     list.handleQuickSetting(QuickSetting::Simple);
-    comp.changed = false;
+    comp.markSaved();
     list.handleQuickSetting(QuickSetting::Simple);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AccelerationRulesTest, Baku2018RulesRefusedWithoutAGroupChangeNothing)
@@ -203,9 +203,9 @@ TEST_F(AccelerationRulesTest, Baku2018RulesRefusedWithoutAGroupChangeNothing)
     list.handleQuickSetting(QuickSetting::Baku2018);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_BAKU_NEEDS_GROUP));
     EXPECT_TRUE(comp.isSimpleAcceleration());
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     list.handleButton(DialogButton::Ok);
-    EXPECT_FALSE(comp.changed) << "the options on screen are the competition's";
+    EXPECT_FALSE(comp.changed()) << "the options on screen are the competition's";
 }
 
 TEST_F(AccelerationRulesTest, OnceAFideModeCompetitionHasStartedNothingMayChange)
@@ -249,7 +249,7 @@ TEST_F(AccelerationRulesTest, OnceAFideModeCompetitionHasStartedNothingMayChange
     list.handleQuickSetting(QuickSetting::NoAcceleration);
     list.clicked(T::RemAccelBtn);
     EXPECT_EQ(comp.nrAccelerations(), 2);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AccelerationRulesTest, TheOptionsAreStoredOnLeavingWhereTheyDiffer)
@@ -268,11 +268,11 @@ TEST_F(AccelerationRulesTest, TheOptionsAreStoredOnLeavingWhereTheyDiffer)
     EXPECT_TRUE(comp.accelerateOnAvailability);
     EXPECT_TRUE(comp.accelerateOnFirstRoundAvailability);
     EXPECT_EQ(comp.accelGroupRounding, 2);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     open();
     list.handleButton(DialogButton::Ok);
-    EXPECT_FALSE(comp.changed) << "nothing differed";
+    EXPECT_FALSE(comp.changed()) << "nothing differed";
 }
 
 TEST_F(AccelerationRulesTest, LeavingInFideModeWithAnAccelerationOfItsOwnShowsTheNoticeOnceButNotOnEscape)

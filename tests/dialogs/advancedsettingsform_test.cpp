@@ -34,7 +34,7 @@ struct AdvancedSettingsFormTest : CompetitionTest
         std::filesystem::create_directories(folder);
         form.init(comp);
         form.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     AdvancedOwners owners()
     {
@@ -314,10 +314,10 @@ TEST_F(AdvancedSettingsFormTest, TheCompetitionIsMarkedChangedOnlyWhenItsValueCh
         SCOPED_TRACE(testing::Message() << k.name << " \"" << k.typed << "\"");
         comp.maxAge = 150;
         comp.privacy = 0x1003;
-        comp.changed = false;
+        comp.markSaved();
         form.onShow();
         type(k.table, k.name, k.typed);
-        EXPECT_EQ(comp.changed, k.marks);
+        EXPECT_EQ(comp.changed(), k.marks);
     }
     EXPECT_EQ(theCountryList->priority, "I,O");
     EXPECT_EQ(settings.hintDelay, 100);

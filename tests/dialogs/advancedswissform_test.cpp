@@ -121,12 +121,12 @@ TEST_F(AdvancedSwissFormTest, TheColourBreaksFollowTheBoxesAsTheUserLeavesThem)
 TEST_F(AdvancedSwissFormTest, OkWritesDisabledControlsAndMarksOnlyAChange)
 {
     comp.pairingsyst = SYSTEM_ROBIN;
-    comp.changed = false;
+    comp.markSaved();
     form.init(comp);
     ASSERT_EQ(enabledOnes(), std::set<std::string>());
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     const Competition fresh;
     for (ControlName name : kOptions) {
@@ -137,8 +137,8 @@ TEST_F(AdvancedSwissFormTest, OkWritesDisabledControlsAndMarksOnlyAChange)
         else
             form.controls[name].checked = !form.controls.checked(name);
         form.handleButton(DialogButton::Ok);
-        EXPECT_TRUE(comp.changed);
-        comp.changed = false;
+        EXPECT_TRUE(comp.changed());
+        comp.markSaved();
     }
     EXPECT_EQ(comp.colBreak, 3);
     EXPECT_EQ(comp.forceApplyColBal, !fresh.forceApplyColBal);
@@ -162,7 +162,7 @@ TEST_F(AdvancedSwissFormTest, CancelWritesNothing)
     EXPECT_EQ(comp.colBreak, fresh.colBreak);
     EXPECT_EQ(comp.acceptRelaxForLSG, fresh.acceptRelaxForLSG);
     EXPECT_EQ(comp.wideColBreak, fresh.wideColBreak);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 } // namespace advancedswissform_test

@@ -78,7 +78,7 @@ TEST_F(AdvancedTPRFormTest, ChoosingDampingOrGroupsEnablesTheirControlsAtOnce)
     choose(F::TPRGroups, 0);
     EXPECT_EQ(enabledOnes(), std::set<std::string>({ "ForceExtremeTPRs" }));
     EXPECT_EQ(comp.tprDamping, 0);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AdvancedTPRFormTest, OkWritesEveryControlTheDisabledOnesToo)
@@ -110,7 +110,7 @@ TEST_F(AdvancedTPRFormTest, OkWritesEveryControlTheDisabledOnesToo)
     EXPECT_EQ(comp.chessMetrFact, 400);
     EXPECT_TRUE(comp.forceExtremeTPRs && comp.adjAvgTPRPerIter && comp.aorDamping && comp.weightedAvgRating);
     EXPECT_FALSE(comp.limitSonasExpectancy);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 // OK marks the competition changed only when it wrote a different value;
@@ -142,7 +142,7 @@ TEST_F(AdvancedTPRFormTest, OkMarksTheCompetitionChangedOnlyWhenAValueChanged)
         comp.tprgroupdiff = fresh.tprgroupdiff;
         comp.aorCalc = fresh.aorCalc;
         comp.weightedAvgRating = fresh.weightedAvgRating;
-        comp.changed = false;
+        comp.markSaved();
         form.init(comp);
         if (k.text)
             form.controls.setText(k.control, k.text);
@@ -152,7 +152,7 @@ TEST_F(AdvancedTPRFormTest, OkMarksTheCompetitionChangedOnlyWhenAValueChanged)
             form.controls[k.control].checked = !form.controls.checked(k.control);
         form.handleButton(DialogButton::Ok);
         EXPECT_EQ(form.modalResult, ModalResult::Ok);
-        EXPECT_EQ(comp.changed, k.changes);
+        EXPECT_EQ(comp.changed(), k.changes);
         EXPECT_EQ(comp.chessMetrFact, 425);
         EXPECT_EQ(comp.dampCount, k.control == F::DampCount && k.changes ? 0 : 1);
     }
@@ -171,7 +171,7 @@ TEST_F(AdvancedTPRFormTest, CancelWritesNothing)
     EXPECT_EQ(comp.tprDamping, fresh.tprDamping);
     EXPECT_EQ(comp.dampCount, fresh.dampCount);
     EXPECT_EQ(comp.aorDamping, fresh.aorDamping);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 } // namespace advancedtprform_test

@@ -151,10 +151,10 @@ TEST_F(BarcodeResultFormTest, ResultCodesFollowTheGameOrBoardAndTheMatchsMinorSc
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "code " << s.code << " on " << scan.gameCode(*s.target));
         type(scan.gameCode(*s.target), DialogKey::Tab);
-        c.changed = false;
+        c.markSaved();
         type(scan.resultCode(s.code));
         EXPECT_EQ(s.target->reslt, s.result);
-        EXPECT_EQ(c.changed, s.changed);
+        EXPECT_EQ(c.changed(), s.changed);
         EXPECT_DOUBLE_EQ(match.whiteminor, s.whiteMinor);
         EXPECT_DOUBLE_EQ(match.blackminor, s.blackMinor);
         EXPECT_EQ(match.reslt, s.matchResult);
@@ -190,7 +190,7 @@ TEST_F(BarcodeResultFormTest, AnUnreadableCodeIsIgnoredAndOnlyReadableOnesSound)
     EXPECT_EQ(form.selected(), &game) << "a scanner in lower case";
     EXPECT_EQ(sounds, Strings({ "DINGDONG" }));
     const Strings selected = labels();
-    c.changed = false;
+    c.markSaved();
     for (const char* unreadable : { "1-0", "3 ", "½", "@" }) {
         SCOPED_TRACE(unreadable);
         type(unreadable);
@@ -198,7 +198,7 @@ TEST_F(BarcodeResultFormTest, AnUnreadableCodeIsIgnoredAndOnlyReadableOnesSound)
         EXPECT_EQ(form.selected(), &game);
         EXPECT_EQ(labels(), selected);
     }
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_EQ(sounds.size(), 1u);
     // An empty field ends no code: Enter there is no scan.
     type("");
@@ -238,11 +238,11 @@ TEST_F(BarcodeResultFormTest, FideModeRefusesTheResultsItForbids)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         type(scan.gameCode(*k.target));
-        c.changed = false;
+        c.markSaved();
         DialogForm->lastMessage.clear();
         type(scan.resultCode(k.code));
         EXPECT_EQ(k.target->reslt, k.result);
-        EXPECT_EQ(c.changed, *k.error == '\0');
+        EXPECT_EQ(c.changed(), *k.error == '\0');
         EXPECT_EQ(DialogForm->lastMessage, k.error);
     }
 }

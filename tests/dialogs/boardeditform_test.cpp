@@ -312,7 +312,7 @@ TEST_F(BoardFormTest, ANewBoardIsStoredAsItStandsWithoutChecks)
     EXPECT_EQ(bd.startpos, "fen");
     EXPECT_EQ(bd.movelist.Lines, (std::vector<std::string> { "1. d4" }));
     EXPECT_EQ(form.retIdx, 0);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
 
     // The same members on both boards and the id kept.
@@ -367,12 +367,12 @@ TEST_F(BoardFormTest, WalkingTheBoardsWithoutChangesMarksNothingChanged)
     form.handleButton(DialogButton::Previous);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     open(1);
     minors("0.75", "0.25");
     form.handleButton(DialogButton::Previous);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(BoardFormTest, RemoveTakesTheBoardAtOnceAndShowsItsNeighbour)
@@ -384,7 +384,7 @@ TEST_F(BoardFormTest, RemoveTakesTheBoardAtOnceAndShowsItsNeighbour)
     ASSERT_EQ(match->nrBoards(), 1);
     EXPECT_EQ(form.actIdx, 0); // past the end: the one before
     EXPECT_EQ(form.actBoard, match->boards[0].get());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     form.handleButton(DialogButton::Remove); // the only board
     EXPECT_EQ(match->nrBoards(), 0);

@@ -35,7 +35,7 @@ struct BoardFixture : CompetitionTest
         match->blacknr = 1;
         absence = r.absences[size_t(r.addabsence())].get();
         absence->playernr = 0;
-        comp.changed = false;
+        comp.markSaved();
     }
     void addTeam(const std::string& name, std::initializer_list<const char*> members)
     {

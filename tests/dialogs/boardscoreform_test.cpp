@@ -30,7 +30,7 @@ TEST_F(BoardScoreFormTest, ShowsAndStoresTheCompetitionsBoardScores)
     EXPECT_EQ(comp.BoardAdjournedScore, 0.75);
     EXPECT_EQ(comp.BoardWinScore, 3);
     EXPECT_FALSE(comp.forfBoardScores);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(BoardScoreFormTest, TextThatIsNoNumberStoresTheDefault)
@@ -88,7 +88,7 @@ TEST_F(BoardScoreFormTest, CancelWritesNothing)
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(comp.BoardWinScore, 1);
     EXPECT_FALSE(comp.forfBoardScores);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 } // namespace boardscoreform_test

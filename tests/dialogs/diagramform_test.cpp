@@ -238,7 +238,7 @@ TEST_F(DiagramFormTest, CopyComputesTheStandingsAgainPrintAndOkHandOn)
 {
     open(0);
     choose(F::Player1, kZeta);
-    g.competition().changed = false;
+    g.competition().markSaved();
     std::vector<std::vector<double>> copied;
     int printed = 0;
     f.copyChart = [&] { copied.push_back(f.chart().lines.at(0).scores); };
@@ -254,7 +254,7 @@ TEST_F(DiagramFormTest, CopyComputesTheStandingsAgainPrintAndOkHandOn)
     EXPECT_EQ(f.modalResult, ModalResult::None);
     f.clicked(F::OKBtn);
     EXPECT_EQ(f.modalResult, ModalResult::Ok);
-    EXPECT_FALSE(g.competition().changed);
+    EXPECT_FALSE(g.competition().changed());
 }
 
 } // namespace diagramform_test

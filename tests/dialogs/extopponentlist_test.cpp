@@ -44,7 +44,7 @@ struct ExtOpponentListTest : CompetitionTest
     {
         list.init(comp);
         list.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     void select(int row)
     {
@@ -109,7 +109,7 @@ TEST_F(ExtOpponentListTest, TheScoreTabIsStoredOnEveryCloseAndOnlyADifferenceMar
         EXPECT_EQ(comp.ERSWinScore, k.wantWin);
         EXPECT_EQ(comp.ERSDrawMinusScore, k.wantDrawMinus);
         EXPECT_EQ(comp.extScoreType, k.wantScoreType);
-        EXPECT_EQ(comp.changed, k.changed);
+        EXPECT_EQ(comp.changed(), k.changed);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(ExtOpponentListTest, PromotingTurnsHisExternalGamesIntoGamesInEveryGroupA
     list.clicked(L::ppPromote);
 
     EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Carl" }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(rows().index, 1);
     ASSERT_EQ(first.nrplayers(), 3);
     ASSERT_EQ(second.nrplayers(), 3);
@@ -185,7 +185,7 @@ TEST_F(ExtOpponentListTest, PromotingAnOpponentNeverPlayedRemovesHimWithoutAPlay
     EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Berit" }));
     EXPECT_EQ(g.nrplayers(), 1);
     EXPECT_EQ(g.rounds[0]->nrabsences(), 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(rows().index, 1);
 }
 
@@ -202,13 +202,13 @@ TEST_F(ExtOpponentListTest, PromotingIntoAFullGroupIsRefused)
     list.clicked(L::ppPromote);
     EXPECT_EQ(g.nrplayers(), most) << "one short of the limit: promoted";
     played(g, 1, 0, ERS_WIN, MCOL_WHITE);
-    comp.changed = false;
+    comp.markSaved();
     select(0);
     list.clicked(L::ppPromote);
     EXPECT_EQ(DialogForm->lastMessage, limitText(FileLimit::PlayersPerGroup, 1));
     EXPECT_EQ(g.nrplayers(), most);
     EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Carl" }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(ExtOpponentListTest, AnOpponentInUseIsNotRemovedAndAnotherOnlyWhenTheUserSaysYes)
@@ -226,18 +226,18 @@ TEST_F(ExtOpponentListTest, AnOpponentInUseIsNotRemovedAndAnotherOnlyWhenTheUser
     inEntry = [this] { entry.handleButton(DialogButton::Remove); };
     list.clicked(L::EditOppBtn);
     EXPECT_EQ(comp.nrextopponents(), 3);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     select(2);
     list.clicked(L::RemOppBtn); // the default answer: No
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_DELETE_EXTOPP));
     EXPECT_EQ(comp.nrextopponents(), 3);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     DialogForm->setNextAnswer(Answer::Yes);
     list.clicked(L::RemOppBtn);
     EXPECT_EQ(names(), (std::vector<std::string> { "Anders", "Berit" }));
     EXPECT_EQ(rows().index, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
@@ -252,7 +252,7 @@ TEST_F(ExtOpponentListTest, PurgingKeepsThoseInUseAndMayEmptyTheList)
     EXPECT_EQ(names(), (std::vector<std::string> { "Berit" }));
     EXPECT_EQ(game.extopponent, 0) << "his games follow him";
     EXPECT_EQ(rows().index, 0);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     game.reason = ABS_OTHER1;
     DialogForm->setNextAnswer(Answer::Yes);

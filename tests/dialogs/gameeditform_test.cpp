@@ -71,12 +71,12 @@ TEST_F(GameForm, TheResultsOfferedInAndOutOfFideModeAndAStoredResultThatFideRefu
     EXPECT_EQ(f.resultList, withOwn);
     EXPECT_EQ(shownResult(), RES_BOTH_LOSE);
     chooseResult(RES_BOTH_LOSE);
-    c.changed = false;
+    c.markSaved();
     f.handleButton(DialogButton::Ok);
     EXPECT_EQ(DialogForm->lastMessage, "Result 0-0 not allowed in FIDE mode");
     EXPECT_EQ(f.modalResult, ModalResult::None);
     EXPECT_EQ(f.retIdx, -1);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     chooseResult(RES_DRAW);
     f.handleButton(DialogButton::Ok);
     EXPECT_EQ(f.modalResult, ModalResult::Ok);
@@ -197,7 +197,7 @@ TEST_F(GameForm, SwappingColoursAsksOnceOverTheGameAndItsBoards)
         EXPECT_EQ(game.whiteminor, yes ? 0.5 : 2);
         EXPECT_EQ(game.boards[0]->reslt, yes ? BRES_BLACK_WINS : BRES_WHITE_WINS);
         EXPECT_EQ(game.boards[1]->reslt, BRES_DRAW);
-        EXPECT_TRUE(c.changed);
+        EXPECT_TRUE(c.changed());
     }
 
     // A game whose result reads the same both ways leaves the question to
@@ -341,14 +341,14 @@ TEST_F(GameForm, StoringANewMatchMakesItsBoardsForItsOwnTeamsAndGivesIdentifiers
     teamCompetition(4);
     c.createBoards = true;
     c.assignIndividuals = true;
-    c.changed = false;
+    c.markSaved();
     // Team "Bravo" (3, two members) plays white against "Mike" (2, four).
     newGame(3, 2, RES_NONE);
     f.handleButton(DialogButton::Ok);
     ASSERT_EQ(round(0).nrgames(), 1);
     const Game& game = *round(0).games[0];
     EXPECT_EQ(f.retIdx, 0);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(game.whitenr, 3);
     EXPECT_EQ(game.blacknr, 2);
     EXPECT_NE(game.GameID, 0);
@@ -423,11 +423,11 @@ TEST_F(GameForm, RemovingTheLastGameLeavesANewEmptyGame)
     f.handleButton(DialogButton::Remove);
     EXPECT_EQ(round(0).nrgames(), 1) << "No keeps the game";
     DialogForm->setNextAnswer(Answer::Yes);
-    c.changed = false;
+    c.markSaved();
     f.handleButton(DialogButton::Remove);
     EXPECT_EQ(DialogForm->lastMessage, "Do you really want to delete this game?");
     EXPECT_EQ(round(0).nrgames(), 0);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(f.actGame, nullptr);
     EXPECT_EQ(f.actIdx, 0);
     EXPECT_EQ(f.controls.text(GameEditForm::GameNumber), "1");
@@ -488,10 +488,10 @@ TEST_F(GameForm, TheBoardToolBarChangesTheStoredMatchAtOnce)
     EXPECT_EQ(f.controls.index(GameEditForm::Boards), 1) << "the last one";
 
     // Another white team clears the white members of the stored match.
-    c.changed = false;
+    c.markSaved();
     f.controls[GameEditForm::WhiteSelect].index = entry(3);
     f.changed(GameEditForm::WhiteSelect);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(rows(), (std::vector<std::string> { "1 - Mike 1", "2 - Mike 3" }));
     EXPECT_EQ(f.controls.at(GameEditForm::Boards).columns[1], "Bravo");
 

@@ -72,7 +72,7 @@ TEST_F(GroupFormTest, ANewGroupIsOfferedWithItsNumberOneBoardAndNineRounds)
     EXPECT_EQ(group(0).groupMemo.Lines, std::vector<std::string> { "note" });
     EXPECT_EQ(form.retIdx, 0);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(GroupFormTest, InFideModeFewerPlannedRoundsThanPresentAreRefused)

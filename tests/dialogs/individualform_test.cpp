@@ -116,7 +116,7 @@ TEST_F(IndividualFormTest, StoringTrimsTheNamesAndNamesANamelessMemberByHisNumbe
         SCOPED_TRACE(k.storedFirst);
         while (team->nrIndividuals() > 2)
             team->remIndividual(2);
-        comp.changed = false;
+        comp.markSaved();
         edit(2);
         form.controls.setText(F::FirstName, k.first);
         form.controls.setText(F::Prefix, k.prefix);
@@ -134,7 +134,7 @@ TEST_F(IndividualFormTest, StoringTrimsTheNamesAndNamesANamelessMemberByHisNumbe
         EXPECT_EQ(m.altrating, 1950);
         EXPECT_EQ(form.retIdx, 2);
         EXPECT_EQ(form.modalResult, ModalResult::Ok);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 
@@ -198,12 +198,12 @@ TEST_F(IndividualFormTest, WalkingUnchangedMembersLeavesTheCompetitionUnchangedB
     std::copy(std::begin(png), std::end(png), const_cast<uint8_t*>(pict.bytes()));
     pict.format = PictureWrapper::PNG;
 
-    comp.changed = false;
+    comp.markSaved();
     edit(0);
     form.handleButton(DialogButton::Next);
     EXPECT_EQ(form.actIdx, 1);
     EXPECT_EQ(refreshed, std::vector<int> { 0 });
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_TRUE(form.controls.enabled(F::PictureDropBtn));
     EXPECT_EQ(form.controls.text(F::PicturePanel), "");
 
@@ -211,7 +211,7 @@ TEST_F(IndividualFormTest, WalkingUnchangedMembersLeavesTheCompetitionUnchangedB
     EXPECT_EQ(team->individual(1)->pict.format, PictureWrapper::PNG) << "the working copy only";
     form.handleButton(DialogButton::Previous);
     EXPECT_EQ(team->individual(1)->pict.format, PictureWrapper::NONE);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(IndividualFormTest, RemovingAsksForAMemberWithGamesAndMovesOnToTheRightMember)
@@ -243,7 +243,7 @@ TEST_F(IndividualFormTest, RemovingAsksForAMemberWithGamesAndMovesOnToTheRightMe
     EXPECT_EQ(form.actIdx, 0);
     EXPECT_EQ(form.actIndividual, nullptr);
     EXPECT_EQ(form.controls.text(F::Id), "1");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(IndividualFormTest, EnteringTheInitialsFillsOnlyEmptyOnes)

@@ -41,7 +41,7 @@ struct MasterLists : CompFileTest
         g->players[4]->title = 2;
         comp.addVenue();
         g->rounds[0]->games[1]->venue = 1;
-        comp.changed = false;
+        comp.markSaved();
     }
     ~MasterLists() override
     {
@@ -127,7 +127,7 @@ template <class Trait> void moveKeepsEveryReference(MasterLists& t)
     EXPECT_EQ(l.selected(), 0) << "the moved entry stays selected";
     EXPECT_EQ(l.names()[0], names[1]);
     EXPECT_EQ(t.referenced(), before);
-    EXPECT_TRUE(t.comp.changed);
+    EXPECT_TRUE(t.comp.changed());
     l.click(Trait::tools.down);
     EXPECT_EQ(l.names(), names);
     EXPECT_EQ(t.referenced(), before);
@@ -152,7 +152,7 @@ template <class Trait> void removeInUse(MasterLists& t, int row, bool asked)
     SCOPED_TRACE(Trait::listCaption);
     Lists<Trait> l(t.comp);
     const int n = int(l.names().size());
-    t.comp.changed = false;
+    t.comp.markSaved();
     l.select(row);
     if (asked)
         DialogForm->setNextAnswer(Answer::No);
@@ -160,13 +160,13 @@ template <class Trait> void removeInUse(MasterLists& t, int row, bool asked)
     const std::string inUse = txt(Trait::inUseText);
     EXPECT_EQ(DialogForm->lastMessage, asked ? inUse + "\n" + txt(Trait::deleteText) : inUse);
     EXPECT_EQ(int(l.names().size()), n);
-    EXPECT_FALSE(t.comp.changed);
+    EXPECT_FALSE(t.comp.changed());
     if (!asked)
         return;
     DialogForm->setNextAnswer(Answer::Yes);
     l.click(Trait::tools.remove);
     EXPECT_EQ(int(l.names().size()), n - 1);
-    EXPECT_TRUE(t.comp.changed);
+    EXPECT_TRUE(t.comp.changed());
 }
 
 TEST_F(MasterLists, AnEntryInUseIsRefusedOrAskedFor)
@@ -241,12 +241,12 @@ TEST_F(MasterLists, PurgingKeepsWhatIsInUseAndRefillsAnEmptiedList)
         EXPECT_EQ(l.names(), (std::vector<std::string> { "Autumn", "Spring" })) << "both in use";
         EXPECT_EQ(l.selected(), 1);
         EXPECT_EQ(g->rounds[2]->period, 1);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         // Nothing unused: nothing removed, nothing marked.
-        comp.changed = false;
+        comp.markSaved();
         DialogForm->setNextAnswer(Answer::Yes);
         l.click(mastertools::PurgeBtn);
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
     }
     // A list of which nothing is used keeps one default entry; titles the
     // untitled one of value 10.
@@ -370,7 +370,7 @@ TEST_F(MasterLists, TheEntryWindowWalksAddsAndRemovesDownToANewEntry)
     l.select(0);
     l.click(CategoriesList::EditCatBtn);
     EXPECT_TRUE(comp.categories.empty());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(MasterLists, TheListKeysEditAndRemoveAndOnlyChangesMarkTheCompetition)
@@ -386,15 +386,15 @@ TEST_F(MasterLists, TheListKeysEditAndRemoveAndOnlyChangesMarkTheCompetition)
     EXPECT_TRUE(l.list.listKey(VenuesList::List, key(DialogKey::Character, U'q')));
     l.inEntry = [&] { l.entry.handleButton(DialogButton::Cancel); };
     EXPECT_TRUE(l.list.listKey(VenuesList::List, key(DialogKey::Enter)));
-    EXPECT_FALSE(comp.changed) << "a key that changes nothing";
+    EXPECT_FALSE(comp.changed()) << "a key that changes nothing";
     EXPECT_TRUE(l.list.listKey(VenuesList::List, key(DialogKey::Delete)));
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_VENUE_IN_USE));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     l.select(2);
     DialogForm->setNextAnswer(Answer::Yes);
     EXPECT_TRUE(l.list.listKey(VenuesList::List, key(DialogKey::Backspace)));
     EXPECT_EQ(comp.venues.size(), 2u);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 } // namespace masterdatalists_test

@@ -57,7 +57,8 @@ struct MovePlayerFormTest : CompetitionTest
         fill(*there.groups.front(), "Juniors",
             { { "Zeeman", 1700, 5 }, { "Adams", 1750, 3 }, { "Kok", 2000, 8 }, { "Prins", 1200, 0 } });
         there.selection.groupItem = 0;
-        here.changed = there.changed = false;
+        here.markSaved();
+        there.markSaved();
     }
     static void fill(CompGroup& g, const char* name, const std::vector<Entry>& entries)
     {
@@ -322,7 +323,7 @@ TEST_F(MovePlayerFormTest, ListingInPairingNumberOrderRenumbersNothing)
         EXPECT_EQ(g.pairingnr, pairingOrder);
         EXPECT_EQ(g.namerank, names);
         EXPECT_EQ(g.ranking, ranking);
-        EXPECT_FALSE(c->changed);
+        EXPECT_FALSE(c->changed());
     }
     EXPECT_EQ(form.shownPlayers(), (std::vector<int> { 3, 1, 0, 2 }));
 }

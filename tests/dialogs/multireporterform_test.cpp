@@ -123,7 +123,7 @@ TEST_F(MultiReporterFormTest, LinesOfTheCompetition)
 
 TEST_F(MultiReporterFormTest, TicksAreRememberedAfterCancelWithoutAChange)
 {
-    comp.changed = false;
+    comp.markSaved();
     form.onShow();
     tick("[MailCrossTable] > [MailCrossTableName]");
     tick("[MailGames] > [MailGameList]");
@@ -131,7 +131,7 @@ TEST_F(MultiReporterFormTest, TicksAreRememberedAfterCancelWithoutAChange)
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     form.closeForm();
     EXPECT_EQ(comp.mrepSelection, "GMS0,0;XRF2");
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(form.batch(), nullptr);
     form.onShow();
     EXPECT_EQ(ticked(), (Strings { "[MailGames] > [MailGameList]", "[MailCrossTable] > [MailCrossTableName]" }));

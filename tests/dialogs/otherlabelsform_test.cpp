@@ -42,7 +42,7 @@ TEST_F(OtherLabelsTest, TheBoxesShowTheNamesAndOkStoresThemAsTyped)
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(labels(), (std::vector<std::string> { "Ill", "", "Travel", "Duty", "Holiday" }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(OtherLabelsTest, CancelKeepsTheNames)
@@ -53,7 +53,7 @@ TEST_F(OtherLabelsTest, CancelKeepsTheNames)
     EXPECT_EQ(form.formKey(esc, FocusKind::Other), KeyAction::Cancel);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(comp.other1lbl, "Ill");
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     // Shown again, the boxes hold the competition's names once more.
     form.onShow();

@@ -42,7 +42,7 @@ struct PairingNumberTest : CompetitionTest
         }
         g.rebuildPairingNr();
         comp.selection.groupItem = 0;
-        comp.changed = false;
+        comp.markSaved();
         form.init(comp);
         form.onShow();
     }
@@ -100,7 +100,7 @@ TEST_F(PairingNumberTest, EachSortOrderIsKeptOnlyByOk)
         form.handleButton(DialogButton::Cancel);
         EXPECT_EQ(form.modalResult, ModalResult::Cancel);
         EXPECT_EQ(numbers(), before);
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
     }
     form.onShow();
     form.handleMenu(Item::Name);
@@ -108,7 +108,7 @@ TEST_F(PairingNumberTest, EachSortOrderIsKeptOnlyByOk)
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 0, 2, 3 }));
     EXPECT_EQ(g.pairingnr, (IntArray { 1, 0, 2, 3 }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(PairingNumberTest, ShuffleGivesTheGroupsRandomOrderAndOkAlone)
@@ -145,7 +145,7 @@ TEST_F(PairingNumberTest, MovesChangeOnlyTheWindowsOrderUntilOk)
     EXPECT_EQ(form.order(), (std::vector<int> { 2, 3, 0, 1 }));
     form.handleButton(DialogButton::Cancel);
     EXPECT_EQ(numbers(), before);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     form.onShow(); // rebuilt from the players
     EXPECT_EQ(form.order(), (std::vector<int> { 1, 2, 3, 0 }));
@@ -153,7 +153,7 @@ TEST_F(PairingNumberTest, MovesChangeOnlyTheWindowsOrderUntilOk)
     form.clicked(PairingNumberForm::MoveUpBtn);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(numbers(), (std::vector<int> { 3, 0, 2, 1 }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(PairingNumberTest, OkWithoutAChangeLeavesTheCompetitionUnchanged)
@@ -163,7 +163,7 @@ TEST_F(PairingNumberTest, OkWithoutAChangeLeavesTheCompetitionUnchanged)
     form.clicked(PairingNumberForm::MoveDownBtn);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(PairingNumberTest, WithoutRenumberingOnlyPlayersWithoutGamesMove)

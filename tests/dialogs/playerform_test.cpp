@@ -188,7 +188,7 @@ TEST_F(PlayerFormTest, StoringTrimsTheNamesNamesANamelessParticipantByHisNumberA
         SCOPED_TRACE(k.storedFirst);
         while (g.nrplayers() > 3)
             g.remPlayer(3, 0, ABS_NO_MEMBER);
-        comp.changed = false;
+        comp.markSaved();
         editNew();
         type(F::FirstName, k.first);
         type(F::Prefix, k.prefix);
@@ -207,7 +207,7 @@ TEST_F(PlayerFormTest, StoringTrimsTheNamesNamesANamelessParticipantByHisNumberA
         EXPECT_EQ(p.altrating, 1950);
         EXPECT_EQ(form.retIdx, 3);
         EXPECT_EQ(form.modalResult, ModalResult::Ok);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
     // The name order follows the stored name: "Aa" stands first.
     while (g.nrplayers() > 3)
@@ -239,9 +239,9 @@ TEST_F(PlayerFormTest, TheBirthdayAndTeamShownAreThoseStored)
     edit(1);
     EXPECT_EQ(form.controls.at(F::dateOfBirth).date, 0);
     EXPECT_EQ(form.controls.index(F::TeamSelect), -1);
-    comp.changed = false;
+    comp.markSaved();
     form.handleButton(DialogButton::Ok);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(bob.dateOfBirth, dateToday());
     EXPECT_EQ(bob.team, -1);
 
@@ -602,9 +602,9 @@ TEST_F(PlayerFormTest, CategoriesAreToggledAndStoredAsFlags)
     EXPECT_EQ(form.controls.text(F::CategoryList), "U18+Senior+Women");
     form.categories.toggle(form.controls, 1);
     EXPECT_EQ(form.controls.text(F::CategoryList), "U18+Women");
-    comp.changed = false;
+    comp.markSaved();
     form.handleButton(DialogButton::Next);
-    EXPECT_TRUE(comp.changed) << "a change of categories alone is a change";
+    EXPECT_TRUE(comp.changed()) << "a change of categories alone is a change";
     const CategoryList& cats = g.players[0]->catList;
     EXPECT_TRUE(cats.hasCat(0));
     EXPECT_FALSE(cats.hasCat(1));
@@ -642,13 +642,13 @@ TEST_F(PlayerFormTest, AnObsoleteCountryIsPointedOutAndKept)
 
 TEST_F(PlayerFormTest, WalkingUnchangedPlayersLeavesTheCompetitionUnchanged)
 {
-    comp.changed = false;
+    comp.markSaved();
     edit(0);
     form.handleButton(DialogButton::Next);
     form.handleButton(DialogButton::Next);
     form.handleButton(DialogButton::Previous);
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 2 }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 // A team competition recording members: Rooks with two members.
@@ -720,11 +720,11 @@ TEST_F(TeamMembersTest, MovesFollowTheSelectionAndModifyOpensTheSelectedMember)
 {
     edit(0);
     select(0);
-    comp.changed = false;
+    comp.markSaved();
     form.clicked(F::MvDnIndBtn);
     EXPECT_EQ(g.players[0]->individual(0)->firstName, "Bob");
     EXPECT_EQ(list().index, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     form.clicked(F::MvUpIndBtn);
     EXPECT_EQ(g.players[0]->individual(0)->firstName, "Ann");
     EXPECT_EQ(list().index, 0);
@@ -737,7 +737,7 @@ TEST_F(TeamMembersTest, AddingAMemberToANewTeamStoresTheTeamFirst)
     stores = 1;
     editNew();
     type(F::FamName, "Knights");
-    comp.changed = false;
+    comp.markSaved();
     form.clicked(F::AddIndBtn);
     ASSERT_EQ(g.nrplayers(), 4);
     EXPECT_EQ(g.players[3]->famName, "Knights");
@@ -746,7 +746,7 @@ TEST_F(TeamMembersTest, AddingAMemberToANewTeamStoresTheTeamFirst)
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>> { { 3, 0 } }));
     ASSERT_EQ(list().rows.size(), 1u);
     EXPECT_EQ(list().index, 0);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(form.addSpace, 0);
 }
 
@@ -756,7 +756,7 @@ TEST_F(TeamMembersTest, AddingAMemberToANewTeamStoresTheTeamFirst)
 TEST_F(TeamMembersTest, ANewTeamStoredForItsMembersIsNamedAsTypedAndGoesOnCancel)
 {
     stores = 1;
-    comp.changed = false;
+    comp.markSaved();
     editNew();
     form.clicked(F::AddIndBtn);
     ASSERT_EQ(g.nrplayers(), 4);
@@ -765,7 +765,7 @@ TEST_F(TeamMembersTest, ANewTeamStoredForItsMembersIsNamedAsTypedAndGoesOnCancel
     form.handleButton(DialogButton::Cancel);
     EXPECT_EQ(g.nrplayers(), 3) << "the new team went again";
     EXPECT_EQ(form.retIdx, -1);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     editNew();
     form.clicked(F::AddIndBtn);

@@ -89,7 +89,7 @@ struct ProhibitedFormTest : CompetitionTest
     {
         list.init(comp);
         list.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     template <class T> void select(int row)
     {
@@ -161,11 +161,11 @@ TEST_F(ProhibitedFormTest, EachTabStoresTheSidesChosenAndShowsThemAgain)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.tab);
-        comp.changed = false;
+        comp.markSaved();
         EXPECT_EQ(k.addThenShow(k.chosen.first, k.chosen.second), k.chosen);
         EXPECT_EQ(k.stored(), k.wantStored);
         EXPECT_EQ(k.row(), k.wantRow);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 
@@ -193,7 +193,7 @@ TEST_F(ProhibitedFormTest, OkWaitsForBothSidesAndAnUnknownCountryShowsNone)
     };
     list.clicked(Countries::tools.edit);
     EXPECT_EQ(p.country1, "GER");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     // A new pair: nothing chosen, nothing to store.
     inEntry = [](RecordDialogForm& f) {
@@ -228,16 +228,16 @@ TEST_F(ProhibitedFormTest, RemovingAsksNothingAndMovingLeavesTheCompetitionUncha
         using T = decltype(tab);
         select<T>(0);
         list.clicked(T::tools.down);
-        EXPECT_FALSE(comp.changed) << "a move";
+        EXPECT_FALSE(comp.changed()) << "a move";
         EXPECT_EQ(rows<T>().index, 1);
         EXPECT_TRUE(isFirst(1)) << "the pair moved";
         list.clicked(T::tools.remove);
         EXPECT_EQ(DialogForm->lastMessage, "") << "no question";
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         EXPECT_EQ(rows<T>().rows.size(), 1u);
         EXPECT_EQ(rows<T>().index, 0) << "the new last row";
         EXPECT_FALSE(isFirst(0));
-        comp.changed = false;
+        comp.markSaved();
     };
     DialogForm->lastMessage.clear();
     moveThenRemove(Players {}, [this](int i) { return g.playerProhibiteds[size_t(i)]->player1 == 2; });
@@ -264,11 +264,11 @@ TEST_F(ProhibitedFormTest, AGamesPairIsShownSelectedAndAddedOnlyWhenNew)
         p.player1 = a;
         p.player2 = b;
     }
-    comp.changed = false;
+    comp.markSaved();
     list.init(comp, game);
     EXPECT_EQ(g.nrPlayerProhibiteds(), 3) << "the two already form a pair in the other order";
     EXPECT_EQ(rows<Players>().index, 2) << "the last of them";
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_TRUE(list.controls.enabled(Players::tools.edit));
 
     const Game& other = generate::addGame(r, 1, 0, RES_DRAW);
@@ -278,7 +278,7 @@ TEST_F(ProhibitedFormTest, AGamesPairIsShownSelectedAndAddedOnlyWhenNew)
     EXPECT_EQ(g.playerProhibiteds[3]->player1, 1) << "white first";
     EXPECT_EQ(g.playerProhibiteds[3]->player2, 0);
     EXPECT_EQ(rows<Players>().index, 3);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_TRUE(g.isProhibited(0, 1)) << "the pairing may no longer bring them together";
 }
 

@@ -40,7 +40,7 @@ struct QuickAbsenceTest : CompetitionTest
         generate::addAbsence(*r, 2, ABS_WITH_MSG);
         form.init(g, *r);
         form.onShow();
-        comp.changed = false;
+        comp.markSaved();
         DialogForm->lastMessage.clear();
     }
     ~QuickAbsenceTest() override
@@ -100,7 +100,7 @@ TEST_F(QuickAbsenceTest, TheListShowsNameOrderStatusesFixedGamesAndTheCount)
     EXPECT_EQ(form.controls.text(QuickAbsenceForm::StatusLbl), "Available count: 2");
     EXPECT_TRUE(type(0, 'm'));
     EXPECT_EQ(statusText(0), absenceText(ABS_WITH_MSG) + "+Fixed");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(QuickAbsenceTest, EachKeySetsItsStatus)

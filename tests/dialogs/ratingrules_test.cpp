@@ -49,7 +49,7 @@ struct RatingRulesTest : CompetitionTest
     {
         list.init(comp);
         list.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     template <class T> void select(int row)
     {
@@ -100,7 +100,7 @@ TEST_F(RatingRulesTest, AStoredKFactorRuleIsTheOneTheCompetitionUses)
         };
         list.clicked(KFactRules::AddKFactBtn);
         ASSERT_EQ(comp.nrKFacts(), 1);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         const KFact& rule = *comp.kfacts[0];
         EXPECT_EQ(rule.ruletype, c.type);
         EXPECT_EQ(rule.proc.compiled, c.type == KFactRules::FormulaRule) << "compiled into the rule's own engine";
@@ -256,7 +256,7 @@ TEST_F(RatingRulesTest, AStoredMcMahonRuleGivesThePlayersCorrection)
         };
         list.clicked(McMahonRules::AddMcMahonBtn);
         ASSERT_EQ(g.nrMcMahonRules(), 1);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         EXPECT_DOUBLE_EQ(g.getMcMahon(p), c.used);
         EXPECT_EQ(list.controls.at(McMahonRules::List).rows.at(0)[4], c.categoryCell);
     }
@@ -313,13 +313,13 @@ TEST_F(RatingRulesTest, RemovingARuleAsksAndKeepsItUnlessTheAnswerIsYes)
     list.listKey(McMahonRules::List, del);
     EXPECT_EQ(DialogForm->lastMessage, txt(TXT_ASK_DELETE_MCMAHON_RULE));
     EXPECT_EQ(g.nrMcMahonRules(), 2);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     DialogForm->setNextAnswer(Answer::Yes);
     list.listKey(McMahonRules::List, del);
     ASSERT_EQ(g.nrMcMahonRules(), 1);
     EXPECT_DOUBLE_EQ(g.mcMahonRules[0]->correction, 1);
     EXPECT_EQ(list.controls.index(McMahonRules::List), 0);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     KFactRules::append(comp);
     open();

@@ -57,7 +57,7 @@ TEST_F(RoundFormTest, AFirstRoundStartsWithTheDefaultsAndStoresItsNameAsTyped)
         SCOPED_TRACE(naming);
         comp.roundNaming = naming;
         g.rounds.clear();
-        comp.changed = false;
+        comp.markSaved();
         edit(0);
         const DialogControls& c = form.controls;
         EXPECT_EQ(c.text(RoundEditForm::RoundNr), "1");
@@ -86,7 +86,7 @@ TEST_F(RoundFormTest, AFirstRoundStartsWithTheDefaultsAndStoresItsNameAsTyped)
         EXPECT_EQ(r.roundName(), "Round 1"); // what lists show
         EXPECT_EQ(r.roundLayout, 1);
         EXPECT_EQ(form.retIdx, 0);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(RoundFormTest, RemovingTheLastRoundLeftOffersANewOne)
     EXPECT_EQ(g.nrrounds(), 0);
     EXPECT_EQ(form.actRound, nullptr);
     EXPECT_EQ(form.actIdx, 0);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_FALSE(enabled(DialogButton::Remove));
 }
 
@@ -335,30 +335,30 @@ TEST_F(RoundFormTest, WalkingWithoutChangesMarksNothingChanged)
     addRounds(3);
     g.rounds[1]->name = "Second";
     g.rounds[2]->roundMemo.Lines = { "late start" };
-    comp.changed = false;
+    comp.markSaved();
     edit(0);
     for (DialogButton b : { DialogButton::Next, DialogButton::Next, DialogButton::Previous, DialogButton::Previous })
         form.handleButton(b);
     EXPECT_EQ(refreshed, (std::vector<int> { 0, 1, 2, 1 }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     edit(1);
     form.controls.setText(RoundEditForm::RoundName, "Semi-final");
     form.handleButton(DialogButton::Next);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(g.rounds[1]->name, "Semi-final");
     form.handleButton(DialogButton::Previous); // round 2 unchanged
-    EXPECT_TRUE(comp.changed) << "an earlier change stays marked";
+    EXPECT_TRUE(comp.changed()) << "an earlier change stays marked";
 
     // A new round is a change even with every value left as offered.
-    comp.changed = false;
+    comp.markSaved();
     edit(3);
     form.handleButton(DialogButton::Ok);
     EXPECT_EQ(g.nrrounds(), 4);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 } // namespace roundeditform_test

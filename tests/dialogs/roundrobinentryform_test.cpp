@@ -153,17 +153,17 @@ TEST_F(RoundRobinEntryTest, TheSecondPhaseAndOtherCellsAndKeys)
     doubleRoundRobin();
     show();
     choosePhase(1);
-    comp.changed = false;
+    comp.markSaved();
     EXPECT_TRUE(form.gridKey(2, 1, U'1')); // B has white in the second cycle
     EXPECT_EQ(game(3, 0, 1).reslt, RES_WHITE_WINS);
     EXPECT_EQ(game(0, 0, 1).reslt, RES_NONE);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
-    comp.changed = false;
+    comp.markSaved();
     for (const auto& [row, col] : { std::pair { 1, 1 }, { 0, 2 }, { 2, 0 }, { 5, 1 } })
         EXPECT_FALSE(form.gridKey(row, col, U'1')) << row << "," << col;
     EXPECT_FALSE(form.gridKey(1, 3, U'q'));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(RoundRobinEntryTest, MinorScoresFollowTheResultOnlyWithoutMinorScores)
@@ -193,11 +193,11 @@ TEST_F(RoundRobinEntryTest, FideModeRefusesTheDrawsItForbids)
         const std::string name = item.name;
         EXPECT_EQ(item.visible, name != "ppDrWhPl" && name != "ppDrBlPl" && name != "ppRegDraw") << name;
     }
-    comp.changed = false;
+    comp.markSaved();
     form.gridKey(1, 2, U'4');
     form.gridKey(1, 2, U'=');
     EXPECT_EQ(game(0, 0, 1).reslt, RES_NONE);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     form.menuClick(1, 1, 2); // "1"
     EXPECT_EQ(game(0, 0, 1).reslt, RES_WHITE_WINS);
 }

@@ -38,7 +38,7 @@ struct SwapPairingTest : ::testing::Test, GameFormFixture
         generate::addGame(round(2), Zeta, Alpha, RES_NONE);
         generate::addAbsence(round(2), Mike, ABS_PAIRING_BYE);
         generate::addAbsence(round(2), Bravo, ABS_NO_MEMBER);
-        c.changed = false;
+        c.markSaved();
     }
     void show(int selected)
     {
@@ -121,7 +121,7 @@ TEST_P(ExchangeTest, PlayersTakeEachOthersPlacesInTheRange)
     EXPECT_EQ((std::vector<Pairs> { games(0), games(1), games(2) }), k.games);
     EXPECT_EQ(absent(2), k.absentInRound3);
     EXPECT_EQ(DialogForm->lastMessage, std::to_string(k.changes) + " changes");
-    EXPECT_EQ(c.changed, k.changes > 0);
+    EXPECT_EQ(c.changed(), k.changes > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ExchangeTest, testing::ValuesIn(exchangeCases));
@@ -158,7 +158,7 @@ TEST_F(SwapPairingTest, FideModeRefusesARangeWithAnEarlierRound)
         DialogForm->lastMessage, "In FIDE mode you can't change the pairing of a round\nprior to the last one paired");
     EXPECT_EQ(games(1), (Pairs { { Alpha, Mike } }));
     EXPECT_EQ(games(2), (Pairs { { Zeta, Alpha } }));
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     exchange(entryAlpha, entryMike, 2, 2, false);
     EXPECT_EQ(DialogForm->lastMessage, "2 changes");
     EXPECT_EQ(games(2), (Pairs { { Zeta, Mike } }));
@@ -214,7 +214,7 @@ TEST_F(SwapPairingTest, RoundRobinPresetsTheWholeGroupButNeverExchanges)
     EXPECT_FALSE(form.controls.enabled(F::ExchangeBtn));
     form.clicked(F::ExchangeBtn);
     EXPECT_EQ(games(1), (Pairs { { Alpha, Mike } }));
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 }
 
 TEST_F(SwapPairingTest, UnfinishedOnlyIsTickedOnceAndThenKeepsTheChoice)

@@ -69,10 +69,10 @@ TEST_F(ValueFormTest, EveryFieldHasOneControlAndOkWritesOnlyWhatDiffers)
     for (bool truePerc : { true, false }) {
         SCOPED_TRACE(truePerc);
         settings.showTruePerc = truePerc;
-        comp.changed = false;
+        comp.markSaved();
         form.init(comp);
         ok();
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         EXPECT_TRUE(values == before);
     }
 
@@ -81,7 +81,7 @@ TEST_F(ValueFormTest, EveryFieldHasOneControlAndOkWritesOnlyWhatDiffers)
     ok();
     EXPECT_EQ(values.amsg2score, 2.5);
     EXPECT_EQ(values.amsgscore, before.amsgscore);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(ValueFormTest, TheSpecialAbsencesAreLabelledWithTheCompetitionsNames)
@@ -179,14 +179,14 @@ TEST_F(ValueFormTest, CopyFillsTheControlsFromTheRankingScoresAndOnlyOkKeepsThem
     EXPECT_TRUE(form.controls.at(F::ForfWinScore).visible) << "enabled again after the copy";
     form.handleButton(DialogButton::Cancel);
     EXPECT_TRUE(values == before);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     form.init(comp);
     DialogForm->setNextAnswer(Answer::Yes);
     form.clicked(F::CopyBtn);
     ok();
     EXPECT_TRUE(values == comp.rankingScores);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 // A cap is a fraction shown as the setting says: a percentage typed with

@@ -154,14 +154,14 @@ TEST_F(BatchDeliveryTest, UploadedBatchArrivesAsTheFilesWouldBeWritten)
     const std::map<std::string, std::string> expected = writtenAsFiles(2);
     ASSERT_EQ(expected.size(), 3u);
     const std::vector<std::string> tempBefore = filesIn(settings.tempdir);
-    comp.changed = false;
+    comp.markSaved();
     ASSERT_TRUE(batch.run(MRT_FTP, 2, true));
     std::map<std::string, std::string> arrived;
     for (const std::string& name : filesIn(ftp.root + "/batch"))
         arrived[name] = readFile(ftp.root + "/batch/" + name);
     EXPECT_EQ(arrived, expected);
     EXPECT_EQ(filesIn(settings.tempdir), tempBefore);
-    EXPECT_FALSE(comp.changed); // the connection's values did not change
+    EXPECT_FALSE(comp.changed()); // the connection's values did not change
 }
 
 // A file the server refuses (its name is taken by a folder there), then

@@ -252,13 +252,13 @@ TEST_F(DumpDialogsTest, TheCompetitionIsMarkedChangedOnlyWhenTheStoredTextChange
         bool marked;
     };
     for (const Step& s : { Step { false, true }, Step { false, false }, Step { true, true }, Step { false, false } }) {
-        comp.changed = false;
+        comp.markSaved();
         plain.init(comp, ui);
         if (s.changeAControl)
             plain.controls[P::extTeam].checked = !plain.controls.checked(P::extTeam);
         plain.handleButton(DialogButton::Ok);
         ASSERT_EQ(plain.modalResult, ModalResult::Ok);
-        EXPECT_EQ(comp.changed, s.marked);
+        EXPECT_EQ(comp.changed(), s.marked);
     }
 }
 
@@ -435,7 +435,7 @@ TEST_F(DumpDialogsTest, AFailedRunStoresNothingAndLeavesTheDialogUsable)
              Case { plain, "x.txt", &Competition::dumpformvalues } }) {
         SCOPED_TRACE(c.name);
         hourglassOn = hourglassOff = 0;
-        comp.changed = false;
+        comp.markSaved();
         c.form.init(comp, ui);
         c.form.controls[X::DumpFormat].index = 1;
         DialogForm->lastMessage.clear();
@@ -444,7 +444,7 @@ TEST_F(DumpDialogsTest, AFailedRunStoresNothingAndLeavesTheDialogUsable)
         EXPECT_EQ(c.form.modalResult, ModalResult::None);
         EXPECT_FALSE(DialogForm->lastMessage.empty());
         EXPECT_EQ(comp.*c.stored, "");
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         EXPECT_EQ(formatSettings().decimalSeparator, ',');
         EXPECT_TRUE(comp.hideZeroDivs);
         EXPECT_EQ(hourglassOn, 1);

@@ -123,7 +123,7 @@ TEST_F(ExcelExchDialog, ExitStoresTheChoicesWithoutMarkingAChange)
     form.controls[F::acceptBlankResult].checked = false;
     form.clicked(F::ExitBtn);
     EXPECT_EQ(comp.excelExchValues, "0~2~4~~0~0");
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     // Enter does not close the dialog; Escape leaves as Exit does.
     form.init(comp);
@@ -204,7 +204,7 @@ TEST_F(ExcelExchDialog, ImportReportsAChangeOnlyWhenAResultChanged)
     EXPECT_EQ(import(true), ModalResult::Ok);
     EXPECT_EQ(comp.groups[0]->rounds[0]->games[0]->reslt, RES_BLACK_WINS);
     EXPECT_EQ(import(true), ModalResult::Cancel);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_EQ(refreshed, 4);
     EXPECT_EQ(messages.shown.size(), 4u);
     // A workbook that cannot be read changes nothing and says nothing.

@@ -114,11 +114,11 @@ TEST_F(FtpConnectFormTest, SaveValuesStoresOnlyWhatChanged)
     };
     for (const Case& k : cases) {
         ASSERT_TRUE(F::saveValues(comp, values));
-        comp.changed = false;
+        comp.markSaved();
         FtpConnectValues v = values;
         k.edit(v);
         EXPECT_EQ(F::saveValues(comp, v), k.stored) << k.what;
-        EXPECT_EQ(comp.changed, k.stored) << k.what;
+        EXPECT_EQ(comp.changed(), k.stored) << k.what;
         EXPECT_EQ(comp.FTPPort, k.port) << k.what;
         FtpConnectValues expected = v;
         expected.port = std::to_string(k.port);

@@ -84,7 +84,7 @@ struct FtpDumpProcessorTest : FtpSessionTest
 // the values as the competition holds them, nothing is marked changed.
 TEST_F(FtpDumpProcessorTest, UploadsEachFileAndDeletesIt)
 {
-    comp.changed = false;
+    comp.markSaved();
     FtpDumpProcessor p(comp, frontEnd, libs.get());
     EXPECT_EQ(p.getLocalPath(), settings.tempdir);
     EXPECT_EQ(p.getBaseName(), theTools.friendlyName(comp.name));
@@ -105,7 +105,7 @@ TEST_F(FtpDumpProcessorTest, UploadsEachFileAndDeletesIt)
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(readBytes(peer.root + "/batch/" + name), bytes) << name;
     EXPECT_FALSE(p.connection().isConnected());
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_TRUE(questions.asked.empty());
 }
 
@@ -114,13 +114,13 @@ TEST_F(FtpDumpProcessorTest, UploadsEachFileAndDeletesIt)
 TEST_F(FtpDumpProcessorTest, StoresChangedValuesAfterTheUpload)
 {
     comp.FTPPassword.clear();
-    comp.changed = false;
+    comp.markSaved();
     frontEnd.typed.remoteDir = "batch/new";
     FtpDumpProcessor p(comp, frontEnd, libs.get());
     ASSERT_TRUE(p.start());
-    EXPECT_FALSE(comp.changed) << "stored only at the end";
+    EXPECT_FALSE(comp.changed()) << "stored only at the end";
     ASSERT_TRUE(p.finish());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(comp.FTPDir, "batch/new");
     EXPECT_EQ(comp.FTPPassword, FtpPeer::password);
     EXPECT_TRUE(fs::is_directory(peer.root + "/batch/new"));

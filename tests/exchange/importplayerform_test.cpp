@@ -437,11 +437,11 @@ TEST_F(ImportFormTest, ValuesAreKeptPerModeWithoutMarkingTheCompetition)
     for (const ImportMenuItem& i : form.columnMenu(2))
         if (i.caption == "Last name")
             form.columnMenuChosen(i);
-    comp.changed = false;
+    comp.markSaved();
     form.clicked(F::CloseBtn);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     form.closed();
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_FALSE(settings.appendPlayerFormValues.empty());
     EXPECT_TRUE(settings.importPlayerFormValues.empty());
     show(ImportMode::appendData, file);

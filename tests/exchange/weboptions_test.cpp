@@ -265,9 +265,9 @@ TEST_F(WebOptionsTest, ChangingOnlyTheLoginMarksTheCompetitionChanged)
     WebValues v = defaults();
     getValues(v, comp, viewers);
     saveValues(v, comp, viewers);
-    comp.changed = false;
+    comp.markSaved();
     saveValues(v, comp, viewers);
-    EXPECT_FALSE(comp.changed) << "nothing differs";
+    EXPECT_FALSE(comp.changed()) << "nothing differs";
 
     struct Case
     {
@@ -289,9 +289,9 @@ TEST_F(WebOptionsTest, ChangingOnlyTheLoginMarksTheCompetitionChanged)
         WebValues w = v;
         c.edit(w);
         const std::string list = comp.webValues;
-        comp.changed = false;
+        comp.markSaved();
         saveValues(w, comp, viewers);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         EXPECT_EQ(comp.webValues, list);
         WebValues again = defaults();
         getValues(again, comp, viewers);

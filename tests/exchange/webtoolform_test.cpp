@@ -188,13 +188,13 @@ TEST_F(WebtoolFormTest, CloseStoresTheOptionsAndTheTargetFolder)
     check(F::ColorChart, true);
     form.controls[F::MainMemo].index = 3;
     form.controls.setText(F::RankColumns, "4");
-    comp.changed = false;
+    comp.markSaved();
     settings.webSiteDirectory = "/elsewhere";
     form.clicked(F::ExitBtn);
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(settings.webSiteDirectory, folder.path("site"));
     form.hidden();
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     WebValues back;
     resetValues(back, comp, viewers);
     getValues(back, comp, viewers);
@@ -207,14 +207,14 @@ TEST_F(WebtoolFormTest, ChangingOnlyThePasswordMarksTheCompetitionChanged)
 {
     form.init(comp);
     form.hidden();
-    comp.changed = false;
+    comp.markSaved();
     form.init(comp);
     form.hidden();
-    EXPECT_FALSE(comp.changed) << "showing and hiding change nothing";
+    EXPECT_FALSE(comp.changed()) << "showing and hiding change nothing";
     form.init(comp);
     form.controls.setText(F::FTPPassword, "n3w");
     form.hidden();
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(comp.FTPPassword, "n3w");
 }
 

@@ -284,10 +284,10 @@ struct UnchangedDumpTest : DumpTest
         const std::string saved = path("saved.ovd");
         ASSERT_TRUE(comp.writecomp(saved, SaveMode::Normal));
         const std::string before = readBytes(saved);
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         for (int type = 0; type < 3; ++type)
             dump(everything(), type, "unchanged");
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         ASSERT_TRUE(comp.writecomp(saved, SaveMode::Normal));
         EXPECT_TRUE(sameLines(readBytes(saved), before));
     }

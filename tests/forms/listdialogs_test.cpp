@@ -43,7 +43,7 @@ struct BookListTest : CompetitionTest
         };
         list.init(comp);
         list.onShow();
-        comp.changed = false;
+        comp.markSaved();
     }
     ~BookListTest() override
     {
@@ -97,13 +97,13 @@ TEST_F(BookListTest, MovingKeepsTheEntrySelectedAndMarksTheChange)
     EXPECT_EQ(titles(), (std::vector<std::string> { "Bleak House", "Anna", "Cranford" }));
     EXPECT_EQ(rows().index, 1);
     EXPECT_EQ(shelf.books[1]->index, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     // A disabled tool does nothing: the first row cannot move up.
     select(0);
-    comp.changed = false;
+    comp.markSaved();
     list.clicked(BookList::MoveUpBtn);
     EXPECT_EQ(titles(), (std::vector<std::string> { "Bleak House", "Anna", "Cranford" }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(BookListTest, ARemovalTheTraitRefusesLeavesEverything)
@@ -113,14 +113,14 @@ TEST_F(BookListTest, ARemovalTheTraitRefusesLeavesEverything)
     list.clicked(BookList::RemBookBtn);
     EXPECT_EQ(DialogForm->lastMessage, "The selected book is borrowed.");
     EXPECT_EQ(shelf.books.size(), 3u);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     // The last row removed: the new last row is selected.
     shelf.books[2]->borrowed = false;
     list.clicked(BookList::RemBookBtn);
     EXPECT_EQ(titles(), (std::vector<std::string> { "Anna", "Bleak House" }));
     EXPECT_EQ(rows().index, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(BookListTest, AddAndEditOpenTheEntryWindowAndSelectWhatItStored)
@@ -135,7 +135,7 @@ TEST_F(BookListTest, AddAndEditOpenTheEntryWindowAndSelectWhatItStored)
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>> { { -1, 3 } }));
     EXPECT_EQ(shelf.books.size(), 3u);
     EXPECT_EQ(rows().index, 1);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     // Add, typed and stored: the new book selected.
     runEntry = [this] {
@@ -148,7 +148,7 @@ TEST_F(BookListTest, AddAndEditOpenTheEntryWindowAndSelectWhatItStored)
     ASSERT_EQ(shelf.books.size(), 4u);
     EXPECT_EQ(shelf.books[3]->title, "Dombey");
     EXPECT_EQ(rows().index, 3);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     // Edit the selected one; a double click does the same.
     select(0);
@@ -180,21 +180,21 @@ TEST_F(BookListTest, EveryTypedKeyIsTheListsAndOnlyAChangeMarksTheCompetition)
     select(1);
     EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Character, U'x')));
     EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Enter))) << "no entry window bound: nothing stored";
-    EXPECT_FALSE(comp.changed) << "keys that change nothing leave the mark";
+    EXPECT_FALSE(comp.changed()) << "keys that change nothing leave the mark";
     EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Character, U'b')));
     EXPECT_TRUE(shelf.books[1]->borrowed);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(rows().index, 1);
 
     // Backspace and Delete remove as the button does, questions included.
-    comp.changed = false;
+    comp.markSaved();
     EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Delete)));
     EXPECT_EQ(shelf.books.size(), 3u) << "a borrowed book stays";
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     shelf.books[1]->borrowed = false;
     EXPECT_TRUE(list.listKey(BookList::List, key(DialogKey::Backspace)));
     EXPECT_EQ(titles(), (std::vector<std::string> { "Anna", "Cranford" }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(BookListTest, EscapeClosesTheListWindowAsOk)
@@ -212,11 +212,11 @@ TEST_F(BookListTest, TheEntryWindowWalksTheListAndCountsOnlyRealChanges)
         entry.handleButton(DialogButton::Next);
         EXPECT_EQ(entry.actIdx, 2);
         EXPECT_FALSE(entry.controls.enabled(RecordDialogForm::NextBtn));
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         // A change, then Previous: stored, the list refreshed at it.
         entry.controls.setText(BookList::Title, "Cranford II");
         entry.handleButton(DialogButton::Previous);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         EXPECT_EQ(rows().rows[2][1], "Cranford II");
         EXPECT_EQ(rows().index, 2);
         // Pages that are no number store the row's fallback.
@@ -252,7 +252,7 @@ TEST_F(BookListTest, RemovingInTheEntryWindowShowsTheNeighbourThenANewEntry)
     };
     list.clicked(BookList::EditBookBtn);
     EXPECT_TRUE(shelf.books.empty());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(rows().index, -1);
 }
 

@@ -393,12 +393,12 @@ TEST_F(TeamAbsence, MembersFollowRemovalsAndSwapsOfTheirTeamOnly)
 TEST_F(TeamAbsence, SwappingAndRemovingBoardsKeepsIndices)
 {
     setMembers({ 0, 1, 2, 3 });
-    comp.changed = false;
+    comp.markSaved();
     abs.swapBoards(2, 2);
     abs.swapBoards(2, 9);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     abs.swapBoards(0, 2);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(members(), (std::vector<int> { 2, 1, 0, 3 }));
     EXPECT_EQ(abs.remBoard(1), 1);
     EXPECT_EQ(abs.remBoard(-1), -1);

@@ -444,14 +444,14 @@ TEST_F(GameFile, SwappingAndRemovingBoardsKeepsIndices)
     Game g(round, 0);
     for (int i = 0; i < 4; ++i)
         g.boards[g.addBoard()]->GameID = 10 + i;
-    comp.changed = false;
+    comp.markSaved();
     g.swapBoards(2, 2);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     g.swapBoards(-1, 2);
     g.swapBoards(1, 4);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     g.swapBoards(0, 3);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(g.boards[0]->GameID, 13);
     EXPECT_EQ(g.boards[3]->GameID, 10);
     EXPECT_EQ(g.remBoard(1), 1);

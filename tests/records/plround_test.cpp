@@ -554,9 +554,9 @@ TEST_F(RoundTest, SwappingRecordsMarksTheCompetitionChanged)
     addGame(r, 2, 3);
     r.swapGames(1, 1);
     r.swapGames(0, 5);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     r.swapGames(0, 1);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(sides(r), (Pairs { { 2, 3 }, { 0, 1 } }));
     expectIndexed(r);
 }
@@ -573,7 +573,7 @@ TEST_F(RoundTest, GamesSortByWhiteThenBlackName)
     r.sortGames(38, 0, r.nrgames() - 1);
     EXPECT_EQ(sides(r), (Pairs { { 0, 4 }, { 2, 1 }, { 3, 1 } }));
     expectIndexed(r);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     r.sortGames(39, 0, r.nrgames() - 1); // black's name, then white's
     EXPECT_EQ(sides(r), (Pairs { { 0, 4 }, { 2, 1 }, { 3, 1 } }));

@@ -411,12 +411,12 @@ TEST_F(ReporterTest, PgnExportSaysWhichLettersItsEncodingCannotHold)
 TEST_F(ReporterTest, CompetitionFileCopyLeavesTheCompetitionAsItIs)
 {
     comp.filename = path("club.ovd");
-    comp.changed = true;
+    comp.markChanged();
     ui.saveAs = path("copy.ovd");
     ASSERT_TRUE(Reporter::Report(comp, ui, RD_FILE, RC_COMPETITION_FILE, {}));
     EXPECT_NE(readFile(path("copy.ovd")).find("OvrandoCmp"), std::string::npos);
     EXPECT_EQ(comp.filename, path("club.ovd"));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(ReporterTest, ViewerGetsTheFileAsOneArgument)

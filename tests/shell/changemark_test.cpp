@@ -494,13 +494,13 @@ TEST_P(CommandMarkTest, AJustSavedCompetitionIsMarkedAsTheRowSays)
     build();
     c.setup(*this);
     const std::string before = saved();
-    ASSERT_FALSE(comp().changed);
+    ASSERT_FALSE(comp().changed());
     if (c.run)
         c.run(*this);
     else
         ASSERT_TRUE(form.dispatch(c.control));
     EXPECT_EQ(dialog.pendingAnswers(), 0u) << "a question was not asked";
-    const bool marked = comp().changed;
+    const bool marked = comp().changed();
     const bool altered = saved() != before;
     switch (c.mark) {
     case Mark::Set:
@@ -566,10 +566,10 @@ TEST_F(ScriptMarkTest, EachScriptCommandMarksTheCurrentCompetitionAsItsRowSays)
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.line);
         const std::string before = saved();
-        ASSERT_FALSE(comp().changed);
+        ASSERT_FALSE(comp().changed());
         const std::string said = line(c.line);
         EXPECT_TRUE(lineOk) << said;
-        const bool marked = comp().changed;
+        const bool marked = comp().changed();
         const bool altered = saved() != before;
         if (c.mark == Mark::Set) {
             EXPECT_TRUE(altered);

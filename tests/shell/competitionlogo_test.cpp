@@ -53,7 +53,7 @@ struct CompetitionLogoTest : CompetitionTest
         logo.drawPicture = [this](const PictureWrapper&) { ++drawn; };
         std::filesystem::create_directories(folder.dir / "comp");
         c.filename = folder.path("comp/club.ovd");
-        c.changed = false;
+        c.markSaved();
     }
 
     std::string pictureBytes() const
@@ -73,7 +73,7 @@ struct CompetitionLogoTest : CompetitionTest
         chosen = folder.path("logo.png");
         ASSERT_TRUE(logo.button(c, "PictureLoadBtn"));
         ASSERT_EQ(c.pict.format, PictureWrapper::PNG);
-        c.changed = false;
+        c.markSaved();
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(CompetitionLogoTest, LoadingTakesTheFileInTheFormatChosen)
     EXPECT_EQ(opened.filter, PictureWrapper::formatstr(-1));
     EXPECT_EQ(opened.initialDir, folder.path("comp"));
     EXPECT_EQ(c.pict.format, PictureWrapper::NONE);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 
     writeBytes(folder.path("pictures/logo.png"), png);
     chosen = folder.path("pictures/logo.png");
@@ -111,7 +111,7 @@ TEST_F(CompetitionLogoTest, LoadingTakesTheFileInTheFormatChosen)
     EXPECT_EQ(c.pict.format, PictureWrapper::PNG);
     EXPECT_EQ(c.pict.filename, chosen);
     EXPECT_EQ(pictureBytes(), png);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(controls.at("PicturePanel").text, "");
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(enabling(), (std::vector<bool> { true, true, true, true }));
@@ -134,7 +134,7 @@ TEST_F(CompetitionLogoTest, AFileThatCannotBeReadLeavesTheLogo)
     EXPECT_NE(dialog.lastMessage.find("missing.png"), std::string::npos) << dialog.lastMessage;
     EXPECT_EQ(c.pict.format, PictureWrapper::PNG);
     EXPECT_EQ(pictureBytes(), png);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 }
 
 TEST_F(CompetitionLogoTest, SavingProposesTheOwnFormatAndNamesTheNewFile)
@@ -174,13 +174,13 @@ TEST_F(CompetitionLogoTest, ReloadingReadsTheFileAgainUntilItIsGone)
     ASSERT_TRUE(logo.button(c, "PictureRefreshBtn"));
     EXPECT_EQ(pictureBytes(), changedPng);
     EXPECT_EQ(c.pict.format, PictureWrapper::PNG);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     std::filesystem::remove(folder.path("logo.png"));
-    c.changed = false;
+    c.markSaved();
     logo.refreshPicture(c);
     EXPECT_EQ(pictureBytes(), changedPng);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_EQ(enabling(), (std::vector<bool> { true, true, true, false }));
 }
 
@@ -191,7 +191,7 @@ TEST_F(CompetitionLogoTest, DroppingClearsTheLogo)
     EXPECT_EQ(c.pict.format, PictureWrapper::NONE);
     EXPECT_EQ(c.pict.size(), 0);
     EXPECT_EQ(c.pict.filename, "");
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(controls.at("PicturePanel").text, "No picture");
     EXPECT_EQ(enabling(), (std::vector<bool> { true, false, false, false }));
     EXPECT_FALSE(logo.button(c, "SelCritBtn"));

@@ -60,7 +60,7 @@ struct TabDefaultsTest : CompetitionTest
         comp->maxcoldif = 5;
         comp->maxsamecolor = 4;
         comp->rankingScores.winscore = 3;
-        comp->changed = false;
+        comp->markSaved();
         return *comp;
     }
     // The values of the installed Swiss set and the one it includes.
@@ -103,7 +103,7 @@ TEST_F(TabDefaultsTest, TheStoredAnswerDecidesAndATickedBoxKeepsIt)
         EXPECT_EQ(applyDefaults(comp, "PairingSystemSelect"), c.applied);
         EXPECT_EQ(dialog.asked, c.asked ? 1 : 0);
         EXPECT_EQ(comp.warnChecks.checks[2], c.stateAfter);
-        EXPECT_EQ(comp.changed, c.applied);
+        EXPECT_EQ(comp.changed(), c.applied);
         EXPECT_TRUE(c.applied ? swissDefaultsSet() : untouched());
         if (c.asked) {
             EXPECT_EQ(dialog.message,
@@ -157,7 +157,7 @@ TEST_F(TabDefaultsTest, AChangeFromNoControlAsksNothing)
     dialog.result = Answer::Yes;
     EXPECT_FALSE(applyDefaults(comp, ""));
     EXPECT_EQ(dialog.asked, 0);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
     EXPECT_TRUE(untouched());
 }
 

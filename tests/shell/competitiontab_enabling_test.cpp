@@ -292,7 +292,7 @@ TEST_F(TabEnablingTest, OptionsDecideWhichControlsAreEnabled)
 TEST_F(TabEnablingTest, RulesChangeNoOptionAndLeaveOtherControlsAlone)
 {
     swissWith(comp(), SWISS_DUTCH, DUTCH_JAVAFO1);
-    comp().changed = false;
+    comp().markSaved();
     ControlStates tab = tabOf({ "CompName", "Organisation", "IgnoreFloats" });
     tab["Organisation"].enabled = false;
     tab["CompName"].visible = false;
@@ -301,7 +301,7 @@ TEST_F(TabEnablingTest, RulesChangeNoOptionAndLeaveOtherControlsAlone)
     EXPECT_FALSE(tab.at("CompName").visible);
     EXPECT_TRUE(tab.at("IgnoreFloatsLbl").visible);
     EXPECT_EQ(comp().swissRtgAlg, DUTCH_JAVAFO1);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 // The user's choice on the tab counts before it is stored.

@@ -205,7 +205,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_EQ(s.text, comp.*m);
             edit("", [&] { s.text = "typed"; });
             EXPECT_EQ(comp.*m, "typed");
-            EXPECT_TRUE(comp.changed);
+            EXPECT_TRUE(comp.changed());
             break;
         }
         case ControlKind::WholeNumber: {
@@ -217,7 +217,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_EQ(s.text, "7");
             edit("", [&] { s.text = " 8"; });
             EXPECT_EQ(*v, 8);
-            EXPECT_TRUE(comp.changed);
+            EXPECT_TRUE(comp.changed());
             break;
         }
         case ControlKind::Number:
@@ -231,7 +231,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_EQ(s.text, "12.5");
             edit("", [&] { s.text = "13.25"; });
             EXPECT_DOUBLE_EQ(*v, perc ? 0.1325 : 13.25);
-            EXPECT_TRUE(comp.changed);
+            EXPECT_TRUE(comp.changed());
             break;
         }
         case ControlKind::CheckBox: {
@@ -244,7 +244,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
                 EXPECT_EQ(s.checked, b);
                 edit("", [&] { s.checked = !b; });
                 EXPECT_EQ(*v, !b);
-                EXPECT_TRUE(comp.changed);
+                EXPECT_TRUE(comp.changed());
             }
             break;
         }
@@ -255,7 +255,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             EXPECT_EQ(s.date, v);
             edit("", [&] { s.date = encodeDate(2023, 4, 5); });
             EXPECT_EQ(v, encodeDate(2023, 4, 5));
-            EXPECT_TRUE(comp.changed);
+            EXPECT_TRUE(comp.changed());
             break;
         }
         case ControlKind::Choice: {
@@ -265,7 +265,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
                 EXPECT_EQ(s.index, 6);
                 edit("", [&] { s.index = 3; }); // entry k after the empty one is country k-1
                 EXPECT_EQ(comp.countrycode, countries.item(2)->code);
-                EXPECT_TRUE(comp.changed);
+                EXPECT_TRUE(comp.changed());
                 edit("", [&] { s.index = 0; });
                 EXPECT_EQ(comp.countrycode, "");
                 break;
@@ -278,7 +278,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
                 EXPECT_EQ(s.items[size_t(s.index)], languages.item(3)->name);
                 edit("", [&] { s.index = itemPos(r.name, languages.item(1)->name); });
                 EXPECT_EQ(code, languages.item(1)->code);
-                EXPECT_TRUE(comp.changed);
+                EXPECT_TRUE(comp.changed());
                 break;
             }
             int& v = comp.*std::get<int CompOptions::*>(r.field);
@@ -291,7 +291,7 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
             }
             edit("", [&] { s.index = absence ? 2 : 0; });
             EXPECT_EQ(v, absence ? 1 : 0);
-            EXPECT_TRUE(comp.changed);
+            EXPECT_TRUE(comp.changed());
             break;
         }
         default:
@@ -316,10 +316,10 @@ TEST_F(CompetitionTabTest, FillThenStoreChangesNothing)
     comp.defaultAbsence = 9;
     for (bool truePerc : { true, false }) {
         settings.showTruePerc = truePerc;
-        comp.changed = false;
+        comp.markSaved();
         form.comptoparams(comp);
         form.updateCompSettings(comp, "SwissAlgVsn");
-        EXPECT_FALSE(comp.changed) << truePerc;
+        EXPECT_FALSE(comp.changed()) << truePerc;
     }
     EXPECT_EQ(comp.gameData1, 12);
     EXPECT_EQ(comp.moveInputLanguage, "xx");
@@ -359,9 +359,9 @@ TEST_F(CompetitionTabTest, OutOfRangeOrNoNumberIsNotStored)
         form.comptoparams(comp);
         const std::string shown = c(k.control).text;
         c(k.control).text = k.text;
-        comp.changed = false;
+        comp.markSaved();
         form.updateCompSettings(comp, "");
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         form.comptoparams(comp);
         EXPECT_EQ(c(k.control).text, shown);
     }
@@ -388,7 +388,7 @@ TEST_F(CompetitionTabTest, PercentagesFollowTheSetting)
     // A changed percentage is a change to be saved.
     edit("", [&] { c("ByeMin").text = "0.5"; });
     EXPECT_EQ(comp.rankingScores.byemin, 0.5);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(CompetitionTabTest, ChoiceWithoutSelectionKeepsItsValue)
@@ -401,11 +401,11 @@ TEST_F(CompetitionTabTest, ChoiceWithoutSelectionKeepsItsValue)
     EXPECT_EQ(c("BarcodeSelect").index, -1);
     EXPECT_EQ(c("MaxPosDifType").items, TXT_POSDIFTYPE);
     EXPECT_EQ(c("MaxPosDifType").items.back(), "Avg of rating/TPR position");
-    comp.changed = false;
+    comp.markSaved();
     form.updateCompSettings(comp, "PCFlexField1");
     EXPECT_EQ(comp.pcflex1, 7);
     EXPECT_EQ(comp.barcodenr, 5);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(CompetitionTabTest, MoveLanguagesKeepAnUnknownCode)
@@ -426,7 +426,7 @@ TEST_F(CompetitionTabTest, MoveLanguagesKeepAnUnknownCode)
     edit("", [] {});
     EXPECT_EQ(c("MoveInputLanguage").index, -1);
     EXPECT_EQ(comp.moveInputLanguage, languages.item(2)->code);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(CompetitionTabTest, CountryOutsideTheListShowsTheEmptyEntry)
@@ -463,7 +463,7 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
             EXPECT_TRUE(s.items.empty());
             EXPECT_EQ(s.index, -1);
             edit("SwissAlgVsn", [&] { s.index = 0; });
-            EXPECT_FALSE(comp.changed);
+            EXPECT_FALSE(comp.changed());
             continue;
         }
         EXPECT_EQ(s.items, *k.names);
@@ -472,7 +472,7 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
         EXPECT_EQ(comp.*k.option, 1);
         edit("SwissAlgVsn", [&] { s.index = 0; });
         EXPECT_EQ(comp.*k.option, 0);
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 
@@ -578,7 +578,7 @@ TEST_F(CompetitionTabTest, ChangesThroughTheTabSurviveTheFile)
     form.comptoparams(comp);
     c("SwissAlgVsn").index = BURSTEIN_BBP;
     form.updateCompSettings(comp, "SwissAlgVsn");
-    ASSERT_TRUE(comp.changed);
+    ASSERT_TRUE(comp.changed());
 
     const std::string fn = path("tab.ovd");
     ASSERT_TRUE(comp.writecomp(fn, SaveMode::Normal));

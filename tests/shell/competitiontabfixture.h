@@ -40,7 +40,7 @@ struct CompetitionTabTest : CompetitionTest
     {
         form.comptoparams(comp);
         userEdit();
-        comp.changed = false;
+        comp.markSaved();
         form.updateCompSettings(comp, sender);
     }
     // A round of group 0 with one game (started, as a pairing leaves it).

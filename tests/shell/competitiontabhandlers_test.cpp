@@ -41,10 +41,10 @@ TEST_F(CompetitionTabHandlersTest, DefaultsOnlyAfterARealChange)
         form.comptoparams(comp);
         if (k.edit)
             c("SwsVariant").index = (comp.swsvariant + 1) % 6;
-        comp.changed = k.changedBefore;
+        comp.restoreMark(k.changedBefore);
         form.p2cAndDefs(comp, "SwsVariant");
         EXPECT_EQ(defaultsFor.size(), k.defaults ? 1u : 0u);
-        EXPECT_EQ(comp.changed, k.changedAfter);
+        EXPECT_EQ(comp.changed(), k.changedAfter);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         if (k.answer)
             dialog.setNextAnswer(*k.answer);
         c("PairingSystemSelect").index = k.system;
-        comp.changed = false;
+        comp.markSaved();
         form.handlePairingSystemChange(comp, "PairingSystemSelect");
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         EXPECT_EQ(dialog.lastMessage.rfind(k.message, 0), 0u) << dialog.lastMessage;
@@ -102,7 +102,7 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         EXPECT_EQ(c("PairingSystemSelect").index, k.systemAfter);
         EXPECT_EQ(comp.fideMode, k.fideAfter);
         EXPECT_EQ(c("FideMode").checked, k.fideAfter);
-        EXPECT_EQ(comp.changed, k.changed);
+        EXPECT_EQ(comp.changed(), k.changed);
     }
     // Another sender: nothing happens.
     c("PairingSystemSelect").index = SYSTEM_AMALFI;
@@ -137,13 +137,13 @@ TEST_F(CompetitionTabHandlersTest, FideModeRefusedWhereItCannotApply)
             generate::addAbsence(generate::addRound(*comp.groups[0]), 0, 0);
         form.comptoparams(comp);
         c("FideMode").checked = true;
-        comp.changed = false;
+        comp.markSaved();
         const int before = enabled;
         form.handleFideModeChange(comp, "FideMode");
         EXPECT_EQ(dialog.lastMessage, k.message);
         EXPECT_FALSE(c("FideMode").checked);
         EXPECT_FALSE(comp.fideMode);
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         EXPECT_EQ(enabled, before + 1);
     }
 }
@@ -154,36 +154,36 @@ TEST_F(CompetitionTabHandlersTest, FideModeSwitchedOnAndOffIsAChange)
     comp.fideMode = false;
     form.comptoparams(comp);
     c("FideMode").checked = true;
-    comp.changed = false;
+    comp.markSaved();
     dialog.setNextAnswer(FideModeAnswer::Autofix); // should the competition's FIDE check ask
     form.handleFideModeChange(comp, "FideMode");
     ASSERT_TRUE(comp.fideMode) << dialog.lastMessage;
     EXPECT_TRUE(c("FideMode").checked);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     while (dialog.pendingAnswers() > 0)
         DialogForm->runMessage("drop");
 
     // Switching off asks; no keeps it on and changes nothing.
     c("FideMode").checked = false;
-    comp.changed = false;
+    comp.markSaved();
     dialog.setNextAnswer(Answer::No);
     form.handleFideModeChange(comp, "FideMode");
     EXPECT_EQ(dialog.lastMessage, "This will disable FIDE mode\nAre you sure?");
     EXPECT_TRUE(comp.fideMode);
     EXPECT_TRUE(c("FideMode").checked);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     c("FideMode").checked = false;
     dialog.setNextAnswer(Answer::Yes);
     form.handleFideModeChange(comp, "FideMode");
     EXPECT_FALSE(comp.fideMode);
     EXPECT_FALSE(c("FideMode").checked);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     // The next store keeps it so.
-    comp.changed = false;
+    comp.markSaved();
     form.updateCompSettings(comp, "");
     EXPECT_FALSE(comp.fideMode);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(CompetitionTabHandlersTest, ScoresLockedInFideModeOncePaired)

@@ -119,9 +119,9 @@ struct DoorLimitsTest : ScriptTest
     std::string contents(Competition& c)
     {
         const std::string fn = path("contents.ovd");
-        const bool was = c.changed;
+        const bool was = c.changed();
         EXPECT_TRUE(c.writecomp(fn, SaveMode::Normal));
-        c.changed = was;
+        c.restoreMark(was);
         // Without the time of writing.
         std::string s = readBytes(fn);
         const size_t from = s.find("<Created>");
@@ -142,7 +142,7 @@ TEST_F(DoorLimitsTest, TheReaderTakesEachLimitOfTheTableAndRefusesOneMore)
     Competition open;
     open.addgroup();
     addPlayers(*open.groups[0], 2);
-    open.changed = true;
+    open.markChanged();
     const std::string before = contents(open);
     for (const FileLimitRow& row : kFileLimits) {
         SCOPED_TRACE(row.name);

@@ -56,7 +56,7 @@ struct ListEditTest : CompetitionTest
         sel().groupItem = 0;
         sel().groupRow = 0;
         sel().roundItem = rd;
-        comp().changed = false;
+        comp().markSaved();
         return g;
     }
     Plround& round(int rd = 0)
@@ -110,12 +110,12 @@ TEST_F(ListEditTest, EveryResultKeySetsItsResultAndTheMinorScoresFollow)
             SCOPED_TRACE(std::string("key '") + *k + "'");
             g.reslt = RES_ADJOURNED;
             g.whiteminor = g.blackminor = 0.5;
-            comp().changed = false;
+            comp().markSaved();
             EXPECT_TRUE(run([&] { return cmd.modgame(*k); }));
             EXPECT_EQ(g.reslt, c.result);
             EXPECT_EQ(g.whiteminor, c.whiteMinor);
             EXPECT_EQ(g.blackminor, c.blackMinor);
-            EXPECT_TRUE(comp().changed);
+            EXPECT_TRUE(comp().changed());
             EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 1)) << "the row stays without autoMoveDown";
         }
 }
@@ -169,7 +169,7 @@ TEST_F(ListEditTest, ResultKeysThatDoNotApplyAreRefusedOrIgnored)
     for (const char k : std::string("1W/3D02B45+-_"))
         EXPECT_FALSE(cmd.modgame(k)) << k;
     EXPECT_EQ(g.reslt, RES_DRAW);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_TRUE(cmd.modgame(' '));
     EXPECT_EQ(g.reslt, RES_NONE);
     EXPECT_EQ(g.whiteminor, 2.5) << "minor scores are the competition's own";
@@ -230,10 +230,10 @@ TEST_F(ListEditTest, FlagKeysToggleTypeRatingSubmissionColoursAndAutoMinor)
 
     // In FIDE mode a submitted result stays submitted.
     comp().fideMode = true;
-    comp().changed = false;
+    comp().markSaved();
     EXPECT_TRUE(cmd.modgame('s'));
     EXPECT_TRUE(g.submitGame);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(ListEditTest, TypedResultsWalkDownTheListThePopupStays)
@@ -282,7 +282,7 @@ TEST_F(ListEditTest, ShowingUnfinishedGamesOnlyKeepsTheActiveGameSelected)
     onlyUnfinished = false;
     run([&] { cmd.swapUnfinishedGames(); });
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 2));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 // ---------------------------------------------------------------- players
@@ -362,10 +362,10 @@ TEST_F(ListEditTest, AbsenceKeysSetTheReasonAsTheRoundAllows)
         for (const char* k = keys; *k; ++k) {
             SCOPED_TRACE(std::string("key '") + *k + "'");
             a.reason = ABS_NO_MEMBER;
-            comp().changed = false;
+            comp().markSaved();
             EXPECT_TRUE(run([&] { return cmd.modAbsence(*k); }));
             EXPECT_EQ(a.reason, reason);
-            EXPECT_TRUE(comp().changed);
+            EXPECT_TRUE(comp().changed());
             EXPECT_EQ(lastRefill(), std::pair(MainList::Absences, 0));
         }
 
@@ -432,9 +432,9 @@ TEST_F(ListEditTest, AKeyThatChangesNothingLeavesTheCompetitionUnchanged)
     };
     for (const auto& [what, press] : keys) {
         SCOPED_TRACE(what);
-        comp().changed = false;
+        comp().markSaved();
         press();
-        EXPECT_FALSE(comp().changed);
+        EXPECT_FALSE(comp().changed());
     }
     EXPECT_EQ(r.nrgames(), 3);
     EXPECT_EQ(comp().nrgroups(), 1);
@@ -442,7 +442,7 @@ TEST_F(ListEditTest, AKeyThatChangesNothingLeavesTheCompetitionUnchanged)
 
     // A value that really changes does mark it.
     cmd.modgame('b');
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 // ---------------------------------------------------------------- removals
@@ -456,12 +456,12 @@ TEST_F(ListEditTest, RemovingGamesAndAbsencesAsksAndKeepsARowSelected)
     run([&] { cmd.remgame(); });
     EXPECT_EQ(r.nrgames(), 3) << "answered No";
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_DELETE_GAME));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.remgame(); });
     ASSERT_EQ(r.nrgames(), 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 1)) << "the last row removed: the new last";
 
     // Without warnRemGame nothing is asked; the only row leaves none.
@@ -518,7 +518,7 @@ TEST_F(ListEditTest, RemovingGroupsAndRoundsAsksOnlyWhenTheyHoldSomething)
     ASSERT_EQ(g.nrrounds(), 2);
     EXPECT_EQ(sel().roundItem, 1) << "the new last round";
     EXPECT_EQ(sel().gameRow, -1) << "the removed round's rows are gone";
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     // Remove all rounds asks once, then nothing is left to ask about.
     dialog.setNextAnswer(Answer::Yes);
@@ -537,16 +537,16 @@ TEST_F(ListEditTest, RemovingAPlayerFollowsTheAnswerOfHowToRemoveHim)
     generate::players(g, 3, rng);
     sel().groupItem = 0;
     sel().playerRow = 2;
-    comp().changed = false;
+    comp().markSaved();
     settings.warnRemPlayer = true;
     dialog.setNextAnswer(Answer::No);
     EXPECT_FALSE(run([&] { return cmd.remplayer(); }));
     EXPECT_EQ(g.nrplayers(), 3);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     dialog.setNextAnswer(Answer::Yes);
     EXPECT_TRUE(run([&] { return cmd.remplayer(); }));
     EXPECT_EQ(g.nrplayers(), 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(lastRefill(), std::pair(MainList::Players, 1));
 }
 
@@ -560,7 +560,7 @@ TEST_F(ListEditTest, SwapsMoveTheActiveRecordAndSelectItsNewPlace)
     run([&] { cmd.swapGames(-1); });
     EXPECT_EQ(&game(0), second);
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 0));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     Plround* first = g.rounds[0].get();
     sel().roundRow = 0;
@@ -602,19 +602,19 @@ TEST_F(ListEditTest, AMovedGameIsTheLastOfItsNewRound)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(from.games[size_t(i)]->index, i);
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 0));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     // To its own round: to the end; already there, nothing changes.
-    comp().changed = false;
+    comp().markSaved();
     Game* first = &game(0);
     cmd.moveGame(0);
     EXPECT_EQ(from.games[1].get(), first);
-    EXPECT_TRUE(comp().changed);
-    comp().changed = false;
+    EXPECT_TRUE(comp().changed());
+    comp().markSaved();
     sel().gameRow = 1;
     cmd.moveGame(0);
     EXPECT_EQ(from.games[1].get(), first);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     cmd.moveGame(7);
     EXPECT_EQ(from.nrgames(), 2) << "no such round";
 }
@@ -632,35 +632,35 @@ TEST_F(ListEditTest, PopupTogglesChangeTheActiveRecordOnly)
     comp().addGameType();
 
     cmd.setCategory(1);
-    EXPECT_FALSE(comp().changed) << "no active player";
+    EXPECT_FALSE(comp().changed()) << "no active player";
     sel().playerRow = 2;
     Player& p = *g.players[2];
     const bool had = p.catList.hasCat(1);
     run([&] { cmd.setCategory(1); });
     EXPECT_NE(p.catList.hasCat(1), had);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(lastRefill(), std::pair(MainList::Players, 2));
     cmd.setCategory(1);
     EXPECT_EQ(p.catList.hasCat(1), had);
-    comp().changed = false;
+    comp().markSaved();
     cmd.setCategory(comp().nrcategories());
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     sel().gameRow = 1;
     Game& gm = game(1);
     const bool typed = gm.hasGmtp(1);
     cmd.setGameType(1);
     EXPECT_NE(gm.hasGmtp(1), typed);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
-    comp().changed = false;
+    comp().markSaved();
     gm.venue = 1;
     run([&] { cmd.setVenue(1); });
-    EXPECT_FALSE(comp().changed) << "the venue it has";
+    EXPECT_FALSE(comp().changed()) << "the venue it has";
     EXPECT_EQ(lastRefill(), std::pair(MainList::Games, 1));
     cmd.setVenue(0);
     EXPECT_EQ(gm.venue, 0);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 // ---------------------------------------------------------------- editors

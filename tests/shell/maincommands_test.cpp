@@ -60,7 +60,7 @@ struct MainCommandsTest : CompetitionTest
     void saveAs(const std::string& fn, const std::string& name)
     {
         comp().name = name;
-        comp().changed = true;
+        comp().markChanged();
         ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, false));
     }
 };
@@ -73,7 +73,7 @@ TEST_F(MainCommandsTest, SaveAndOpenRoundTrip)
     ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, true));
     EXPECT_EQ(comp().filename, fn);
     EXPECT_TRUE(comp().nameKnown);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_EQ(settings.Recent.front(), fn);
     EXPECT_FALSE(fs::exists(path("club.obk"))) << "nothing to keep before the first save";
     ASSERT_EQ(g.nrplayers(), 6);
@@ -160,7 +160,7 @@ TEST_F(MainCommandsTest, AFileThatNamesNoRoundOpensOnTheLastRound)
     EXPECT_EQ(comp().groups[2]->actRound, -1);
     ASSERT_NE(comp().selectedRound(), nullptr);
     EXPECT_EQ(comp().selectedRound(), comp().groups[0]->round(2));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 // Import settings takes the other file's settings into the current
@@ -229,7 +229,7 @@ TEST_F(MainCommandsTest, ABackupFileOpensWithoutAName)
         return false;
     };
     // Save asks for a name, and without a dialog that is a cancel.
-    comp().changed = true;
+    comp().markChanged();
     EXPECT_FALSE(cmd.SaveComp(comp().filename, SaveMode::Normal, false));
     EXPECT_EQ(offered.fileName, "club");
     EXPECT_EQ(offered.initialDir, fs::path(path("club.obk")).parent_path().string());
@@ -265,14 +265,14 @@ TEST_F(MainCommandsTest, DecliningTheTemplateQuestionShowsTheSaveDialogAgain)
         s.fileName = first ? path("t.otpl") : path("full.ovd");
         return true;
     };
-    comp().changed = true;
+    comp().markChanged();
     ASSERT_TRUE(cmd.SaveComp(comp().filename, SaveMode::Normal, true));
     EXPECT_EQ(offeredFilters, (std::vector<int> { 1, 1 }));
     EXPECT_EQ(dialog.lastMessage, "Only the parameters will be saved.\nAre you sure?");
     EXPECT_FALSE(fs::exists(path("t.otpl")));
     EXPECT_EQ(comp().filename, path("full.ovd"));
     EXPECT_TRUE(comp().nameKnown);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
@@ -282,7 +282,7 @@ TEST_F(MainCommandsTest, SavingKeepsThePreviousFileAsBackup)
     const std::string first = readBytes(fn);
     writeBytes(path("club.obk"), "an older backup");
     comp().name = "Second";
-    comp().changed = true;
+    comp().markChanged();
     ASSERT_TRUE(cmd.SaveComp(fn, SaveMode::Normal, false));
     EXPECT_EQ(readBytes(path("club.obk")), first);
     EXPECT_NE(readBytes(fn), first);
@@ -329,7 +329,7 @@ TEST_F(MainCommandsTest, TheNextSaveRemovesWhatKilledSavesLeft)
             if (child == 0) {
                 for (int n = 1; n < 100000; ++n) {
                     comp().name = "Save " + std::to_string(n);
-                    comp().changed = true;
+                    comp().markChanged();
                     cmd.SaveComp2(fn, SaveMode::Normal, true, true);
                 }
                 _exit(0);
@@ -364,7 +364,7 @@ TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
     saveAs(fn, "First");
     const std::string first = readBytes(fn);
     comp().name = "Second";
-    comp().changed = true;
+    comp().markChanged();
     {
         // The text to pack cannot be written: the write fails after the backup.
         Restored<std::string> tmp(settings.tmpfile, path("plainfile/Ovrando.tmp"));
@@ -372,7 +372,7 @@ TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
     }
     EXPECT_EQ(readBytes(fn), first) << "the previous file is intact";
     EXPECT_EQ(readBytes(path("club.obk")), first);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     // A backup that cannot be made stops the save before anything is written.
     fs::remove(path("club.obk"));
@@ -384,7 +384,7 @@ TEST_F(MainCommandsTest, AFailedSaveIsReportedAndLosesNothing)
     // A name that cannot be a file: false, and the competition keeps its name.
     EXPECT_FALSE(cmd.SaveComp2(path("plainfile/x.ovd"), SaveMode::Normal, true, true));
     EXPECT_EQ(comp().filename, fn);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(MainCommandsTest, SaveAllAndCloseStopAtAFailedSave)
@@ -395,15 +395,15 @@ TEST_F(MainCommandsTest, SaveAllAndCloseStopAtAFailedSave)
     cmd.NewComp();
     saveAs(path("c.ovd"), "C");
     for (int i = 0; i < 3; ++i)
-        cmd.list().competition(i)->changed = true;
+        cmd.list().competition(i)->markChanged();
     cmd.list().competition(1)->filename = path("plainfile/b.ovd");
     const std::string cBefore = readBytes(path("c.ovd"));
     cmd.list().competition(2)->name = "C changed";
 
     EXPECT_FALSE(cmd.SaveAllDirty());
-    EXPECT_FALSE(cmd.list().competition(0)->changed);
-    EXPECT_TRUE(cmd.list().competition(1)->changed);
-    EXPECT_TRUE(cmd.list().competition(2)->changed) << "nothing is saved after the failure";
+    EXPECT_FALSE(cmd.list().competition(0)->changed());
+    EXPECT_TRUE(cmd.list().competition(1)->changed());
+    EXPECT_TRUE(cmd.list().competition(2)->changed()) << "nothing is saved after the failure";
     EXPECT_EQ(readBytes(path("c.ovd")), cBefore);
     EXPECT_EQ(comp().index, 2) << "the current competition is selected again";
 
@@ -549,7 +549,7 @@ TEST_F(MainCommandsTest, TheAutomaticBackupOfAnUnnamedCompetitionLivesInTheDataF
     EXPECT_TRUE(progress.existed);
     EXPECT_FALSE(fs::exists(progress.watched));
     EXPECT_EQ(g.round(0)->nrgames(), 4);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_FALSE(comp().nameKnown) << "the backup does not name the competition";
 
     // Named: beside the competition file. In script mode the default No
@@ -602,7 +602,7 @@ TEST_F(MainCommandsTest, SimulatingAGroupPairsAndFinishesEveryPlannedRound)
         EXPECT_EQ(g.round(rd)->period, rd / 2);
     }
     EXPECT_EQ(comp().nrperiods(), 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     // One round: results again for every game of the selected round.
     g.round(1)->clearResult();

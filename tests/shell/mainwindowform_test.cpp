@@ -195,11 +195,11 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     comp().name = "Club";
     comp().filename = path("club.ovd");
     comp().nameKnown = true;
-    comp().changed = true;
+    comp().markChanged();
     EXPECT_TRUE(enabled("Saveall1"));
     ASSERT_TRUE(form.dispatch("Save1"));
     EXPECT_TRUE(fs::exists(path("club.ovd")));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_FALSE(enabled("Saveall1"));
     EXPECT_EQ(form.statusTexts(), std::vector<std::string>({ "Club", "club.ovd", "Swiss" }));
     EXPECT_EQ(form.statusHint(), path("club.ovd"));
@@ -207,11 +207,11 @@ TEST_F(MainWindowFormTest, FileCommandsSaveOpenAndClose)
     ASSERT_TRUE(form.dispatch("NewButton"));
     EXPECT_EQ(cmd.list().nrCompetitions(), 2);
     EXPECT_NE(comp().name, "Club");
-    comp().changed = true;
+    comp().markChanged();
     EXPECT_TRUE(form.statusTexts().at(1).ends_with(" *"));
     ASSERT_TRUE(form.dispatch("Close1")) << "the console answers the save question with Cancel";
     EXPECT_EQ(cmd.list().nrCompetitions(), 2);
-    comp().changed = false;
+    comp().markSaved();
     ASSERT_TRUE(form.dispatch("Close1"));
     EXPECT_EQ(cmd.list().nrCompetitions(), 1);
     EXPECT_EQ(comp().name, "Club");

@@ -161,7 +161,7 @@ struct PlayerToolsTest : CompetitionTest
         generate::competition(c, n, rounds, seed);
         c.selection.groupItem = 0;
         c.selection.roundItem = selected;
-        c.changed = false;
+        c.markSaved();
         return *c.groups.front();
     }
     // A second open competition, made the current one.
@@ -237,7 +237,7 @@ TEST_F(PlayerToolsTest, MovingPlayersToAnotherOpenCompetitionKeepsBothFilesWhole
     to.teams[size_t(knights)]->name = "knights";
     const int teams = to.nrteams();
     const std::vector<std::string> targetBefore = ids(dst);
-    from.changed = false;
+    from.markSaved();
 
     MovePlayerChoice choice;
     choice.oldCompetition = &from;
@@ -256,8 +256,8 @@ TEST_F(PlayerToolsTest, MovingPlayersToAnotherOpenCompetitionKeepsBothFilesWhole
     std::vector<std::string> expected = targetBefore;
     expected.insert(expected.end(), { before[2], before[5], before[7] });
     EXPECT_EQ(ids(dst), expected);
-    EXPECT_TRUE(from.changed) << "the players left the other competition: it must be saved too";
-    EXPECT_TRUE(to.changed);
+    EXPECT_TRUE(from.changed()) << "the players left the other competition: it must be saved too";
+    EXPECT_TRUE(to.changed());
     EXPECT_EQ(src.actplayer, 4) << "the selected player keeps his selection";
     EXPECT_EQ(dst.actplayer, 8);
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
@@ -312,7 +312,7 @@ TEST_F(PlayerToolsTest, CopyingFromAnotherCompetitionIntoANewGroupLeavesTheSourc
     const std::vector<std::string> before = ids(src);
     Competition& to = secondCompetition();
     played(to, 4, 1, 0, 3);
-    from.changed = false;
+    from.markSaved();
 
     MovePlayerChoice choice;
     choice.oldCompetition = &from;
@@ -330,8 +330,8 @@ TEST_F(PlayerToolsTest, CopyingFromAnotherCompetitionIntoANewGroupLeavesTheSourc
     EXPECT_EQ(made.actplayer, 2);
     EXPECT_EQ(ids(src), before);
     EXPECT_EQ(records(src), sourceRecords);
-    EXPECT_FALSE(from.changed) << "a copy changes nothing in the source";
-    EXPECT_TRUE(to.changed);
+    EXPECT_FALSE(from.changed()) << "a copy changes nothing in the source";
+    EXPECT_TRUE(to.changed());
     expectWhole(made, to, "new group");
     expectRoundTrip(from, "from.ovd");
     expectRoundTrip(to, "to.ovd");
@@ -358,7 +358,7 @@ TEST_F(PlayerToolsTest, MovingThreeOfTenBetweenGroupsTakesExactlyThoseThree)
     EXPECT_EQ(ids(src),
         (std::vector<std::string> { before[0], before[2], before[3], before[5], before[6], before[7], before[9] }));
     EXPECT_EQ(src.actplayer, 4);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     for (const auto& r : src.rounds)
         for (int p = 0; p < src.nrplayers(); ++p)
             EXPECT_EQ(appearances(*r, p), 1) << "round " << r->index << " player " << p;
@@ -388,7 +388,7 @@ TEST_F(PlayerToolsTest, NothingMovesOntoItsOwnGroupOrFromAGroupThatIsNone)
     run([&] { EXPECT_FALSE(cmd.movePlayers(choice)); });
     EXPECT_EQ(comp().nrgroups(), 1);
     EXPECT_EQ(records(g), before);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_TRUE(dialog.lastMessage.empty());
 }
 
@@ -430,7 +430,7 @@ TEST_F(PlayerToolsTest, ShufflingReordersThePlayersWithTheirGamesAfterAYes)
     dialog.setNextAnswer(Answer::No);
     run([&] { cmd.shufflePlayers(); });
     EXPECT_EQ(ids(g), order);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     g.actplayer = 3;
     dialog.setNextAnswer(Answer::Yes);
@@ -442,7 +442,7 @@ TEST_F(PlayerToolsTest, ShufflingReordersThePlayersWithTheirGamesAfterAYes)
     std::sort(sortedBefore.begin(), sortedBefore.end());
     EXPECT_EQ(same, sortedBefore);
     EXPECT_EQ(records(g), before) << "every game and absence follows its players";
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(g.actplayer, -1);
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Players, -1 } }));
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
@@ -481,7 +481,7 @@ struct RearrangeTest : PlayerToolsTest
         generate::addAbsence(r1, 3, 1);
         comp().selection.groupItem = 0;
         comp().selection.roundItem = 1;
-        comp().changed = false;
+        comp().markSaved();
     }
     std::vector<std::string> playerNames() const
     {
@@ -574,12 +574,12 @@ TEST_F(RearrangeTest, EveryRearrangeEntryOrdersItsListAndASecondRunChangesNothin
         EXPECT_EQ(records(g), kept);
         expectWhole(g, comp(), c.entry);
 
-        comp().changed = false;
+        comp().markSaved();
         const auto again = records(g);
         const std::vector<std::string> players = playerNames();
         run([&] { cmd.sortMenu(c.entry); });
         EXPECT_EQ(playerNames(), players);
-        EXPECT_FALSE(comp().changed) << "the order was already there";
+        EXPECT_FALSE(comp().changed()) << "the order was already there";
         EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
     }
     EXPECT_FALSE(cmd.sortMenu("SortPlayers"));
@@ -590,11 +590,11 @@ TEST_F(RearrangeTest, ASortThatMovesNothingLeavesNothingToSave)
     run([&] { cmd.sortMenu("SortPlayersOnName"); });
     EXPECT_EQ(playerNames(),
         (std::vector<std::string> { "Bakker", "de Boer", "Dekker", "Jansen", "Mulder", "Peters", "Smit", "Visser" }));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(comp().selection.playerRow, -1);
 
     // Without a selected round the round's entries have nothing to sort.
-    comp().changed = false;
+    comp().markSaved();
     comp().selection.roundItem = -1;
     const auto kept = records(g);
     for (const char* entry : { "SortAbsencesByReason", "SortGamesByRank", "SortPlayersOnRanking" }) {
@@ -602,7 +602,7 @@ TEST_F(RearrangeTest, ASortThatMovesNothingLeavesNothingToSave)
         EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY)) << entry;
     }
     EXPECT_EQ(records(g), kept);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(RearrangeTest, SortingOnRatingLeavesTheValueCalculationAsItWas)
@@ -639,7 +639,7 @@ TEST_F(PlayerToolsTest, ModifyAllRatingsAddsTheAmountToTheRatedPlayersOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        comp().changed = false;
+        comp().markSaved();
         input.answer = c.answer;
         input.ok = c.ok;
         run([&] { cmd.modifyAllRatings(); });
@@ -651,7 +651,7 @@ TEST_F(PlayerToolsTest, ModifyAllRatingsAddsTheAmountToTheRatedPlayersOnly)
         for (const auto& p : g.players)
             ratings.push_back(p->initrating);
         EXPECT_EQ(ratings, c.ratings);
-        EXPECT_EQ(comp().changed, c.changed);
+        EXPECT_EQ(comp().changed(), c.changed);
     }
 }
 
@@ -669,7 +669,7 @@ struct RatingToolsTest : PlayerToolsTest
         comp().kfactor = 20;
         comp().selection.groupItem = 0;
         comp().selection.roundItem = 0;
-        comp().changed = false;
+        comp().markSaved();
     }
     std::vector<int> ratings() const
     {
@@ -695,7 +695,7 @@ TEST_F(RatingToolsTest, TheRatingToolsWriteTheExactRatings)
         SCOPED_TRACE(c.command);
         g.players[0]->initrating = 2000;
         g.players[1]->initrating = 1800;
-        comp().changed = false;
+        comp().markSaved();
         dialog.setNextAnswer(Answer::Yes); // to the question before the overwrite
         run([&] {
             const std::string cmdName = c.command;
@@ -707,7 +707,7 @@ TEST_F(RatingToolsTest, TheRatingToolsWriteTheExactRatings)
                 cmd.ExchInitAltRtg();
         });
         EXPECT_EQ(ratings(), c.ratings);
-        EXPECT_TRUE(comp().changed);
+        EXPECT_TRUE(comp().changed());
         EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
     }
     EXPECT_EQ(g.players[0]->altrating, 2000);
@@ -715,11 +715,11 @@ TEST_F(RatingToolsTest, TheRatingToolsWriteTheExactRatings)
 
     // Without a selected round the round's tools do nothing.
     comp().selection.roundItem = -1;
-    comp().changed = false;
+    comp().markSaved();
     run([&] { cmd.copyTPRtoRtg(); });
     run([&] { cmd.copyActualtoRtg(); });
     EXPECT_EQ(ratings(), (std::vector<int> { 0, 0 }));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_TRUE(dialog.lastMessage.empty());
 }
 
@@ -733,14 +733,14 @@ TEST_F(PlayerToolsTest, GenerateRatingsAveragesTheRatedMembersOnlyWhereMembersAr
 
     run([&] { cmd.CalculateRatings(); });
     EXPECT_EQ(team.initrating, 1000);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_TRUE(dialog.lastMessage.empty());
 
     comp().useminor = true;
     comp().useIndividuals = true;
     run([&] { cmd.CalculateRatings(); });
     EXPECT_EQ(team.initrating, 2025);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Players, -1 } }));
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
 }
@@ -768,13 +768,13 @@ TEST_F(PlayerToolsTest, ImportPgnFillsTheMovesOrSaysTheFileCannotBeRead)
     EXPECT_EQ(offered.filterIndex, 1);
     EXPECT_EQ(offered.defaultExt, "pgn");
     EXPECT_EQ(dialog.lastMessage, "") << "cancelled";
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     chosen = folder.path("games.pgn");
     run([&] { form.dispatch("ImportPGN"); });
     EXPECT_EQ(dialog.lastMessage, fileReadErrorText(chosen, ENOENT));
     EXPECT_NE(dialog.lastMessage.find("games.pgn"), std::string::npos);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. e4" });
 
     // Games without the identifier tag match nothing: said as a warning that
@@ -786,14 +786,14 @@ TEST_F(PlayerToolsTest, ImportPgnFillsTheMovesOrSaysTheFileCannotBeRead)
         txt(TXT_PROCESS_READY)
             + "\n0 games matched, 2 games not matched\nA game is matched by its tag [Annotator \"...\"] or by the "
               "comment {[%OvrandoID ...]}");
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     writeBytes(chosen, "[Event \"x\"]\n[Annotator \"Group 1 Round 1 Game 1\"]\n\n1. d4 d5 1-0\n");
     run([&] { form.dispatch("ImportPGN"); });
     EXPECT_EQ(gm.movelist.Lines, std::vector<std::string> { "1. d4 d5" });
     EXPECT_EQ(dialog.lastMessage.rfind(txt(TXT_PROCESS_READY) + "\n1 games matched, 0 games not matched\n", 0), 0u)
         << dialog.lastMessage;
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(PlayerToolsTest, TheMenuRunsTheToolsAndSaysWhatIsNotThereYet)
@@ -818,9 +818,9 @@ TEST_F(PlayerToolsTest, TheMenuRunsTheToolsAndSaysWhatIsNotThereYet)
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
 
     // Clearing the bye information needs no save.
-    comp().changed = false;
+    comp().markSaved();
     run([&] { form.dispatch("ClearByeInformation1"); });
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
 }
 

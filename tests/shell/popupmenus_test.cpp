@@ -65,7 +65,7 @@ struct PopupMenusTest : CompetitionTest
         comp().selection.roundItem = 1;
         comp().selection.playerRow = 2;
         comp().selection.gameRow = 0;
-        comp().changed = false;
+        comp().markSaved();
     }
 
     Competition& comp()
@@ -246,12 +246,12 @@ TEST_F(PopupMenusTest, CopyFromRoundReplacesTheSelectedRoundsAbsencesWithoutAMes
     generate::addAbsence(*group().rounds[3], 4, ABS_WITH_MSG);
     generate::addAbsence(*group().rounds[3], 6, ABS_FOR_CLUB);
     generate::addAbsence(*group().rounds[1], 1, ABS_NO_MSG);
-    comp().changed = false;
+    comp().markSaved();
     dialog.lastMessage.clear();
     ASSERT_TRUE(menus.handlePopupClick("ppCopyAbsSelected", 3));
     EXPECT_EQ(absenceNames(1), (std::vector<std::string> { kNames[4], kNames[6] }));
     EXPECT_EQ(group().rounds[1]->absences[1]->reason, ABS_FOR_CLUB);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Absences, -1 } }));
 }
@@ -261,7 +261,7 @@ TEST_F(PopupMenusTest, ItemWithoutItsCommandSaysSo)
     dialog.lastMessage.clear();
     EXPECT_TRUE(menus.handlePopupClick("ppVenue", 0));
     EXPECT_EQ(dialog.lastMessage, "\"Venue\" is not available yet.");
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(PopupMenusTest, DoubleClickEditsTheRowOrShowsTheRating)
@@ -471,25 +471,25 @@ TEST_F(PopupMenusTest, PlayerColumnSortsThePlayersAndMarksChangedOnlyWhenTheyMov
     std::vector<std::string> sorted(std::begin(kNames), std::end(kNames));
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(playerNames(), sorted);
-    EXPECT_TRUE(comp().changed) << "the players have new numbers to save";
+    EXPECT_TRUE(comp().changed()) << "the players have new numbers to save";
     EXPECT_EQ(gameNames(0).front(), pairing) << "the games follow their players";
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Players, -1 } }));
     EXPECT_EQ(comp().selection.playerRow, -1) << "the selected row shows another player now";
 
-    comp().changed = false;
+    comp().markSaved();
     EXPECT_TRUE(menus.handlePlayerlistColumnClick(1));
     EXPECT_EQ(playerNames(), sorted);
-    EXPECT_FALSE(comp().changed) << "a second click moves nobody";
+    EXPECT_FALSE(comp().changed()) << "a second click moves nobody";
 
     refills.clear();
     EXPECT_FALSE(menus.handlePlayerlistColumnClick(comp().plListLayout.nrfields)) << "beyond the columns";
     comp().selection.groupItem = -1;
     EXPECT_FALSE(menus.handlePlayerlistColumnClick(1)) << "no group";
     comp().selection.groupItem = comp().addgroup();
-    comp().changed = false;
+    comp().markSaved();
     EXPECT_FALSE(menus.handlePlayerlistColumnClick(1)) << "a group without players";
     EXPECT_TRUE(refills.empty());
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(PopupMenusTest, GameColumnSortsTheRoundsGamesAndASortedListStaysUnchanged)
@@ -500,7 +500,7 @@ TEST_F(PopupMenusTest, GameColumnSortsTheRoundsGamesAndASortedListStaysUnchanged
     ASSERT_TRUE(menus.handleGameListColumnClick(1));
     std::vector<std::string> names = gameNames(1);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "by white's name";
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Games, -1 } }));
     EXPECT_EQ(comp().selection.gameRow, -1);
     for (int i = 0; i < rd.nrgames(); ++i)
@@ -508,10 +508,10 @@ TEST_F(PopupMenusTest, GameColumnSortsTheRoundsGamesAndASortedListStaysUnchanged
 
     // The sort exchanges records on its way even when they end in their
     // old places; that is no change to save.
-    comp().changed = false;
+    comp().markSaved();
     ASSERT_TRUE(menus.handleGameListColumnClick(1));
     EXPECT_EQ(gameNames(1), names);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     ASSERT_TRUE(menus.handleGameListColumnClick(3));
     for (int i = 1; i < rd.nrgames(); ++i)
@@ -536,10 +536,10 @@ TEST_F(PopupMenusTest, AbsenceRankColumnRanksTheRoundsBeforeFirst)
     comp().selection.absenceRow = 2;
     for (const auto& p : group().players)
         p->rank = 100 - p->index; // stale ranks that put the list upside down
-    comp().changed = false;
+    comp().markSaved();
 
     ASSERT_TRUE(menus.handleAbsenceListColumnClick(0));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(comp().selection.absenceRow, -1);
     std::vector<int> ranks;
     for (const auto& a : rd.absences)
@@ -553,10 +553,10 @@ TEST_F(PopupMenusTest, AbsenceRankColumnRanksTheRoundsBeforeFirst)
     ASSERT_TRUE(menus.handleAbsenceListColumnClick(1));
     const std::vector<std::string> names = absenceNames(3);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    comp().changed = false;
+    comp().markSaved();
     ASSERT_TRUE(menus.handleAbsenceListColumnClick(1));
     EXPECT_EQ(absenceNames(3), names);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 } // namespace popupmenus_test

@@ -42,7 +42,7 @@ struct RankPagesTest : CompetitionTest
             historyNames = names;
             historySelected = sel;
         };
-        c.changed = false;
+        c.markSaved();
     }
 
     rankOrder& order(int k = 0)
@@ -86,6 +86,7 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     order(second).sgcrits = 2;
     order(second).repeatCrits = true;
     c.pairingorder = second;
+    c.markSaved(); // the order's edits above marked it
 
     pages.showRankOrder(c, second);
     EXPECT_EQ(ctl("OrderName").text, "Tiebreaks");
@@ -111,7 +112,7 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     EXPECT_EQ(historyNames, orderNames);
     EXPECT_EQ(historySelected, 0);
     EXPECT_EQ(enablings, 1);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 
     // The mark as a language file left the main window's text.
     localTexts().txtRevCrit = "(umgekehrt)";
@@ -218,12 +219,12 @@ TEST_F(RankPagesTest, CriterionButtonsChangeTheOrderAndKeepTheMovedOneSelected)
         order().reverse(2);
         pages.showRankOrder(c, 0);
         ctl("SelCrits").index = ctl("AvailCrits").index = -1;
-        c.changed = false;
+        c.markSaved();
         click(k.list, k.sel, k.button);
         EXPECT_EQ(order().crits, k.crits);
         EXPECT_EQ(order().revs, k.revs);
         EXPECT_EQ(order().nrcrits, int(k.crits.size()));
-        EXPECT_EQ(c.changed, k.changed);
+        EXPECT_EQ(c.changed(), k.changed);
         if (k.changed) {
             // Shown again: the list follows the order.
             ASSERT_EQ(ctl("SelCrits").items.size(), k.crits.size());
@@ -256,18 +257,18 @@ TEST_F(RankPagesTest, AddingAndRemovingRankOrdersMovesTheShownOrder)
     click("OrderSelect", 0, "AddRankOrderBtn");
     ASSERT_EQ(c.nrRankOrders(), 3);
     EXPECT_EQ(c.visibleOrder, 2);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     EXPECT_EQ(ctl("OrderName").text, "Order 3");
     EXPECT_EQ(ctl("OrderSelect").index, 2);
 
     // Removing the last one shows the new last one.
-    c.changed = false;
+    c.markSaved();
     click("OrderSelect", 2, "RemRankOrderBtn");
     ASSERT_EQ(c.nrRankOrders(), 2);
     EXPECT_EQ(c.visibleOrder, 1);
     EXPECT_EQ(ctl("OrderSelect").items.size(), 2u);
     EXPECT_EQ(ctl("OrderSelect").index, 1);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     // The selector shows another order.
     ctl("OrderSelect").index = 0;
@@ -285,12 +286,12 @@ TEST_F(RankPagesTest, AnOrderInUseIsNotRemoved)
     for (const int used : { 0, 1, 2 }) {
         SCOPED_TRACE(used);
         c.visibleOrder = used;
-        c.changed = false;
+        c.markSaved();
         dialog.lastMessage.clear();
         ASSERT_TRUE(pages.button(c, "RemRankOrderBtn"));
         EXPECT_EQ(dialog.lastMessage, "This ranking order is in use.");
         EXPECT_EQ(c.nrRankOrders(), 3);
-        EXPECT_FALSE(c.changed);
+        EXPECT_FALSE(c.changed());
     }
 }
 
@@ -306,11 +307,11 @@ TEST_F(RankPagesTest, AddingAndRemovingLayoutsMovesTheShownAndTheScreenLayout)
     EXPECT_EQ(menusMade, 2);
     EXPECT_EQ(rankingMoves, 2);
     EXPECT_EQ(ctl("LayoutSelect").index, 2);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     // The last layout removed while it is shown: the new last one is shown
     // and the ranking list goes to it.
-    c.changed = false;
+    c.markSaved();
     ASSERT_TRUE(pages.button(c, "RemRankLayoutBtn"));
     ASSERT_EQ(c.nrRankLayouts(), 2);
     EXPECT_EQ(c.visibleLayout, 1);
@@ -319,7 +320,7 @@ TEST_F(RankPagesTest, AddingAndRemovingLayoutsMovesTheShownAndTheScreenLayout)
     EXPECT_EQ(ctl("LayoutSelect").index, 1);
     EXPECT_EQ(menusMade, 3);
     EXPECT_EQ(rankingMoves, 3);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     // A layout in the middle: the same position shows its successor.
     c.addRankLayout();
@@ -347,12 +348,12 @@ TEST_F(RankPagesTest, ALayoutInUseIsNotRemoved)
     g.addround(false);
     g.rounds.front()->roundLayout = 1;
     c.visibleLayout = 1;
-    c.changed = false;
+    c.markSaved();
     dialog.lastMessage.clear();
     ASSERT_TRUE(pages.button(c, "RemRankLayoutBtn"));
     EXPECT_EQ(dialog.lastMessage, "This ranking layout is in use.");
     EXPECT_EQ(c.nrRankLayouts(), 2);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_EQ(menusMade, 0);
     EXPECT_EQ(rankingMoves, 0);
 }
@@ -384,12 +385,12 @@ TEST_F(RankPagesTest, ColumnButtonsWorkAlikeOnEveryColumnLayout)
         const std::string p = f.prefix;
         l.fields = { 4, 2, 6 };
         l.nrfields = 3;
-        c.changed = false;
+        c.markSaved();
 
         // Available: 0, 1, 3, 5, 7, ...
         click(f.available, 2, "Sel" + p + "Btn");
         EXPECT_EQ(l.fields, (std::vector<int> { 4, 2, 6, 3 }));
-        EXPECT_TRUE(c.changed);
+        EXPECT_TRUE(c.changed());
         EXPECT_EQ(ctl(f.selected).items.size(), 4u);
         EXPECT_EQ(ctl(f.selected).index, -1);
 
@@ -401,19 +402,19 @@ TEST_F(RankPagesTest, ColumnButtonsWorkAlikeOnEveryColumnLayout)
         EXPECT_EQ(ctl(f.selected).index, 1);
 
         // The ends and no selection do nothing.
-        c.changed = false;
+        c.markSaved();
         click(f.selected, 0, "Up" + p + "Btn");
         click(f.selected, 3, "Down" + p + "Btn");
         click(f.selected, -1, "Drop" + p + "Btn");
         click(f.selected, -1, "Down" + p + "Btn");
         click(f.available, -1, "Sel" + p + "Btn");
         EXPECT_EQ(l.fields, (std::vector<int> { 4, 2, 6, 3 }));
-        EXPECT_FALSE(c.changed);
+        EXPECT_FALSE(c.changed());
 
         click(f.selected, 0, "Drop" + p + "Btn");
         EXPECT_EQ(l.fields, (std::vector<int> { 2, 6, 3 }));
         EXPECT_EQ(l.nrfields, 3);
-        EXPECT_TRUE(c.changed);
+        EXPECT_TRUE(c.changed());
         EXPECT_EQ(ctl(f.selected).items.size(), 3u);
     }
     EXPECT_FALSE(pages.button(c, "AddGroupBtn"));
@@ -427,7 +428,7 @@ TEST_F(RankPagesTest, OrderEditsAreStoredAndANonNumberIsZero)
     ctl("SGCrits").text = "3";
     pages.updateCrits(c, "SGCrits");
     EXPECT_EQ(order().sgcrits, 3);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     ctl("SGCrits").text = "two";
     pages.updateCrits(c, "SGCrits");
     EXPECT_EQ(order().sgcrits, 0);
@@ -442,11 +443,11 @@ TEST_F(RankPagesTest, OrderEditsAreStoredAndANonNumberIsZero)
     EXPECT_TRUE(order().repeatCrits);
 
     // A click in a list stores nothing and only recomputes the enabling.
-    c.changed = false;
+    c.markSaved();
     const int before = enablings;
     ctl("SelCrits").index = 1;
     pages.updateCrits(c, "SelCrits");
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_EQ(ctl("SelCrits").index, 1);
     EXPECT_EQ(enablings, before + 1);
 }
@@ -468,7 +469,7 @@ TEST_F(RankPagesTest, LayoutEditsAreStoredTogetherAsTheirGroup)
     EXPECT_TRUE(layout().includeStats);
     EXPECT_FALSE(layout().useOnWebsite);
     EXPECT_EQ(layout().minimumGamesType, 1);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     ctl("RankRange").text = "10";
     ctl("MinimumGames").text = "x";
@@ -495,9 +496,9 @@ TEST_F(RankPagesTest, LayoutEditsAreStoredTogetherAsTheirGroup)
     EXPECT_TRUE(c.plLayout.useCompression);
     EXPECT_TRUE(c.plLayout.resultBetweenPlayers);
 
-    c.changed = false;
+    c.markSaved();
     pages.updateLayout(c, "SelColumns");
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 }
 
 // --- enabling

@@ -51,7 +51,7 @@ struct RoundToolsTest : CompetitionTest
         CompGroup& g = *comp().groups.front();
         comp().selection.groupItem = 0;
         comp().selection.roundItem = selected;
-        comp().changed = false;
+        comp().markSaved();
         return g;
     }
     // Runs a command with a fresh record of what it said and refreshed.
@@ -73,22 +73,22 @@ TEST_F(RoundToolsTest, NextRoundOnTheLastRoundAddsARoundToSaveUpToTheLimit)
         run([&] { cmd.nextRound(); });
     ASSERT_EQ(g.nrrounds(), 4) << "FIDE mode adds none beyond the planned rounds";
     EXPECT_EQ(dialog.lastMessage, txt(TXT_FIDE_TOO_MANY_ROUNDS));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(comp().selection.roundItem, 3);
     EXPECT_EQ(g.actRound, 3);
 
     // Outside FIDE mode the user decides beyond the plan; with nothing
     // selected the new round comes at the end as well.
     comp().fideMode = false;
-    comp().changed = false;
+    comp().markSaved();
     comp().selection.roundItem = -1;
     dialog.setNextAnswer(Answer::No);
     run([&] { cmd.nextRound(); });
     EXPECT_EQ(g.nrrounds(), 4);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     run([&] { cmd.nextRound(); }); // the console's default answer is Yes
     ASSERT_EQ(g.nrrounds(), 5);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(comp().selectedRound(), g.round(4));
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 4 } }));
     EXPECT_EQ(refreshes, std::vector<int> { 1 });
@@ -129,7 +129,7 @@ TEST_F(RoundToolsTest, TheSelectorsMoveOneStepAndForgetTheRowsOfTheRoundLeft)
     run([&] { cmd.previousGroup(); });
     EXPECT_EQ(s.groupItem, 0);
     EXPECT_EQ(s.roundItem, 0);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(RoundToolsTest, FideModeKeepsThePairingOfAnEarlierRound)
@@ -152,7 +152,7 @@ TEST_F(RoundToolsTest, FideModeKeepsThePairingOfAnEarlierRound)
         run([&] { (cmd.*c.run)(); });
         EXPECT_EQ(dialog.lastMessage, txt(c.warning));
         EXPECT_EQ(g.round(1)->nrgames(), 3);
-        EXPECT_FALSE(comp().changed);
+        EXPECT_FALSE(comp().changed());
     }
 }
 
@@ -171,13 +171,13 @@ TEST_F(RoundToolsTest, RemovingFreeGamesKeepsTheFixedOnesAndAsksOnlyWhenThereAre
     run([&] { cmd.removeGenerated(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_REMOVE_FREE_GAMES));
     EXPECT_EQ(r.nrgames(), 3) << "the default No keeps them";
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.removeGenerated(); });
     EXPECT_EQ(r.nrgames(), 2);
     EXPECT_EQ(r.nrabsences(), 0) << "the pairing's bye goes with its games";
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, "Process ready!");
 }
 
@@ -193,12 +193,12 @@ TEST_F(RoundToolsTest, ClearingResultsTakesThemOutOnlyOnYes)
     run([&] { cmd.clearResults(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_CLEAR_RESULTS));
     EXPECT_EQ(withResult(), 3) << "the default No keeps them";
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.clearResults(); });
     EXPECT_EQ(withResult(), 0);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, "Process ready!");
 }
 
@@ -225,18 +225,18 @@ TEST_F(RoundToolsTest, ScheveningenBoardsOverResultsOnlyOnYesAndTheMatchResultsG
         game->whiteminor = 1.5;
         game->blackminor = 0.5;
     }
-    comp().changed = false;
+    comp().markSaved();
     run([&] { cmd.generateScheveningen(); });
     EXPECT_EQ(dialog.lastMessage, txt(TXT_ASK_CLEAR_RESULTS));
     for (const auto& game : r.games) {
         EXPECT_EQ(game->nrBoards(), 2) << "the default No keeps the boards";
         EXPECT_EQ(game->reslt, RES_WHITE_WINS);
     }
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     dialog.setNextAnswer(Answer::Yes);
     run([&] { cmd.generateScheveningen(); });
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, "Process ready!");
     const std::string fn = path("scheveningen.ovd");
     ASSERT_TRUE(comp().writecomp(fn, SaveMode::Normal));
@@ -267,7 +267,7 @@ TEST_F(RoundToolsTest, CopyingAbsencesTakesThoseOfThePreviousRoundButNotItsByes)
     ASSERT_EQ(g.round(1)->nrabsences(), 1);
     EXPECT_EQ(g.round(1)->absences[0]->playernr, 4);
     EXPECT_EQ(g.round(1)->absences[0]->reason, ABS_WITH_MSG);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, "");
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Absences, -1 } }));
 
@@ -277,10 +277,10 @@ TEST_F(RoundToolsTest, CopyingAbsencesTakesThoseOfThePreviousRoundButNotItsByes)
     EXPECT_EQ(dialog.lastMessage, "Process ready!");
     EXPECT_EQ(g.round(1)->nrabsences(), 1);
     comp().selection.roundItem = 0;
-    comp().changed = false;
+    comp().markSaved();
     run([&] { form.dispatch("CopyAbsences1"); });
     EXPECT_EQ(g.round(0)->nrabsences(), 2);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(RoundToolsTest, AbsencesByCategoryReplaceTheCategorysAbsencesAndMustBeSaved)
@@ -298,7 +298,7 @@ TEST_F(RoundToolsTest, AbsencesByCategoryReplaceTheCategorysAbsencesAndMustBeSav
     cmd.hooks.categoryAbsence = [](Competition&, int&, int&) { return false; };
     run([&] { cmd.addAbsByCat(); });
     EXPECT_EQ(r.nrabsences(), 2) << "cancelled";
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     cmd.hooks.categoryAbsence = [cat](Competition&, int& category, int& reason) {
         category = cat;
@@ -311,7 +311,7 @@ TEST_F(RoundToolsTest, AbsencesByCategoryReplaceTheCategorysAbsencesAndMustBeSav
         absences.emplace_back(ab->playernr, ab->reason);
     EXPECT_EQ(
         absences, (std::vector<std::pair<int, int>> { { 1, ABS_NO_MSG }, { 0, ABS_FOR_CLUB }, { 2, ABS_FOR_CLUB } }));
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Absences, -1 } }));
 }
 
@@ -351,7 +351,7 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     ASSERT_EQ(g.nrrounds(), 5);
     for (int rd = 0; rd < 5; ++rd)
         EXPECT_EQ(g.round(rd)->nrgames(), 3) << rd;
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     // The first new round is selected, and the tab in view refreshed: the
     // games page shows its games.
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 0 } }));

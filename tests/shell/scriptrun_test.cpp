@@ -211,10 +211,10 @@ TEST_F(ScriptFilesTest, VerifyLeavesTheCompetitionAsItWas)
 TEST_F(ScriptFilesTest, FideModeSetAsideWhileAScriptPairs)
 {
     comp().fideMode = true;
-    comp().changed = false;
+    comp().markSaved();
     line("verify ovd15 rounds=2-3 rempassed=y 'check.txt'");
     EXPECT_TRUE(comp().fideMode);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     line("pair ovd15 round=4");
     EXPECT_FALSE(comp().fideMode);
 }

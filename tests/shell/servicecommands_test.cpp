@@ -214,9 +214,9 @@ TEST_F(ServiceCommandsTest, CommandsWithoutTheirWindowAreNotAvailable)
     // The FIDE-mode check, which may change the competition, waits for the
     // window that needs it.
     comp().fideMode = true;
-    comp().changed = false;
+    comp().markSaved();
     ASSERT_TRUE(form.dispatch("mnResultSubmission"));
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_EQ(dialog.lastMessage, notAvailable("mnResultSubmission"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ServiceCommandsTest, TheExcelExchangeMarksTheCompetitionOnlyWhenResultsCh
     twoRounds();
     for (const bool changedResults : { false, true }) {
         SCOPED_TRACE(changedResults);
-        comp().changed = false;
+        comp().markSaved();
         refreshes.clear();
         Competition* shown = nullptr;
         cmd.hooks.excelExchWindow = [&](Competition& c) {
@@ -252,7 +252,7 @@ TEST_F(ServiceCommandsTest, TheExcelExchangeMarksTheCompetitionOnlyWhenResultsCh
         };
         ASSERT_TRUE(form.dispatch("mmExcelExch"));
         EXPECT_EQ(shown, &comp());
-        EXPECT_EQ(comp().changed, changedResults);
+        EXPECT_EQ(comp().changed(), changedResults);
         EXPECT_EQ(refreshes, changedResults ? std::vector<int>({ 1 }) : std::vector<int>());
     }
 }
@@ -272,16 +272,16 @@ TEST_F(ServiceCommandsTest, ImportCommandsOpenTheDialogInTheirModeAndMarkOnlyAnI
         modes.push_back(mode);
         return imported;
     };
-    comp().changed = false;
+    comp().markSaved();
     for (const char* control : { "ImportPlayerData", "AppendPlayerData", "ImportIndividualData" })
         ASSERT_TRUE(form.dispatch(control));
     EXPECT_EQ(modes, std::vector<int>({ 1, 2, 3 }));
-    EXPECT_FALSE(comp().changed) << "closed without an import";
+    EXPECT_FALSE(comp().changed()) << "closed without an import";
     EXPECT_TRUE(refreshes.empty());
     imported = true;
     ASSERT_TRUE(form.dispatch("ppAppendPlayerData"));
     EXPECT_EQ(modes.back(), 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(refreshes, std::vector<int>({ 2 }));
 }
 

@@ -102,7 +102,7 @@ struct StartupRunTest : CompetitionTest
 
     void saveAs(const std::string& fn)
     {
-        cmd.current().changed = true;
+        cmd.current().markChanged();
         ASSERT_TRUE(cmd.SaveComp2(fn, SaveMode::Normal, true, false));
     }
 };
@@ -146,13 +146,13 @@ TEST_F(StartupRunTest, AFailedSaveKeepsTheProgramRunning)
     writeBytes(path("plainfile"), "not a folder");
     saveAs(path("club.ovdz"));
     Competition& club = cmd.current();
-    club.changed = true;
+    club.markChanged();
     club.filename = path("plainfile/club.ovdz");
 
     dialog.setNextAnswer(Answer::Save);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
     EXPECT_NE(dialog.lastMessage.find("plainfile"), std::string::npos) << "the failure is shown";
-    EXPECT_TRUE(club.changed);
+    EXPECT_TRUE(club.changed());
 
     dialog.setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
@@ -162,7 +162,7 @@ TEST_F(StartupRunTest, AFailedSaveKeepsTheProgramRunning)
     club.filename = path("club.ovdz");
     dialog.setNextAnswer(Answer::Save);
     EXPECT_TRUE(mayEndProgram(cmd.list(), true)) << "no exit question after the save";
-    EXPECT_FALSE(club.changed);
+    EXPECT_FALSE(club.changed());
 }
 
 TEST_F(StartupRunTest, WithSeveralOpenAskEachStopsAtTheFirstCancel)
@@ -171,19 +171,19 @@ TEST_F(StartupRunTest, WithSeveralOpenAskEachStopsAtTheFirstCancel)
     saveAs(path("a.ovdz"));
     cmd.NewComp();
     saveAs(path("b.ovdz"));
-    cmd.list().competition(0)->changed = true;
-    cmd.list().competition(1)->changed = true;
+    cmd.list().competition(0)->markChanged();
+    cmd.list().competition(1)->markChanged();
 
     // The console answers each competition's own question with its default, Cancel.
     dialog.setNextAnswer(Answer::AskEach);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false));
-    EXPECT_TRUE(cmd.list().competition(0)->changed);
+    EXPECT_TRUE(cmd.list().competition(0)->changed());
 
     cmd.list().competition(1)->filename = path("plainfile/b.ovdz");
     dialog.setNextAnswer(Answer::Save);
     EXPECT_FALSE(mayEndProgram(cmd.list(), false)) << "save all stops at the failed save";
-    EXPECT_FALSE(cmd.list().competition(0)->changed);
-    EXPECT_TRUE(cmd.list().competition(1)->changed);
+    EXPECT_FALSE(cmd.list().competition(0)->changed());
+    EXPECT_TRUE(cmd.list().competition(1)->changed());
 }
 
 } // namespace startup_test

@@ -32,7 +32,7 @@ template <class W> struct OptionWindowTest : CompetitionTest
     // Runs the window on comp; steps run while it is shown and must close it.
     bool run(std::function<void()> steps)
     {
-        comp.changed = false;
+        comp.markSaved();
         stepsWhileShown(w, std::move(steps));
         return w.run(comp);
     }
@@ -69,18 +69,18 @@ TEST_F(AdvancedTPRWindowTest, ChoosingNoDampingDisablesItsControlsAndEnterStores
     }));
     EXPECT_EQ(comp.tprDamping, 0);
     EXPECT_EQ(comp.chessMetrFact, 500);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     EXPECT_FALSE(run([&] {
         type(F::DampCount, "9");
         QTest::keyClick(widget<QLineEdit>(F::DampCount), Qt::Key_Escape);
     }));
     EXPECT_EQ(comp.dampCount, 1);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     // Enter on the values as shown stores nothing new.
     EXPECT_TRUE(run([&] { QTest::keyClick(widget<QComboBox>(F::TPRDamping), Qt::Key_Return); }));
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(AdvancedSwissWindowTest, SpaceTicksABoxItsRulesFollowAndEnterStores)
@@ -104,7 +104,7 @@ TEST_F(AdvancedSwissWindowTest, SpaceTicksABoxItsRulesFollowAndEnterStores)
         QTest::keyClick(force, Qt::Key_Return);
     }));
     EXPECT_TRUE(comp.forceApplyColBal);
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     EXPECT_FALSE(run([&] {
         auto* hetero = widget<QCheckBox>(F::SwissQualHet);
@@ -114,7 +114,7 @@ TEST_F(AdvancedSwissWindowTest, SpaceTicksABoxItsRulesFollowAndEnterStores)
         QTest::keyClick(hetero, Qt::Key_Escape);
     }));
     EXPECT_TRUE(comp.SwissQualHet);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 } // namespace advancedoptionwindows_test

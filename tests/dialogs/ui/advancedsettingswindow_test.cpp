@@ -123,7 +123,7 @@ TEST_F(AdvancedSettingsWindowTest, EnterStoresTheCellAndKeepsItOpenOnTheSameRow)
         EXPECT_TRUE(w.isVisible());
         QTest::keyClick(list, Qt::Key_Escape);
     });
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(AdvancedSettingsWindowTest, LeavingACellStoresIt)
@@ -135,7 +135,7 @@ TEST_F(AdvancedSettingsWindowTest, LeavingACellStoresIt)
         QTest::mouseClick(qobject_cast<QPushButton*>(w.control(F::CloseBtn)), Qt::LeftButton);
     });
     EXPECT_EQ(settings.hintDelay, 750);
-    EXPECT_FALSE(comp.changed) << "a preference is no change of the competition";
+    EXPECT_FALSE(comp.changed()) << "a preference is no change of the competition";
 }
 
 TEST_F(AdvancedSettingsWindowTest, TabsFirstStartThenTheLastUsedTheDebugTabByItsSetting)

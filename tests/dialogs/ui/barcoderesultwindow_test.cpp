@@ -168,10 +168,10 @@ TEST_F(BarcodeResultWindowTest, TheButtonsTakeTheCodeStillInTheFieldAndEscapeClo
         EXPECT_EQ(QApplication::focusWidget(), field());
         QTest::keyClick(field(), Qt::Key_Escape);
     });
-    c.changed = false;
+    c.markSaved();
     EXPECT_TRUE(w.run(c, scan.bc)) << "Escape closes with OK";
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 }
 
 // What a real reader gets from the slips of round 0 of g, printed as the

@@ -69,7 +69,7 @@ TEST_F(BoardWindowTest, EscapeCancelsWithoutStoring)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(form.modalResult, ModalResult::Cancel);
     EXPECT_EQ(match->boards[0]->blacknr, 1);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 TEST_F(BoardWindowTest, SpaceOpensTheResultList)

@@ -161,7 +161,7 @@ void fill(Competition& comp, int n)
         for (int k = 0; k < n / 2; ++k)
             generate::addGame(r, (k + rd) % n, (n - 1 - k + rd) % n, k % 2 ? RES_DRAW : RES_WHITE_WINS);
     }
-    comp.changed = false;
+    comp.markSaved();
 }
 
 // Fifteen players for the lists; the grid of eight fits a small screen

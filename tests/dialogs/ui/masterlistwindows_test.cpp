@@ -46,7 +46,7 @@ struct CategoryWindowsTest : CompetitionTest
         comp.categories[size_t(comp.addCategory())]->name = "Juniors";
         comp.categories[size_t(comp.addCategory())]->name = "Ladies";
         comp.categories[1]->subCats.setCat(comp.categoryOwner(), 2, true);
-        comp.changed = false;
+        comp.markSaved();
         registry.hook(hooks, &Hooks::editCategories, registry.listEditor<CategoriesList>());
         registry.install();
     }
@@ -74,7 +74,7 @@ TEST_F(CategoryWindowsTest, TheListTakesEveryKeyAndTheEntryWindowPicksIncludedCa
         EXPECT_EQ(lw.windowTitle(), "Categories");
         selectRow(1);
         QTest::keyClick(list(), Qt::Key_X);
-        EXPECT_FALSE(comp.changed) << "a letter changes nothing";
+        EXPECT_FALSE(comp.changed()) << "a letter changes nothing";
         EXPECT_TRUE(lw.isVisible());
         QTimer::singleShot(0, [&] {
             auto& entry = window<ListEntryWindow<CategoriesList>>();
@@ -107,7 +107,7 @@ TEST_F(CategoryWindowsTest, TheListTakesEveryKeyAndTheEntryWindowPicksIncludedCa
         });
         QTest::keyClick(list(), Qt::Key_Return);
         EXPECT_TRUE(lw.isVisible()) << "Enter in the list edits, it does not close the window";
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
         // Delete asks, No by default: nothing goes.
         selectRow(2);
         DialogForm->setNextAnswer(Answer::No);

@@ -31,7 +31,7 @@ struct PairingNumberWindowTest : CompetitionTest
             p.firstName = "Jan";
         }
         comp.selection.groupItem = 0;
-        comp.changed = false;
+        comp.markSaved();
     }
     std::vector<int> numbers() const
     {
@@ -74,7 +74,7 @@ TEST_F(PairingNumberWindowTest, EscapeDropsTheSortAndTheMovesEnterKeepsThem)
         QTest::keyClick(list(), Qt::Key_Escape);
     }));
     EXPECT_EQ(numbers(), before);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 
     EXPECT_TRUE(run([&] {
         w.sortAction(PairingNumberForm::SortItem::Name)->trigger();
@@ -86,7 +86,7 @@ TEST_F(PairingNumberWindowTest, EscapeDropsTheSortAndTheMovesEnterKeepsThem)
     }));
     // Adler 1, Berg 2, Dahl 3, Cohn 4.
     EXPECT_EQ(numbers(), (std::vector<int> { 2, 3, 1, 0 }));
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(PairingNumberWindowTest, TheSortMenuIsDisabledWithoutRenumbering)

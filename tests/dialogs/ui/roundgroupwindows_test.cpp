@@ -56,7 +56,7 @@ TEST_F(RoundGroupWindowsTest, EnterInAnOtherBoxStoresAllFiveAndCloses)
     EXPECT_EQ(comp.other1lbl, "Name 1");
     EXPECT_EQ(comp.other3lbl, "Name 3");
     EXPECT_EQ(comp.other5lbl, "Name 5");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(RoundGroupWindowsTest, EnterInTheGroupNameIsOk)

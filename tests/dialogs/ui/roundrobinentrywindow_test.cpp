@@ -74,7 +74,7 @@ TEST_F(RoundRobinEntryWindowTest, KeysInACellAndTheMenuSetTheResultCloseCloses)
     });
     w.run(comp);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 }
 
 TEST_F(RoundRobinEntryWindowTest, FideModeHidesTheForbiddenDrawsAndRefusesTheirKeys)
@@ -93,7 +93,7 @@ TEST_F(RoundRobinEntryWindowTest, FideModeHidesTheForbiddenDrawsAndRefusesTheirK
             w.done(QDialog::Rejected);
     });
     w.run(comp);
-    EXPECT_FALSE(comp.changed);
+    EXPECT_FALSE(comp.changed());
 }
 
 } // namespace roundrobinentrywindow_test

@@ -36,7 +36,7 @@ TEST_F(SwapPairingWindowTest, ExchangeIsMadeAtOnceAndTheChoiceStays)
     generate::addGame(round(0), 0, 1, RES_WHITE_WINS);
     generate::addGame(round(1), 2, 3, RES_NONE);
     generate::addGame(round(2), 1, 2, RES_NONE);
-    c.changed = false;
+    c.markSaved();
     stepsWhileShown(w, [&] {
         EXPECT_EQ(w.windowTitle(), "Exchange players");
         auto* exchange = control<QPushButton>(F::ExchangeBtn);
@@ -61,7 +61,7 @@ TEST_F(SwapPairingWindowTest, ExchangeIsMadeAtOnceAndTheChoiceStays)
     EXPECT_EQ(round(0).games[0]->whitenr, 1);
     EXPECT_EQ(round(0).games[0]->blacknr, 0);
     EXPECT_EQ(round(2).games[0]->whitenr, 1);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     stepsWhileShown(w, [&] {
         EXPECT_FALSE(control<QCheckBox>(F::UnfinishedOnly)->isChecked());

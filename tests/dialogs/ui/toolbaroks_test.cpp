@@ -192,7 +192,7 @@ TEST_F(OkBesideToolBarOkTest, BothOksOfTheExternalOpponentsAreShownAndCloseWithO
         Competition comp;
         EXPECT_TRUE(closeWith<ListWindow<ExtOpponentList>>(comp, kOpponents, button));
         EXPECT_TRUE(kOpponents.optionStored(comp)) << "the Score tab is stored as the window closes";
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(OkBesideToolBarOkTest, BothOksOfTheAccelerationRulesAreShownAndCloseWithO
         Competition comp;
         EXPECT_TRUE(closeWith<AccelerationWindow>(comp, kAcceleration, button));
         EXPECT_TRUE(kAcceleration.optionStored(comp)) << "the options are stored as the window closes";
-        EXPECT_TRUE(comp.changed);
+        EXPECT_TRUE(comp.changed());
     }
 }
 

@@ -243,7 +243,7 @@ TEST_F(DumpWindowsTest, ARefusedLoginOrAnUnwritableFolderLeavesTheDialogOpen)
         if (where == DumpDestination::Ftp)
             DialogForm->setNextAnswer(PublishChoice::Cancel);
         DumpWindow w;
-        comp.changed = false;
+        comp.markSaved();
         bool stillOpen = false;
         stepsWhileShown(w, [&] {
             w.findChild<QComboBox*>("DumpType")->setCurrentIndex(int(where));
@@ -259,7 +259,7 @@ TEST_F(DumpWindowsTest, ARefusedLoginOrAnUnwritableFolderLeavesTheDialogOpen)
         while (DialogForm->pendingAnswers() > 0)
             DialogForm->runMessage("");
         EXPECT_EQ(comp.dumpformvalues, "");
-        EXPECT_FALSE(comp.changed);
+        EXPECT_FALSE(comp.changed());
         EXPECT_EQ(formatSettings().decimalSeparator, ',');
         EXPECT_TRUE(comp.hideZeroDivs);
         EXPECT_TRUE(filesIn(ftp.root + "/refused").empty());

@@ -150,7 +150,7 @@ TEST_F(ImportWindowTest, ImportThroughTheDialogAddsThePlayersAndRemembersTheFile
     ASSERT_TRUE(importBtn->isEnabled());
     DialogForm->setNextAnswer(ImportAnswer::all); // at the first acceptance question
     DialogForm->setNextAnswer(Answer::Ok); // the report
-    comp.changed = false;
+    comp.markSaved();
     QTest::mouseClick(importBtn, Qt::LeftButton);
     EXPECT_EQ(w.form().modalResult, ModalResult::Ok);
     EXPECT_FALSE(w.isVisible());
@@ -166,7 +166,7 @@ TEST_F(ImportWindowTest, ImportThroughTheDialogAddsThePlayersAndRemembersTheFile
     EXPECT_EQ(settings.imp.Imp[0].importType, 1);
     EXPECT_EQ(settings.imp.Imp[0].values, settings.importPlayerFormValues);
     EXPECT_TRUE(fs::exists(fs::path(settings.datadir) / "club.imp"));
-    EXPECT_FALSE(comp.changed) << "the main window marks it after the dialog";
+    EXPECT_FALSE(comp.changed()) << "the main window marks it after the dialog";
 }
 
 struct RememberedWindowTest : CompetitionTest

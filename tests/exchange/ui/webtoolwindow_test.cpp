@@ -131,10 +131,10 @@ TEST_F(WebtoolWindowTest, CloseStoresTheOptionsIntoTheCompetition)
     click(F::ColorChart);
     click(F::Publish);
     QTest::keyClicks(w.control(F::FTPPassword), "s3cret");
-    comp.changed = false;
+    comp.markSaved();
     click(F::ExitBtn);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
     EXPECT_EQ(comp.FTPPassword, "s3cret");
     WebValues back;
     resetValues(back, comp, viewers);

@@ -94,7 +94,7 @@ TEST_F(ListWindowsTest, TheHookOpensTheListWhoseAddOpensTheEntryWindow)
     EXPECT_TRUE(entryShown);
     ASSERT_EQ(booklist::theShelf().books.size(), 3u);
     EXPECT_EQ(booklist::theShelf().books[2]->title, "Cranford");
-    EXPECT_TRUE(comp.changed);
+    EXPECT_TRUE(comp.changed());
 
     registry.uninstall();
     EXPECT_FALSE(hooks.editBooks) << "the one line also takes the hook back";

@@ -87,7 +87,7 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
         if (!st.enabled)
             continue; // the user cannot change it now
         SCOPED_TRACE(row.name);
-        comp().changed = false;
+        comp().markSaved();
         bool acted = true;
         switch (row.kind) {
         case ControlKind::Edit: {
@@ -122,7 +122,7 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
         if (!acted)
             continue;
         ++walked;
-        EXPECT_TRUE(comp().changed) << "a change through the widget is stored";
+        EXPECT_TRUE(comp().changed()) << "a change through the widget is stored";
         // The tab shows what was stored.
         window.commands().refresh(2);
     }
@@ -193,13 +193,13 @@ TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
     const int before = comp().*std::get<int CompOptions::*>(row->field);
     auto* e = qobject_cast<TNumEdit*>(pages().control(row->name));
     ASSERT_TRUE(e);
-    comp().changed = false;
+    comp().markSaved();
     e->setText(QString::number(row->high + 1));
     e->leaveField(); // the user leaves the edit
     EXPECT_EQ(dialog.lastMessage.rfind("Value must be between", 0), 0u) << dialog.lastMessage;
     emit e->editingFinished();
     EXPECT_EQ(comp().*std::get<int CompOptions::*>(row->field), before);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(CompetitionTabViewTest, TheEnablingFollowsThePairingSystem)
@@ -225,11 +225,11 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
     const int crits = order.nrcrits;
     auto* available = widget<TListViewEx>(RankControl::AvailCrits);
     ASSERT_GT(available->model()->rowCount(), 0);
-    comp().changed = false;
+    comp().markSaved();
     available->setCurrentIndex(available->model()->index(0, 0));
     widget<QPushButton>(RankControl::SelCritBtn)->click();
     EXPECT_EQ(order.nrcrits, crits + 1);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(widget<TListViewEx>(RankControl::SelCrits)->model()->rowCount(), crits + 1);
 }
 
@@ -238,7 +238,7 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
 TEST_F(CompetitionTabViewTest, TheKFactorRulesButtonOpensTheRatingRules)
 {
     window.commands().refresh(2);
-    comp().changed = false;
+    comp().markSaved();
     dialog.lastMessage.clear();
     auto& rules = window.editors().window<RatingRulesWindow>();
     bool shown = false;
@@ -255,7 +255,7 @@ TEST_F(CompetitionTabViewTest, TheKFactorRulesButtonOpensTheRatingRules)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(rules.isVisible());
     EXPECT_EQ(dialog.lastMessage, "");
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)

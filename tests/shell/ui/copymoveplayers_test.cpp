@@ -189,7 +189,7 @@ struct CopyMovePlayersTest : CompetitionTest
     void saveAndReadBack(Competition& read)
     {
         ASSERT_TRUE(commands().SaveComp2(club().filename, SaveMode::Normal, false, false));
-        EXPECT_FALSE(club().changed);
+        EXPECT_FALSE(club().changed());
         ASSERT_TRUE(read.readcomp(club().filename, SaveMode::Normal));
     }
 };
@@ -212,8 +212,8 @@ TEST_F(CopyMovePlayersTest, ACopyFromAnotherOpenCompetitionBringsItsTeamCategory
     ASSERT_EQ(open.nrplayers(), 10);
     EXPECT_EQ(open.players[8]->playerId, rookie);
     EXPECT_EQ(open.players[9]->playerId, other);
-    EXPECT_TRUE(club().changed);
-    EXPECT_FALSE(juniors().changed) << "a copy leaves its source as it was";
+    EXPECT_TRUE(club().changed());
+    EXPECT_FALSE(juniors().changed()) << "a copy leaves its source as it was";
     EXPECT_EQ(content(*juniors().groups[0]), juniorsBefore);
 
     Competition read;

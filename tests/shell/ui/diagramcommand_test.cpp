@@ -59,7 +59,7 @@ TEST_F(DiagramCommandTest, TheChartOpensOnTheMainWindowsChoicesAndPrintsOnItsPri
     QPrinter printer(QPrinter::HighResolution);
     printIntoA4Pdf(printer, pdf);
     window.editors().printDialog = [&printer]() -> QPrinter* { return &printer; };
-    comp().changed = false;
+    comp().markSaved();
 
     auto& dialog = window.editors().window<DiagramWindow>();
     bool shown = false;
@@ -83,7 +83,7 @@ TEST_F(DiagramCommandTest, TheChartOpensOnTheMainWindowsChoicesAndPrintsOnItsPri
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(pdftext::renderedPages(pdf, path("pages")), 1);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     window.editors().printDialog = nullptr;
 }
 

@@ -206,7 +206,7 @@ TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
     window.lists()
         .list(MainList::Games)
         ->setCurrentIndex(window.lists().model(MainList::Games)->index(r.listIdx(0), 0));
-    comp().changed = false;
+    comp().markSaved();
 
     GameWindow& dialog = window.editors().window<GameWindow>();
     std::vector<int> rows;
@@ -225,7 +225,7 @@ TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
     // Cancel keeps what the steps stored; the list shows the game stored last.
     EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(2));
     // The steps stored the games as they were: nothing to save.
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 
     // A step that stores a changed value marks the competition.
     whileShown(dialog, [&] {
@@ -235,7 +235,7 @@ TEST_F(EditorWindowsTest, TheGamesListFollowsTheGameDialogsStepsAndItsLastStore)
     });
     child<QPushButton>(window, "EditGameBtn")->click();
     EXPECT_EQ(r.games[2]->gametime, "19:30");
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(EditorWindowsTest, AGameAddedFromTheGamesTabIsSelectedInTheList)
@@ -336,7 +336,7 @@ TEST_F(EditorWindowsTest, ATeamsMembersAreAddedFromTheParticipantDialog)
     child<QPushButton>(window, "EditPlayerBtn")->click();
     ASSERT_EQ(team->nrIndividuals(), 1);
     EXPECT_EQ(team->individual(0)->famName, "Member");
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 // The participant dialog's picture buttons use the program's file dialogs:
@@ -383,7 +383,7 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     comp().useIndividuals = true;
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
     window.competitionTab().showCompetition(comp());
-    comp().changed = false;
+    comp().markSaved();
     BoardScoreWindow& dialog = window.editors().window<BoardScoreWindow>();
     whileShown(dialog, [&] {
         child<QLineEdit>(dialog, "WinScore")->setText("2");
@@ -391,7 +391,7 @@ TEST_F(EditorWindowsTest, BoardScoresFromTheCompetitionTab)
     });
     child<QPushButton>(window, "BoardsBtn")->click();
     EXPECT_EQ(comp().BoardWinScore, 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsPopUp)
@@ -401,7 +401,7 @@ TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsP
     const int players = comp().groups.front()->nrplayers();
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
     window.competitionTab().showCompetition(comp());
-    comp().changed = false;
+    comp().markSaved();
     using W = ListWindow<ExtOpponentList>;
     W& dialog = window.editors().window<W>();
     whileShown(dialog, [&] {
@@ -422,7 +422,7 @@ TEST_F(EditorWindowsTest, ExtOpponentsFromTheCompetitionTabPromotedFromTheListsP
     EXPECT_EQ(comp().extOpponents[0]->name, "Anders");
     EXPECT_EQ(comp().groups.front()->nrplayers(), players) << "never played: no player";
     EXPECT_EQ(comp().ERSWinScore, 2);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
@@ -434,7 +434,7 @@ TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
     window.lists()
         .list(MainList::Games)
         ->setCurrentIndex(window.lists().model(MainList::Games)->index(g.round(1)->listIdx(1), 0));
-    comp().changed = false;
+    comp().markSaved();
     ProhibitedWindow& dialog = window.editors().window<ProhibitedWindow>();
     int shownRow = -1;
     whileShown(dialog, [&] {
@@ -449,14 +449,14 @@ TEST_F(EditorWindowsTest, AddToProhibitedOpensThePairingsOnTheGamesNewPair)
     EXPECT_EQ(g.playerProhibiteds[0]->player1, game.whitenr);
     EXPECT_EQ(g.playerProhibiteds[0]->player2, game.blacknr);
     EXPECT_EQ(shownRow, 0);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
 {
     window.tabs()->setCurrentIndex(TAB_COMPETITION);
     window.competitionTab().showCompetition(comp());
-    comp().changed = false;
+    comp().markSaved();
     AdvancedTPRWindow& tpr = window.editors().window<AdvancedTPRWindow>();
     whileShown(tpr, [&] {
         child<QLineEdit>(tpr, "ChessMetrFact")->setText("430");
@@ -464,9 +464,9 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     });
     child<QPushButton>(window, "AdvancedTPRBtn")->click();
     EXPECT_EQ(comp().chessMetrFact, 430);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
-    comp().changed = false;
+    comp().markSaved();
     comp().swissRtgAlg = DUTCH_OVRANDO17;
     comp().fideMode = false;
     const bool hetero = comp().SwissQualHet;
@@ -477,7 +477,7 @@ TEST_F(EditorWindowsTest, AdvancedTPRAndSwissOptionsFromTheCompetitionTab)
     });
     child<QPushButton>(window, "MoreSwissOptionsBtn")->click();
     EXPECT_EQ(comp().SwissQualHet, !hetero);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 // The command of the Tools menu opens the advanced settings in expert mode
@@ -556,7 +556,7 @@ TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
     ScanSymbology scan;
     window.editors().barcodes = &scan.list;
     comp().barcodenr = 0;
-    comp().changed = false;
+    comp().markSaved();
     auto& dialog = window.editors().window<BarcodeResultWindow>();
     whileShown(dialog, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -569,7 +569,7 @@ TEST_F(EditorWindowsTest, BarcodeResultsFromTheRoundToolsMenuReachTheGamesList)
     });
     entry->trigger();
     EXPECT_EQ(game.reslt, RES_BLACK_WINS);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     EXPECT_EQ(selectedRow(MainList::Games), r.listIdx(0));
     const QAbstractItemModel& list = *window.lists().model(MainList::Games);
     QStringList row;
@@ -589,7 +589,7 @@ TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
 {
     comp().ScoreFormula = 3;
     comp().other1lbl = "Ill";
-    comp().changed = false;
+    comp().markSaved();
     settings.showTruePerc = true;
     ValueWindow& dialog = window.editors().window<ValueWindow>();
     whileShown(dialog, [&] {
@@ -599,7 +599,7 @@ TEST_F(EditorWindowsTest, ValueScoresFromTheCompetitionTab)
     });
     EXPECT_TRUE(window.editors().openTabDialog("ValuesBtn"));
     EXPECT_EQ(comp().valueScores.aclubmin, 0.4);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 }
 
 TEST_F(EditorWindowsTest, OtherAbsenceNamesReachTheListsTexts)
@@ -707,7 +707,7 @@ TEST_F(EditorWindowsTest, PairingNumbersOpenFromEveryEntryAfterTheFirstRound)
     for (const auto& [name, open] : entries) {
         SCOPED_TRACE(name);
         const int first = g.pairingnr[0];
-        comp().changed = false;
+        comp().markSaved();
         bool shown = false;
         whileShown(dialog, [&] {
             shown = true;
@@ -719,7 +719,7 @@ TEST_F(EditorWindowsTest, PairingNumbersOpenFromEveryEntryAfterTheFirstRound)
         open();
         EXPECT_TRUE(shown);
         EXPECT_EQ(g.player(first)->pairingnr, 1);
-        EXPECT_TRUE(comp().changed);
+        EXPECT_TRUE(comp().changed());
     }
 }
 
@@ -834,7 +834,7 @@ TEST_F(EditorWindowsTest, ThePreferencesOpenOnTheTabAskedFor)
 TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
 {
     comp().deleteKFactors();
-    comp().changed = false;
+    comp().markSaved();
     auto& rating = window.editors().window<RatingRulesWindow>();
     auto& kfact = window.editors().window<ListEntryWindow<KFactRules>>();
     whileShown(rating, [&] {
@@ -849,7 +849,7 @@ TEST_F(EditorWindowsTest, TheRuleWindowsOpenFromTheBaseDataMenu)
     EXPECT_TRUE(window.form().dispatch("RatingRules1"));
     ASSERT_EQ(comp().nrKFacts(), 1);
     EXPECT_DOUBLE_EQ(comp().kfacts[0]->kfactor, 32);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
 
     auto& acceleration = window.editors().window<AccelerationWindow>();
     whileShown(acceleration, [&] {

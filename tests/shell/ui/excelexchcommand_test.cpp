@@ -85,7 +85,7 @@ TEST_F(ExcelExchCommandTest, AResultTakenBackReachesTheCompetition)
     const std::string book = (dir / "results.xlsx").string();
     files.answers.push_back({ true, book, 1 });
     files.answers.push_back({ true, book, 1 });
-    comp().changed = false;
+    comp().markSaved();
     whileShown([&](ExcelExchWindow& d) {
         for (ControlName n : { F::ExportSelect, F::DocumentSelect, F::SheetSelect })
             d.findChild<QComboBox*>(QString::fromLatin1(n.text))->setCurrentIndex(0);
@@ -98,7 +98,7 @@ TEST_F(ExcelExchCommandTest, AResultTakenBackReachesTheCompetition)
     });
     runCommand();
     EXPECT_EQ(game.reslt, result);
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     ASSERT_EQ(files.shown.size(), 2u);
     EXPECT_EQ(files.saving, (std::vector<bool> { true, false }));
     EXPECT_EQ(files.shown[0].filter, "Excel files|*.xlsx");
@@ -107,14 +107,14 @@ TEST_F(ExcelExchCommandTest, AResultTakenBackReachesTheCompetition)
 
     // The same import again changes nothing: nothing is marked.
     files.answers.push_back({ true, book, 1 });
-    comp().changed = false;
+    comp().markSaved();
     whileShown([&](ExcelExchWindow& d) {
         d.tabs()->setCurrentIndex(1);
         d.findChild<QPushButton*>(QString::fromLatin1(F::ImportBtn.text))->click();
     });
     runCommand();
     EXPECT_EQ(game.reslt, result);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 } // namespace excelexchcommand_test

@@ -304,7 +304,7 @@ TEST_F(FileCommandsTest, NoToReloadingAnOpenFileReadsNothingAndSelectsIt)
     EXPECT_NE(messages().lastMessage.find("you will lose unsaved changes"), std::string::npos)
         << messages().lastMessage;
     EXPECT_EQ(comp().name, "Club A changed") << "the file's competition, not read again";
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     ASSERT_EQ(commands().list().nrCompetitions(), 2);
     const int slotB = commands().list().findFile(b);
     ASSERT_GE(slotB, 0);
@@ -337,10 +337,10 @@ TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndTheNextSaveKeepsTheOldFileAsBac
     program->settings().createBck = true;
     const std::string before = readBytes(copy);
     rename("Club Renamed");
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     trigger("Save1");
     EXPECT_EQ(dialogs.shown.size(), 2u) << "no dialog for a known name";
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_EQ(readBytes(folder.path("copy.obk")), before);
     EXPECT_NE(readBytes(copy), before);
 }
@@ -366,7 +366,7 @@ TEST_F(FileCommandsTest, AFileOpenedThroughALinkAndDotDotIsTheFileSaved)
     EXPECT_EQ(comp().filename, real);
     rename("Real edited");
     trigger("Save1");
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     EXPECT_NE(readBytes(real).find("Real edited"), std::string::npos);
     EXPECT_TRUE(readBytes(here) == hereBytes) << "the file beside the link is untouched";
 
@@ -402,7 +402,7 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedChangesAsksToSave)
         const std::string fn = competitionFile("Club", "club" + std::to_string(int(c.answer)) + ".ovd");
         open(fn);
         rename("Club Renamed");
-        EXPECT_TRUE(comp().changed);
+        EXPECT_TRUE(comp().changed());
         messages().setNextAnswer(c.answer);
         trigger("Close1");
         EXPECT_EQ(messages().lastMessage, txt(TXT_SAVE_BEFORE_NEW));
@@ -410,8 +410,8 @@ TEST_F(FileCommandsTest, ClosingWithUnsavedChangesAsksToSave)
         EXPECT_EQ(commands().list().nrCompetitions(), 1);
         EXPECT_EQ(readBytes(fn).find("Club Renamed") != std::string::npos, c.fileRenamed);
         if (!c.closed) {
-            EXPECT_TRUE(comp().changed);
-            comp().changed = false;
+            EXPECT_TRUE(comp().changed());
+            comp().markSaved();
             trigger("Close1");
         }
     }
@@ -460,7 +460,7 @@ TEST_F(FileCommandsTest, ATrfFileOpensAsAnImportOrAsACompetitionOfItsOwn)
 
         // Back to one new competition for the next case.
         for (int n = commands().list().nrCompetitions(); n > 0; --n) {
-            comp().changed = false;
+            comp().markSaved();
             ASSERT_TRUE(commands().CloseComp());
         }
     }

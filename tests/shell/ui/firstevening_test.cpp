@@ -346,7 +346,7 @@ void FirstEveningTest::evening(const QString& shots)
     QTest::qWait(100);
     ASSERT_TRUE(w.grab().toImage().save(shots + "/firstevening-games.png"));
     const std::set<Played> before = playedGames(*g, 0);
-    EXPECT_TRUE(c->changed);
+    EXPECT_TRUE(c->changed());
 
     // File > Save names the file in the save dialog.
     const QString fn = QString::fromStdString(folder.path("evening.ovd"));
@@ -354,7 +354,7 @@ void FirstEveningTest::evening(const QString& shots)
     trigger("Save1");
     ASSERT_TRUE(QFile::exists(fn)) << c->filename;
     EXPECT_EQ(c->filename, fn.toStdString());
-    EXPECT_FALSE(c->changed);
+    EXPECT_FALSE(c->changed());
 
     // File > Close, then File > Open. Closing on the Games tab says nothing
     // of the new empty competition's missing round: the arbiter did not ask
@@ -375,7 +375,7 @@ void FirstEveningTest::evening(const QString& shots)
     EXPECT_EQ(playedGames(*g, 0), before);
     for (const Played& game : playedGames(*g, 0))
         EXPECT_EQ((entered[{ game.white, game.black }]), game.result) << game.white << " - " << game.black;
-    EXPECT_FALSE(c->changed);
+    EXPECT_FALSE(c->changed());
     EXPECT_EQ(plain, std::vector<std::string> {});
 }
 

@@ -272,7 +272,7 @@ TEST_F(ListPagesTest, ColumnWidthsGoWithTheCompetitionWithoutMarkingItChanged)
     EXPECT_EQ(comp().wthGroups.substr(0, comp().wthGroups.find(';', comp().wthGroups.find(';') + 1)),
         view->columnWidths().toStdString().substr(0, comp().wthGroups.find(';', comp().wthGroups.find(';') + 1)));
     EXPECT_NE(comp().wthGroups.find(";222;"), std::string::npos);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     // A refill applies the stored widths.
     view->header()->resizeSection(1, 40);
     lists().updategroups(0);
@@ -347,11 +347,11 @@ TEST_F(ListPagesTest, ARoundPairedFromTheWindowShowsItsGames)
     theSettings->allowRoundExpansion = true;
     showTab(TAB_GAMES);
     window.enableComponents();
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
     for (int added = 1; added <= 2; ++added) {
         button("rightgm")->click();
         ASSERT_EQ(g.nrrounds(), added);
-        EXPECT_TRUE(comp().changed);
+        EXPECT_TRUE(comp().changed());
         EXPECT_EQ(lists().RoundSelect->count(), added);
         EXPECT_EQ(lists().RoundSelect->currentIndex(), added - 1);
         EXPECT_EQ(comp().selectedRound(), g.round(added - 1));
@@ -418,7 +418,7 @@ TEST_F(ListPagesTest, TypedResultsColumnClicksAndBuiltSubmenus)
     TListViewEx* view = lists().list(MainList::Games);
     view->setCurrentIndex(lists().model(MainList::Games)->index(0, 0));
     theSettings->autoMoveDown = true;
-    comp().changed = false;
+    comp().markSaved();
     struct Case
     {
         char key;
@@ -431,7 +431,7 @@ TEST_F(ListPagesTest, TypedResultsColumnClicksAndBuiltSubmenus)
         EXPECT_EQ(rd.games[i]->reslt, cases[i].result);
         EXPECT_EQ(view->currentIndex().row(), int(i) + 1) << "the list moves down";
     }
-    EXPECT_TRUE(comp().changed);
+    EXPECT_TRUE(comp().changed());
     const int result = column(MainList::Games, "Result");
     EXPECT_EQ(cell(MainList::Games, 0, result), rd.games[0]->resultText());
 

@@ -92,7 +92,7 @@ TEST_F(PairingToolWindowsTest, ExchangeOpensOnTheSelectedRound)
     });
     action("ExchangePlayerPairings").trigger();
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(comp().changed);
+    EXPECT_FALSE(comp().changed());
 }
 
 } // namespace pairingtoolwindows_test

@@ -71,19 +71,19 @@ TEST_F(RatingToolQuestionsTest, EachToolAsksFirstAndNoKeepsTheRatings)
         ASSERT_TRUE(item->isEnabled());
         Competition& c = window.commands().current();
         const std::vector<int> before = ratings();
-        c.changed = false;
+        c.markSaved();
         dialog.lastMessage.clear();
         item->trigger(); // the question's default: No
         for (const std::string& part : k.named)
             EXPECT_NE(dialog.lastMessage.find(part), std::string::npos) << dialog.lastMessage;
         EXPECT_EQ(ratings(), before);
-        EXPECT_FALSE(c.changed);
+        EXPECT_FALSE(c.changed());
 
         dialog.setNextAnswer(Answer::Yes);
         item->trigger();
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         EXPECT_NE(ratings(), before);
-        EXPECT_TRUE(c.changed);
+        EXPECT_TRUE(c.changed());
         EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
     }
 }

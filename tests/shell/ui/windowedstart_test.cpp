@@ -120,7 +120,7 @@ struct WindowedTest : WindowedRunTest
         auto p = program({});
         Competition& c = p->commands().current();
         c.name = name;
-        c.changed = true;
+        c.markChanged();
         const std::string fn = folder.path(name + ".ovdz");
         EXPECT_TRUE(p->commands().SaveComp2(fn, SaveMode::Normal, true, false));
         return fn;
@@ -172,18 +172,18 @@ TEST_F(WindowedTest, TheMainWindowOpensWithTheNamedFileAndClosingWaitsForAFailed
     writeBytes(folder.path("plainfile"), "not a folder");
     Competition& c = p->commands().current();
     c.filename = folder.path("plainfile/club.ovdz");
-    c.changed = true;
+    c.markChanged();
     p->app().consoleDialog().setNextAnswer(Answer::Save);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
 
     c.filename = fn;
     p->settings().saveWindowSize = true;
     w.setGeometry(40, 30, 1100, 760);
     p->app().consoleDialog().setNextAnswer(Answer::Save);
     EXPECT_TRUE(w.close()) << "saved, then no exit question";
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
     EXPECT_EQ(p->settings().mainWidth, 1100) << "the window's place goes to the settings file";
     EXPECT_EQ(p->settings().mainHeight, 760);
 }
@@ -216,7 +216,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
     EXPECT_EQ(c.selectedRound(), c.groups.front()->round(1));
     w.tabs()->setCurrentIndex(TAB_GAMES);
     EXPECT_EQ(w.lists().model(MainList::Games)->rowCount(), 10);
-    EXPECT_FALSE(c.changed);
+    EXPECT_FALSE(c.changed());
 
     // The players sorted by name (the generated ones are not in that order).
     w.tabs()->setCurrentIndex(TAB_PLAYERS);
@@ -229,7 +229,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
     ASSERT_GE(nameColumn, 0);
     const QPoint at(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(c.changed);
+    EXPECT_TRUE(c.changed());
     QStringList status;
     for (const QLabel* l : w.statusBar()->findChildren<QLabel*>())
         status << l->text();
@@ -239,7 +239,7 @@ TEST_F(WindowedTest, AScriptsFileOpensOnItsLastRoundAndASortAsksToSave)
     EXPECT_FALSE(w.close());
     EXPECT_EQ(p->app().consoleDialog().lastMessage, txt(TXT_SAVE_BEFORE_EXIT));
     EXPECT_TRUE(w.isVisible());
-    c.changed = false;
+    c.markSaved();
 }
 
 // The automatic update check runs at start when it is due, before the start

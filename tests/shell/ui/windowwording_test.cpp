@@ -141,7 +141,7 @@ struct WindowWordingTest : WindowedRunTest
         generate::competition(c, 12, 2, 5);
         CompGroup& g = *c.groups.front();
         generate::addRound(g); // the third, not paired yet
-        c.changed = false;
+        c.markSaved();
         g.addPlayerProhibited();
         p->start();
         p->commands().refresh(2);
@@ -150,7 +150,7 @@ struct WindowWordingTest : WindowedRunTest
     }
     ~WindowWordingTest() override
     {
-        p->commands().current().changed = false;
+        p->commands().current().markSaved();
     }
     QAction* action(const char* name)
     {
