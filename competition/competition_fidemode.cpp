@@ -148,10 +148,10 @@ void FidePass::common()
 
 void FidePass::swiss(CompGroup* grp)
 {
-    require(c.swsvariant, int(SWISS_DUTCH), TXT_FIDE_SWISS_VARIANT);
+    require(c.swsvariant, SWISS_DUTCH, TXT_FIDE_SWISS_VARIANT);
     rule(
         c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != Competition::fideDutchEngine,
-        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[Competition::fideDutchEngine]); },
+        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[size_t(Competition::fideDutchEngine)]); },
         [&] { c.swissRtgAlg = Competition::fideDutchEngine; });
     require(c.maxsamepairing, 1, TXT_FIDE_MAX_SAME_PAIRINGS);
     rule(
@@ -335,7 +335,7 @@ void Competition::disableFideMode()
     changed = true;
 }
 
-FideModeRefusal Competition::fideModeWithSystem(int system) const
+FideModeRefusal Competition::fideModeWithSystem(PairingSystem system) const
 {
     if (!fideMode)
         return FideModeRefusal::None;
@@ -349,7 +349,7 @@ FideModeRefusal Competition::fideModeWithSystem(int system) const
     return FideModeRefusal::None;
 }
 
-bool Competition::fideModeAcceptsDutchEngine(int alg) const
+bool Competition::fideModeAcceptsDutchEngine(DutchEngine alg) const
 {
     return !fideMode || pairingsyst != SYSTEM_SWISS || alg == fideDutchEngine;
 }

@@ -19,12 +19,12 @@
 
 namespace {
 
-void writeColumnCell(Document& doc, const std::string& s, int col)
+void writeColumnCell(Document& doc, const std::string& s, rcol::RankColumn col)
 {
     doc.writeCell(s, reportColumnWidth(col), reportColumnAlignment(col));
 }
 
-void writeHeaderCell(Document& doc, int col)
+void writeHeaderCell(Document& doc, rcol::RankColumn col)
 {
     writeColumnCell(doc, reportColumnHeader(col), col);
 }
@@ -141,23 +141,23 @@ void GroupReports::writeRankingTable(
     for (int r = grp.firstRankingRound; r <= grp.lastRankingRound && r < grp.nrrounds(); ++r)
         if (r >= 0 && grp.rounds[size_t(r)]->useInCalc(period))
             rounds.push_back(r);
-    std::vector<int> critColumns;
-    for (int col : comp.rankOrderColumns(layout.rankorder))
-        if (col >= 0)
-            critColumns.push_back(col);
-    std::vector<int> columns;
+    std::vector<rcol::RankColumn> critColumns;
+    for (std::optional<rcol::RankColumn> col : comp.rankOrderColumns(layout.rankorder))
+        if (col)
+            critColumns.push_back(*col);
+    std::vector<rcol::RankColumn> columns;
     for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos)
-        if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
+        if (int(layout.fields[size_t(pos)]) >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
             columns.push_back(layout.fields[size_t(pos)]);
 
     doc.startTable(false);
     doc.startTableRow();
-    for (int col : columns) {
+    for (rcol::RankColumn col : columns) {
         if (col == rcol::Results || col == rcol::GameList) {
             for (int r : rounds)
                 writeColumnCell(doc, std::to_string(r + 1), col);
         } else if (col == rcol::Criteria) {
-            for (int c : critColumns)
+            for (rcol::RankColumn c : critColumns)
                 writeHeaderCell(doc, c);
         } else {
             writeHeaderCell(doc, col);
@@ -174,7 +174,7 @@ void GroupReports::writeRankingTable(
             continue;
         if (k >= first && k <= last) {
             doc.startTableRow();
-            for (int col : columns) {
+            for (rcol::RankColumn col : columns) {
                 if (col == rcol::Position) {
                     writeColumnCell(doc, std::to_string(k + 1), col);
                 } else if (col == rcol::Results || col == rcol::GameList) {
@@ -203,13 +203,14 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
     reportTitle(*doc);
     grp.calcranking(rd, {}, comp.mainorder, -1);
     grp.assignIndividualNumbers(0);
-    static const int figureColumns[] = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
+    static const rcol::RankColumn figureColumns[]
+        = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
     doc->startTable(false);
     for (const auto& team : grp.players) {
         doc->startTableRow();
         writeColumnCell(*doc, "", rcol::PlayerNumber);
         writeColumnCell(*doc, team->displayName(), rcol::Name);
-        for (int col : figureColumns)
+        for (rcol::RankColumn col : figureColumns)
             writeHeaderCell(*doc, col);
         doc->endTableRow();
         for (const auto& m : team->individuals) {
@@ -251,10 +252,10 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     doc->startTable(false);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
-    for (int col : { rcol::Name, rcol::Team })
+    for (rcol::RankColumn col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
     doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
-    for (int col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
+    for (rcol::RankColumn col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
         writeHeaderCell(*doc, col);
     doc->endTableRow();
     int pos = 0;
