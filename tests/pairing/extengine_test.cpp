@@ -33,7 +33,7 @@ struct ExtEngineTest : SystemTest
         dialog.setConsole(&console);
         comp.pairingsyst = SYSTEM_SWISS;
         comp.swsvariant = SWISS_DUTCH;
-        comp.swissRtgAlg = 4;
+        comp.swissRtgAlg = DUTCH_BBP;
         comp.byechoice = BYE_WEAKEST;
         comp.filename = path("events/open.ovd");
         fs::create_directories(path("events"));
@@ -293,7 +293,7 @@ TEST_F(ExtEngineTest, ACancelEndsTheEngineWithoutAMessageOfItsOwn)
 
 TEST_F(ExtEngineTest, JaVaFoRunsUnderTheJavaOfTheSettingsInItsFolder)
 {
-    comp.swissRtgAlg = 3;
+    comp.swissRtgAlg = DUTCH_JAVAFO2;
     comp.weightedMatching = true;
     fs::create_directories(path("jafo"));
     std::ofstream(path("jafo/javafo22.jar")) << "jar";
@@ -311,7 +311,8 @@ TEST_F(ExtEngineTest, JaVaFoRunsUnderTheJavaOfTheSettingsInItsFolder)
 struct Missing
 {
     const char* name;
-    int variant, engine;
+    SwissVariant variant;
+    DutchEngine engine;
     const char* message;
     // Where the message says the engine was looked for.
     std::string (*places)(const ExtEngineTest&);
@@ -321,16 +322,16 @@ struct Missing
 // The tests run with an empty $PATH and no JAVA_HOME: nothing is found
 // unless the settings name it.
 const Missing missing[] = {
-    { "NoJaVaFoArchive", SWISS_DUTCH, 3, "javafo22.jar not found",
+    { "NoJaVaFoArchive", SWISS_DUTCH, DUTCH_JAVAFO2, "javafo22.jar not found",
         [](const ExtEngineTest& t) {
             return t.path("jafo") + ", " + t.path("jafo/javafo22.jar") + ", " + t.settings.javafo2dflt;
         },
         "JaVaFo2" },
-    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found.",
+    { "NoJavaRuntime", SWISS_DUTCH, DUTCH_JAVAFO1, "No \"java\" found.",
         [](const ExtEngineTest&) { return std::string("the folders of PATH"); }, "Java path" },
-    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found.",
+    { "NoBbpPairings", SWISS_DUTCH, DUTCH_BBP, "bbpPairings not found.",
         [](const ExtEngineTest& t) { return t.settings.bbpDefault + ", the folders of PATH"; }, "BBP Pairings" },
-    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found.",
+    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, DUTCH_BBP, "bbpPairings not found.",
         [](const ExtEngineTest& t) { return t.path("bin") + ", " + t.settings.bbpDefault + ", the folders of PATH"; },
         "BBP Pairings" },
 };
@@ -348,7 +349,7 @@ TEST_P(EngineMissing, IsReportedOnceAndWritesNoWorkFile)
     const Missing& c = GetParam();
     comp.swsvariant = c.variant;
     comp.swissRtgAlg = c.engine;
-    comp.swissBurstAlg = 1;
+    comp.swissBurstAlg = BURSTEIN_BBP;
     std::ofstream(path("javafo14.jar")) << "jar";
     settings.javafo1 = path("javafo14.jar");
     // A folder without the archive in it.
@@ -381,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, EngineMissing, ::testing::ValuesIn(missing),
 TEST_F(ExtEngineTest, BursteinRunsTheProgramTheSettingNames)
 {
     comp.swsvariant = SWISS_BURSTEIN;
-    comp.swissBurstAlg = 1;
+    comp.swissBurstAlg = BURSTEIN_BBP;
     settings.bbpPairings = script("bin/bbpPairings", std::string("[ \"$1\" = --burstein ] || exit 9\n") + kGood);
     ASSERT_TRUE(run()) << console.str();
     EXPECT_EQ(games(0), "A-D E-B C-F");

@@ -206,10 +206,10 @@ TEST_F(ReporterTest, ContentsAllowedBySelection)
 
 TEST_F(ReporterTest, SwissTableRefusedInRoundRobinWithoutAnyDialog)
 {
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_SWISS, { 0 }));
     EXPECT_EQ(ui.dialogs, 0);
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_SCREEN, RC_EXPECTANCY, { 1 }));
     EXPECT_EQ(ui.dialogs, 0);
     EXPECT_TRUE(ui.shown.empty());

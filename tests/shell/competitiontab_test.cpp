@@ -456,7 +456,7 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant);
         comp.swsvariant = k.variant;
-        comp.swissRtgAlg = comp.swissBhlzAlg = comp.swissBurstAlg = 1;
+        comp.swissRtgAlg = comp.swissBhlzAlg = comp.swissBurstAlg = BURSTEIN_BBP;
         form.comptoparams(comp);
         ControlState& s = c("SwissAlgVsn");
         if (!k.names) {

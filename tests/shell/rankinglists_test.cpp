@@ -95,7 +95,7 @@ struct RankingListTest : StandingsTest
 
 TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
 {
-    setOrder(0, { 1, 23 }); // score, then a Buchholz with a column of its own
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz }); // score, then a Buchholz with a column of its own
     int youth = comp.addCategory();
     pl(1).catList.setCat(comp.categoryOwner(), youth, true);
     pl(4).catList.setCat(comp.categoryOwner(), youth, true);
@@ -203,14 +203,14 @@ TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
             std::string joined;
             for (int k = 0; k < rounds; ++k)
                 joined += (k ? "~" : "") + list->cell(r, 1 + k);
-            EXPECT_EQ(joined, pl(list->recordOf(r)).rankingColumn(62, 1));
+            EXPECT_EQ(joined, pl(list->recordOf(r)).rankingColumn(rcol::Results, 1));
             EXPECT_FALSE(list->cell(r, 1).empty());
         }
     }
     // Rows first read after the group was ranked on another round, period or
     // rank order still show the list's own ranking.
     const auto fresh = rows(*makeRankingList(comp, &g, 2, 0, -1, -1));
-    setOrder(1, { 1, 23 });
+    setOrder(1, { rankcrit::Score, rankcrit::Buchholz });
     for (int order : { 0, 1 }) {
         for (int period : { -1, 0 }) {
             auto list = makeRankingList(comp, &g, 2, 0, -1, -1);

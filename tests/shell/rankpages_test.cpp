@@ -80,8 +80,8 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     const int second = c.addRankOrder();
     order(second).name = "Tiebreaks";
     order(second).clearOrder();
-    order(second).addCrit(9);
-    order(second).addCrit(58);
+    order(second).addCrit(rankcrit::BareScore);
+    order(second).addCrit(rankcrit::Name);
     order(second).reverse(1);
     order(second).sgcrits = 2;
     order(second).repeatCrits = true;
@@ -126,8 +126,8 @@ TEST_F(RankPagesTest, TheLayoutPageShowsTheLayoutItsOptionsAndCaptionsItsMenuIte
     rankLayout& l = layout(second);
     l.name = "Juniors";
     l.clearLayout();
-    l.addField(1);
-    l.addField(0);
+    l.addField(rcol::Name);
+    l.addField(rcol::Position);
     l.includeAbs = true;
     l.useOnWebsite = false;
     l.minimumGames = 5;
@@ -214,7 +214,7 @@ TEST_F(RankPagesTest, CriterionButtonsChangeTheOrderAndKeepTheMovedOneSelected)
     for (const CritCase& k : critCases) {
         SCOPED_TRACE(k.what);
         order().setDefaultOrder();
-        order().addCrit(9);
+        order().addCrit(rankcrit::BareScore);
         order().reverse(2);
         pages.showRankOrder(c, 0);
         ctl("SelCrits").index = ctl("AvailCrits").index = -1;
