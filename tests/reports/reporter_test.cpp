@@ -121,21 +121,21 @@ TEST_F(ReporterTest, RepeatedColumnsOfStandingsRunToTheName)
 {
     struct Case
     {
-        std::vector<int> fields;
+        std::vector<rcol::RankColumn> fields;
         int repcol;
     } cases[] = {
         { {}, 2 }, // the default layout: position, name, ...
-        { { 1, 2 }, 1 },
-        { { 0, 23, 1, 2 }, 2 }, // the absolute position is not printed beside the position
-        { { 23, 1, 2 }, 2 },
-        { { 62, 1 }, 0 },
-        { { 2, 44 }, 0 },
+        { { rcol::Name, rcol::Score }, 1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Score }, 2 }, // the absolute position is not printed beside the position
+        { { rcol::AbsolutePosition, rcol::Name, rcol::Score }, 2 },
+        { { rcol::Results, rcol::Name }, 0 },
+        { { rcol::Score, rcol::Games }, 0 },
     };
     for (const Case& c : cases) {
         rankLayout& layout = *comp.rankLayouts[0];
         if (!c.fields.empty()) {
             layout.clearLayout();
-            for (int f : c.fields)
+            for (rcol::RankColumn f : c.fields)
                 layout.addField(f);
         }
         Reporter r(comp, ui);

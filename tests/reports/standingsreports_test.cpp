@@ -131,10 +131,10 @@ TEST_F(StandingsReportTest, CriteriaColumnHasACellPerCriterionColumn)
     layout.addField(rcol::Criteria);
     auto doc = table();
     const auto& docRows = doc.rows();
-    std::vector<int> columns;
-    for (int col : comp.rankOrderColumns(0))
-        if (col >= 0)
-            columns.push_back(col);
+    std::vector<rcol::RankColumn> columns;
+    for (std::optional<rcol::RankColumn> col : comp.rankOrderColumns(0))
+        if (col)
+            columns.push_back(*col);
     ASSERT_EQ(docRows[0].size(), 1 + columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(docRows[0][1 + i].text, ABBR_RCOL[size_t(columns[i])]);

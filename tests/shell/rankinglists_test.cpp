@@ -54,10 +54,10 @@ struct RankingListTest : StandingsTest
         r3.period = 1;
     }
 
-    void setFields(const std::vector<int>& fields)
+    void setFields(const std::vector<rcol::RankColumn>& fields)
     {
         layout.clearLayout();
-        for (int f : fields)
+        for (rcol::RankColumn f : fields)
             layout.addField(f);
     }
     static Cells captions(const ListSource& list)
@@ -101,7 +101,7 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
     pl(4).catList.setCat(comp.categoryOwner(), youth, true);
     struct Case
     {
-        std::vector<int> fields; // empty: the default layout
+        std::vector<rcol::RankColumn> fields; // empty: the default layout
         int range;
         int cat;
         int period;
@@ -111,9 +111,9 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
         { {}, 3, -1, -1 },
         { {}, -2, -1, -1 },
         { {}, 0, youth, -1 },
-        { { 0, 23, 1, 62, 2, 64, 63 }, 0, -1, -1 },
-        { { 0, 23, 1, 62, 2, 64, 63 }, 0, youth, 0 },
-        { { 0, 1, 62, 2 }, 4, -1, 1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria, rcol::GameList }, 0, -1, -1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria, rcol::GameList }, 0, youth, 0 },
+        { { rcol::Position, rcol::Name, rcol::Results, rcol::Score }, 4, -1, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -149,7 +149,7 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
 
 TEST_F(RankingListTest, RangeListsTheFirstOrTheLastPlaces)
 {
-    setFields({ 0, 1 });
+    setFields({ rcol::Position, rcol::Name });
     struct Case
     {
         int range;
@@ -180,7 +180,7 @@ TEST_F(RankingListTest, RangeListsTheFirstOrTheLastPlaces)
 
 TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
 {
-    setFields({ 0, 62, 2 });
+    setFields({ rcol::Position, rcol::Results, rcol::Score });
     struct Case
     {
         int period;
@@ -222,7 +222,7 @@ TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
 
 TEST_F(RankingListTest, WithoutARoundOnlyTheColumns)
 {
-    setFields({ 0, 1, 62 });
+    setFields({ rcol::Position, rcol::Name, rcol::Results });
     g.calcranking(1, {}, 0, -1); // the last ranking counted rounds 1 and 2
     auto list = makeRankingList(comp, &g, -1, 0, -1, -1);
     EXPECT_EQ(captions(*list), (Cells { "Pos", "Name", "1", "2" }));
@@ -238,7 +238,7 @@ TEST_F(RankingListTest, WithoutARoundOnlyTheColumns)
 
 TEST_F(RankingListTest, CategoryFilterRowsOpenTheirOwnPlayersRatingDetails)
 {
-    setFields({ 0, 23, 1 });
+    setFields({ rcol::Position, rcol::AbsolutePosition, rcol::Name });
     int youth = comp.addCategory();
     pl(2).catList.setCat(comp.categoryOwner(), youth, true);
     pl(5).catList.setCat(comp.categoryOwner(), youth, true);

@@ -262,7 +262,7 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
 struct LaterRoundsCase
 {
     const char* what;
-    int system;
+    PairingSystem system;
     int players;
     int roundsBefore; // rounds of the generated tournament; PAIR makes the rest
 };
