@@ -147,8 +147,8 @@ const bool registered = [] {
             pairRound(s, c, DUTCH_OVRANDO17);
         })->Unit(benchmark::kMillisecond);
     for (const RoundCase& c : kForfeitCases)
-        benchmark::RegisterBenchmark(
-            (std::string("BM_Dutch15Round/") + c.name).c_str(), [&c](benchmark::State& s) { pairRound(s, c, DUTCH_OVRANDO15); })
+        benchmark::RegisterBenchmark((std::string("BM_Dutch15Round/") + c.name).c_str(),
+            [&c](benchmark::State& s) { pairRound(s, c, DUTCH_OVRANDO15); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     benchmark::RegisterBenchmark(

@@ -279,7 +279,7 @@ public:
     void updateIndex(int& v, int nv);
     // The same for a choice held as a scoped enumeration.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void updateIndex(E& v, E nv)
     {
         int n = int(v);

@@ -177,14 +177,12 @@ int CompGroup::qcompare(int a, int b, GroupSort method, int order)
     case SORT_BHLZ_GROUP_TOP_DOWN:
         return chain([&] { return -sg(); },
             [&] { return both() ? bools(pa()->downfloatAble, pb()->downfloatAble, true) : 0; },
-            [&] { return nc(pcrit); },
-            tail, idx);
+            [&] { return nc(pcrit); }, tail, idx);
     case SORT_BHLZ_GROUP_BOTTOM_UP:
         return chain(
             sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; },
-            [&] { return nc(pcrit); },
-            nminor, [&] { return nc(rankcrit::Buchholz); }, [&] { return nc(rankcrit::SonnebornBerger); },
-            [&] { return nc(rankcrit::PairingNumber); }, nidx);
+            [&] { return nc(pcrit); }, nminor, [&] { return nc(rankcrit::Buchholz); },
+            [&] { return nc(rankcrit::SonnebornBerger); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_BHLZ_REST_BOTTOM_UP:
         return chain([&] { return -sg(); }, nminor, [&] { return nc(rankcrit::Buchholz); },
             [&] { return nc(rankcrit::SonnebornBerger); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
@@ -223,7 +221,8 @@ int CompGroup::qcompare(int a, int b, GroupSort method, int order)
     case SORT_LIM_FLOATS_TOP_DOWN:
         return chain(
             sg, [&] { return c(rankcrit::RecentDownFloat); }, [&] { return c(rankcrit::DownfloatAble); },
-            [&] { return c(pcrit); }, [&] { return c(rankcrit::Rank); }, [&] { return c(rankcrit::PairingNumber); }, idx);
+            [&] { return c(pcrit); }, [&] { return c(rankcrit::Rank); }, [&] { return c(rankcrit::PairingNumber); },
+            idx);
     case SORT_LIM_PAIRING_TOP_DOWN: {
         const bool up = pa() && isFloat(*pa(), 1);
         return chain([&] { return nc(rankcrit::IsDownFloat); }, [&] { return nc(rankcrit::IsUpFloat); },
@@ -268,8 +267,7 @@ int CompGroup::qcompare(int a, int b, GroupSort method, int order)
         return chain([&] { return both() ? posDifCompare(*pa(), *pb(), p) : 0; }, idx);
     case SORT_BY_CRIT_THEN_NUMBER:
         return chain(
-            [&] { return c(pcrit); }, [&] { return comp().usePairingNumbers() ? c(rankcrit::PairingNumber) : 0; },
-            idx);
+            [&] { return c(pcrit); }, [&] { return comp().usePairingNumbers() ? c(rankcrit::PairingNumber) : 0; }, idx);
     case SORT_PAIRING_NUMBER:
         return chain([&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_AMSTERDAM_BOTTOM_UP:

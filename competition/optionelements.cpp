@@ -25,8 +25,7 @@ template <class T> T& field(CompOptions& o, const OptionElement& e)
 
 // A field that holds a number: an int, or a scoped enumeration's value.
 template <class M> constexpr bool holdsNumber = false;
-template <class T>
-constexpr bool holdsNumber<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
+template <class T> constexpr bool holdsNumber<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
 
 std::string lowered(std::string s)
 {

@@ -170,8 +170,8 @@ OptionElement range(const char* name, int O::*field, int low, int high);
 // A scoped enumeration's option, stored by number: its names low..high.
 // (The field is a member of one of CompOptions' option groups.)
 template <class E, class Group>
-    requires std::is_enum_v<E> && std::is_base_of_v<Group, O>
-OptionElement range(const char* name, E Group::*field, E low, E high)
+requires std::is_enum_v<E> && std::is_base_of_v<Group, O> OptionElement range(
+    const char* name, E Group::*field, E low, E high)
 {
     OptionElement e { name, OptionForm::Range, static_cast<E O::*>(field) };
     e.low = int(low);

@@ -141,10 +141,9 @@ bool rankOrder::useRepetitiveCrit() const
 
 bool rankOrder::dependsOnRating() const
 {
-    return std::any_of(crits.begin(), crits.end(),
-        [](rankcrit::RankingCriterion c) {
-            return c == rankcrit::ActualRating || inRange(c, rankcrit::Tpr, rankcrit::TprMinusRating);
-        });
+    return std::any_of(crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) {
+        return c == rankcrit::ActualRating || inRange(c, rankcrit::Tpr, rankcrit::TprMinusRating);
+    });
 }
 
 bool rankOrder::dependsOnFixedValues() const
@@ -157,10 +156,9 @@ bool rankOrder::dependsOnFixedValues() const
 
 bool rankOrder::dependsOnBhlz() const
 {
-    return std::any_of(crits.begin(), crits.end(),
-        [](rankcrit::RankingCriterion c) {
-            return inRange(c, rankcrit::Buchholz, rankcrit::BuchholzSum) || c == rankcrit::Koya;
-        });
+    return std::any_of(crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) {
+        return inRange(c, rankcrit::Buchholz, rankcrit::BuchholzSum) || c == rankcrit::Koya;
+    });
 }
 
 bool rankOrder::isFideOrder() const

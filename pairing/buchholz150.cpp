@@ -165,8 +165,8 @@ int Bhlz150::pairScoreGroup(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGro
     g.maxAllStrTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 1, 0, sgrp.allTarget, g.allcws, g.allcbs));
     // The group sort's extra criterion: the due colour one way or the other, or none.
     const rankcrit::RankingCriterion crit = g.allcw > g.allcb ? rankcrit::DueColorLowFirst
-        : g.allcw < g.allcb            ? rankcrit::DueColorHighFirst
-                                       : rankcrit::AlwaysEqual;
+        : g.allcw < g.allcb                                   ? rankcrit::DueColorHighFirst
+                                                              : rankcrit::AlwaysEqual;
     grp.qsort(g.elem, 0, g.len() - 1, SORT_BHLZ_GROUP_TOP_DOWN, int(crit));
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);
     const int f = distanceFrom(pt, g, 2 * g.allTarget, sgrp.index);

@@ -93,8 +93,8 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
         return;
     const CompetitionView& c = comp();
     const GroupBase& g = group();
-    doc.writeCell(
-        theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), rankColumnReportWidth(rcol::Score), 2);
+    doc.writeCell(theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals),
+        rankColumnReportWidth(rcol::Score), 2);
     doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), rankColumnReportWidth(rcol::Position), 2);
 }
 

@@ -715,8 +715,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             break;
         }
         case RC_HISTORY:
-            ok = printHist(
-                group, historyKind(values), filename, sep, docType, value(values, RV_HISTORY_BOARDS) != 0);
+            ok = printHist(group, historyKind(values), filename, sep, docType, value(values, RV_HISTORY_BOARDS) != 0);
             break;
         case RC_COMPETITION_FILE:
             ok = createOvdFileReport(filename);

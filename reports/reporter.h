@@ -124,8 +124,7 @@ public:
     bool reportStatistics(const std::string& fn, const std::string& sep, int doctype);
     // The verification report of grp for engine code eng over all rounds,
     // through testVerify; false, writing nothing, without the service.
-    bool reportTestVerify(
-        CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng);
+    bool reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng);
 
     // The pairing verification for content RC_TEST_VERIFY; empty: that
     // content cannot be written.

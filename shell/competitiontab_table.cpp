@@ -94,8 +94,8 @@ namespace {
         return choice(name, label, TabField(f), items);
     }
     template <class E, class Group>
-        requires std::is_enum_v<E> && std::is_base_of_v<Group, O>
-    TabRow choice(RowName name, const char* label, E Group::*f, const std::vector<std::string>& items)
+    requires std::is_enum_v<E> && std::is_base_of_v<Group, O> TabRow choice(
+        RowName name, const char* label, E Group::*f, const std::vector<std::string>& items)
     {
         return choice(name, label, TabField(static_cast<E O::*>(f)), items);
     }

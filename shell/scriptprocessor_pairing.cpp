@@ -199,10 +199,10 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
     }
     if (err == 0) {
         const char* problem = eng == ENGINE_CODE_NONE ? noEngine
-            : group < 0                ? invalidGroup
-            : round < 0                ? "Invalid round number"
-            : round == 0               ? "Required parameter is missing"
-                                       : nullptr;
+            : group < 0                               ? invalidGroup
+            : round < 0                               ? "Invalid round number"
+            : round == 0                              ? "Required parameter is missing"
+                                                      : nullptr;
         if (problem) {
             out() << problem << "\n";
             err++;

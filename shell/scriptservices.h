@@ -45,8 +45,8 @@ struct ScriptServices
         Differs,
         Agreed
     };
-    std::function<Verified(
-        CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng, int first, int last)>
+    std::function<Verified(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng,
+        int first, int last)>
         testverify;
 };
 

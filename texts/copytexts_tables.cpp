@@ -170,7 +170,7 @@ namespace copytexts {
         // The same from a table whose entries are named (standings columns,
         // criteria).
         template <class Name>
-            requires std::is_enum_v<Name>
+        requires std::is_enum_v<Name>
         void entries(std::string_view to, int first, std::string_view from, std::initializer_list<Name> names)
         {
             for (Name n : names)

@@ -106,8 +106,10 @@ TEST_F(BuchholzTest, EveryMethodGivesTheHandCheckedValues)
         expectRow("Buchholz", mc.bhlz, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
         expectRow("Sonneborn-Berger", mc.sb, [](const Player& p) { return p.getCritValue(rankcrit::SonnebornBerger); });
         expectRow("median", mc.median, [](const Player& p) { return p.getCritValue(rankcrit::MedianBuchholz); });
-        expectRow("modified median", mc.modified, [](const Player& p) { return p.getCritValue(rankcrit::ModifiedMedian); });
-        expectRow("Buchholz-worst", mc.minusWorst, [](const Player& p) { return p.getCritValue(rankcrit::BuchholzMinusWorst); });
+        expectRow(
+            "modified median", mc.modified, [](const Player& p) { return p.getCritValue(rankcrit::ModifiedMedian); });
+        expectRow("Buchholz-worst", mc.minusWorst,
+            [](const Player& p) { return p.getCritValue(rankcrit::BuchholzMinusWorst); });
         expectRow("Buchholz sum", mc.sum, [](const Player& p) { return p.getCritValue(rankcrit::BuchholzSum); });
     }
 }
@@ -118,16 +120,19 @@ TEST_F(BuchholzTest, OtherCriteriaDoNotDependOnTheMethod)
         SCOPED_TRACE(testing::Message() << "method " << method);
         comp.bhlzmethod = method;
         rank();
-        expectRow("score", { 2, 1.5, 2.5, 1.5, 0, 1.5, 1.5, 1 }, [](const Player& p) { return p.getCritValue(rankcrit::Score); });
-        expectRow(
-            "progressive", { 4, 2, 4.5, 3.5, 0, 4, 3.5, 1.5 }, [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
+        expectRow("score", { 2, 1.5, 2.5, 1.5, 0, 1.5, 1.5, 1 },
+            [](const Player& p) { return p.getCritValue(rankcrit::Score); });
+        expectRow("progressive", { 4, 2, 4.5, 3.5, 0, 4, 3.5, 1.5 },
+            [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
         expectRow("games", { 3, 2, 3, 3, 1, 3, 2, 1 }, [](const Player& p) { return p.getCritValue(rankcrit::Games); });
         expectRow("percentage", { 200.0 / 3, 25, 250.0 / 3, 50, 0, 50, 25, 50 },
             [](const Player& p) { return p.getCritValue(rankcrit::Percentage); });
         // Koya (50%): points against opponents who scored at least half.
-        expectRow("Koya", { 1, 0.5, 2.5, 0.5, 0, 0, 0.5, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Koya); });
+        expectRow(
+            "Koya", { 1, 0.5, 2.5, 0.5, 0, 0, 0.5, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Koya); });
         expectRow("wins", { 2, 0, 2, 1, 0, 1, 0, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Wins); });
-        expectRow("losses", { 1, 1, 0, 1, 1, 1, 1, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Losses); });
+        expectRow(
+            "losses", { 1, 1, 0, 1, 1, 1, 1, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Losses); });
         // Forfeits leave the colours alone (adjColorOnForfeit off).
         expectRow("colour balance", { 1, 0, 1, -1, 0, 0, 0, -1 }, [](const Player& p) { return p.colbalance; });
         expectRow("byes", { 0, 1, 0, 0, 0, 0, 1, 0 }, [](const Player& p) { return p.byes; });
@@ -203,12 +208,16 @@ TEST_F(BuchholzTest, ThreeOneZeroScoringChangesEveryScoreBasedCriterion)
     comp.bhlzmethod = 0;
     rank();
     expectRow("score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(rankcrit::Score); });
-    expectRow("bare score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(rankcrit::BareScore); });
-    expectRow("progressive", { 12, 5, 12, 9, 0, 11, 10, 3 }, [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
-    expectRow("points", { 2, 0.5, 2.5, 1.5, 0, 1.5, 0.5, 0.5 }, [](const Player& p) { return p.getCritValue(rankcrit::Points); });
+    expectRow(
+        "bare score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(rankcrit::BareScore); });
+    expectRow("progressive", { 12, 5, 12, 9, 0, 11, 10, 3 },
+        [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
+    expectRow("points", { 2, 0.5, 2.5, 1.5, 0, 1.5, 0.5, 0.5 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Points); });
     expectRow("percentage", { 200.0 / 3, 25, 250.0 / 3, 50, 0, 50, 25, 50 },
         [](const Player& p) { return p.getCritValue(rankcrit::Percentage); });
-    expectRow("Buchholz on 1-½-0", methodCases[0].bhlz, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+    expectRow(
+        "Buchholz on 1-½-0", methodCases[0].bhlz, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
     expectRow("Koya", { 3, 1, 7, 1, 0, 0, 1, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Koya); });
     EXPECT_EQ(standings(), (std::vector<int> { C, A, B, D, F, G, H, E }));
 
@@ -219,14 +228,17 @@ TEST_F(BuchholzTest, ThreeOneZeroScoringChangesEveryScoreBasedCriterion)
     EXPECT_DOUBLE_EQ(g.bhlzWinSc, 3);
     EXPECT_DOUBLE_EQ(g.bhlzDrawSc, 1);
     expectRow("base", { 6, 2, 7, 4, 3, 2, 2, 3 }, [](const Player& p) { return p.bhlzbase; });
-    expectRow("Buchholz", { 13, 10, 12, 15, 9, 11, 9, 8 }, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
-    expectRow("Sonneborn-Berger", { 18, 4, 28, 13, 9, 4, 5, 8 }, [](const Player& p) { return p.getCritValue(rankcrit::SonnebornBerger); });
+    expectRow("Buchholz", { 13, 10, 12, 15, 9, 11, 9, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+    expectRow("Sonneborn-Berger", { 18, 4, 28, 13, 9, 4, 5, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::SonnebornBerger); });
 
     // Equal to score: the bases are the 3-1-0 scores.
     comp.bareBhlz = false;
     comp.bhlzmethod = 1;
     rank();
-    expectRow("Buchholz", { 15, 14, 14, 17, 0, 15, 10, 8 }, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+    expectRow("Buchholz", { 15, 14, 14, 17, 0, 15, 10, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
 }
 
 // The four on 1.5 points met only in two games: B-F a draw, D-G won by D.
@@ -246,7 +258,8 @@ TEST_F(BuchholzTest, MutualResultsAndOtherTieBreaksInTheScoreGroup)
     } cases[] = {
         { 2, { rankcrit::Score, rankcrit::SonnebornBerger }, { C, A, D, G, B, F, H, E } },
         { 2, { rankcrit::Score, rankcrit::DirectEncounter, rankcrit::SonnebornBerger }, { C, A, D, G, B, F, H, E } },
-        { 2, { rankcrit::Score, rankcrit::DirectEncounterPlus, rankcrit::SonnebornBerger }, { C, A, D, B, F, G, H, E } },
+        { 2, { rankcrit::Score, rankcrit::DirectEncounterPlus, rankcrit::SonnebornBerger },
+            { C, A, D, B, F, G, H, E } },
         { 1, { rankcrit::Score, rankcrit::DirectEncounter, rankcrit::SonnebornBerger }, { C, A, D, B, F, G, H, E } },
         // "Games" ranks fewer games first, "Wins" more wins
         { 2, { rankcrit::Score, rankcrit::Games }, { C, A, B, G, D, F, H, E } },

@@ -251,14 +251,20 @@ TEST_F(CompetitionImport, ChecksAfterARead)
         BuchholzEngine bhlz;
         bool changed;
     } cases[] = {
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", std::nullopt, true, DUTCH_OVRANDO15, BUCHHOLZ_OVRANDO15, false },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, DUTCH_OVRANDO17, BUCHHOLZ_OVRANDO15, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", std::nullopt, false, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", std::nullopt, false, DUTCH_JAVAFO1, BUCHHOLZ_OVRANDO15,
-            false },
-        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
-        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", std::nullopt, false, DUTCH_OVRANDO15, BUCHHOLZ_OVRANDO15, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", std::nullopt, true,
+            DUTCH_OVRANDO15, BUCHHOLZ_OVRANDO15, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true,
+            DUTCH_OVRANDO17, BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, DUTCH_JAVAFO2,
+            BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", std::nullopt, false,
+            DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", std::nullopt, false,
+            DUTCH_JAVAFO1, BUCHHOLZ_OVRANDO15, false },
+        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true,
+            DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
+        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", std::nullopt, false, DUTCH_OVRANDO15,
+            BUCHHOLZ_OVRANDO15, false },
     };
     int n = 0;
     for (const Case& k : cases) {

@@ -52,8 +52,8 @@ TEST_F(DefaultReaderTest, KeysAcceptWholeValuesOfOptionsTheCompetitionGivesAsTex
         SwissVariant variant;
         int taken;
         int maxsamepairing;
-    } const cases[] = { { SWISS_DUTCH, 0, 1 }, { SWISS_BUCHHOLZ, 1, 3 }, { SWISS_DUBOV, 1, 3 },
-        { SwissVariant(12), 1, 1 } };
+    } const cases[]
+        = { { SWISS_DUTCH, 0, 1 }, { SWISS_BUCHHOLZ, 1, 3 }, { SWISS_DUBOV, 1, 3 }, { SwissVariant(12), 1, 1 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.variant));
         comp = std::make_unique<Competition>();

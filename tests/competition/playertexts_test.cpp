@@ -252,13 +252,14 @@ TEST_F(PlayerTextsTest, CriteriaUpToTheDecidingOne)
     ASSERT_EQ(b.rankingColumn(rcol::Score, 1), pl(2).rankingColumn(rcol::Score, 1));
     ASSERT_NE(b.rankingColumn(rcol::Buchholz, 1), pl(2).rankingColumn(rcol::Buchholz, 1));
     std::vector<std::string> parts = split(b.rankingColumn(rcol::Criteria, 1), '~');
-    EXPECT_EQ(parts, (std::vector<std::string> { b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1), "", "" }));
+    EXPECT_EQ(parts,
+        (std::vector<std::string> { b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1), "", "" }));
 
     comp.fullCritList = true;
     parts = split(b.rankingColumn(rcol::Criteria, 1), '~');
     EXPECT_EQ(parts,
-        (std::vector<std::string> {
-            b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1), b.rankingColumn(rcol::SonnBerger, 1), b.rankingColumn(rcol::Wins, 1) }));
+        (std::vector<std::string> { b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1),
+            b.rankingColumn(rcol::SonnBerger, 1), b.rankingColumn(rcol::Wins, 1) }));
 
     // No such order: nothing.
     EXPECT_EQ(b.totalCritStr(5, 1, "~"), "");

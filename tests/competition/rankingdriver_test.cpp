@@ -435,7 +435,9 @@ TEST_F(DriverTest, DamagedInputsNeverCrash)
 // never ran before gives.
 TEST_F(DriverTest, ARunAfterTheGroupGrewGivesWhatANewGroupGives)
 {
-    setOrder(0, { rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::Koya }); // score, Buchholz, Sonneborn-Berger, Koya
+    setOrder(0,
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger,
+            rankcrit::Koya }); // score, Buchholz, Sonneborn-Berger, Koya
     comp.countOwnMoyenne = true;
     comp.countByeAsGame = true;
     auto grow = [](CompGroup& grp, int players, int rounds) {

@@ -28,7 +28,10 @@ TEST_F(RankLayoutTest, ANewLayoutHoldsTheDefaultColumns)
     const rankLayout l(2);
     EXPECT_EQ(l.rankid, 2);
     EXPECT_EQ(l.name, "Lay-out 3");
-    expectFields(l, { rcol::Position, rcol::Name, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::Score, rcol::ColorBalance, rcol::CurrColStreak, rcol::Buchholz, rcol::SonnBerger, rcol::Rating, rcol::Tpr, rcol::StartRating });
+    expectFields(l,
+        { rcol::Position, rcol::Name, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::Score,
+            rcol::ColorBalance, rcol::CurrColStreak, rcol::Buchholz, rcol::SonnBerger, rcol::Rating, rcol::Tpr,
+            rcol::StartRating });
     EXPECT_TRUE(l.useOnWebsite);
     EXPECT_FALSE(l.includeGames || l.includeAbs || l.includeStats);
     EXPECT_EQ(l.rankorder, 0);
@@ -153,7 +156,8 @@ TEST_F(RankLayoutTest, MultiDataColumns)
 {
     for (int code = -1; code < RANK_COLUMN_COUNT + 2; ++code) {
         const auto col = rcol::RankColumn(code);
-        EXPECT_EQ(rankLayout::isMultiDataColumn(col), col == rcol::Results || col == rcol::GameList || col == rcol::Criteria)
+        EXPECT_EQ(
+            rankLayout::isMultiDataColumn(col), col == rcol::Results || col == rcol::GameList || col == rcol::Criteria)
             << code;
     }
 }

@@ -112,7 +112,9 @@ TEST_F(RankOrderTest, BeyondItsCriteriaAnOrderEndsInTheNumberThatPairingUses)
 TEST_F(RankOrderTest, MaxIsBestFollowsTheFixedTableAndTheFlag)
 {
     const CompOptions comp;
-    const rankOrder o = orderOf({ rankcrit::PlayerNumber, rankcrit::PlayerNumber, rankcrit::Score, rankcrit::Score, rankcrit::ColorBalance, rankcrit::PairingNumber }, "010100");
+    const rankOrder o = orderOf({ rankcrit::PlayerNumber, rankcrit::PlayerNumber, rankcrit::Score, rankcrit::Score,
+                                    rankcrit::ColorBalance, rankcrit::PairingNumber },
+        "010100");
     EXPECT_FALSE(o.maxIsBest(0, comp));
     EXPECT_TRUE(o.maxIsBest(1, comp));
     EXPECT_TRUE(o.maxIsBest(2, comp));
@@ -125,7 +127,11 @@ TEST_F(RankOrderTest, MaxIsBestFollowsTheFixedTableAndTheFlag)
         if (!rankOrder::critMaxIsBest(rankcrit::RankingCriterion(c)))
             lowerFirst.insert(rankcrit::RankingCriterion(c));
     EXPECT_EQ(lowerFirst,
-        (std::set<rankcrit::RankingCriterion> { rankcrit::Games, rankcrit::Pool, rankcrit::Rank, rankcrit::Random, rankcrit::PlayerNumber, rankcrit::Name, rankcrit::Category, rankcrit::Title, rankcrit::DownfloatAble, rankcrit::UpfloatAble, rankcrit::DueColorLowFirst, rankcrit::IsUpFloat, rankcrit::IsDownFloat, rankcrit::TeamName, rankcrit::Gender, rankcrit::DateOfBirth, rankcrit::Country, rankcrit::City, rankcrit::PlayerId, rankcrit::Federation }));
+        (std::set<rankcrit::RankingCriterion> { rankcrit::Games, rankcrit::Pool, rankcrit::Rank, rankcrit::Random,
+            rankcrit::PlayerNumber, rankcrit::Name, rankcrit::Category, rankcrit::Title, rankcrit::DownfloatAble,
+            rankcrit::UpfloatAble, rankcrit::DueColorLowFirst, rankcrit::IsUpFloat, rankcrit::IsDownFloat,
+            rankcrit::TeamName, rankcrit::Gender, rankcrit::DateOfBirth, rankcrit::Country, rankcrit::City,
+            rankcrit::PlayerId, rankcrit::Federation }));
 }
 
 TEST_F(RankOrderTest, AvailableCriteriaCountFromZero)
@@ -150,7 +156,21 @@ TEST_F(RankOrderTest, CriterionColumns)
     {
         rankcrit::RankingCriterion crit;
         std::optional<rcol::RankColumn> column;
-    } cases[] = { { rankcrit::None, rcol::None }, { rankcrit::Score, rcol::Score }, { rankcrit::ValueScore, rcol::ValueScore }, { rankcrit::MinorWhite, std::nullopt }, { rankcrit::MinorBlack, std::nullopt }, { rankcrit::Percentage, rcol::Percentage }, { rankcrit::Moyenne, rcol::Moyenne }, { rankcrit::AltScore, rcol::AltScore }, { rankcrit::DirectEncounterPlus, rcol::DirEncPlus }, { rankcrit::MedianBuchholz, rcol::MedianBuchholz }, { rankcrit::BuchholzSum, rcol::BuchholzSum }, { rankcrit::ProgressiveScore, rcol::ProgressiveScore }, { rankcrit::ProgressiveCut, std::nullopt }, { rankcrit::Koya, rcol::Koya }, { rankcrit::PreviousScore, std::nullopt }, { rankcrit::ActualRating, rcol::Rating }, { rankcrit::Tpr, rcol::Tpr }, { rankcrit::WMinusWe, rcol::WMinusWe }, { rankcrit::TprMinusRating, rcol::TprMinusRating }, { rankcrit::Games, rcol::Games }, { rankcrit::ExtGames, rcol::Ext }, { rankcrit::Rank, rcol::Position }, { rankcrit::PlayerNumber, rcol::PlayerNumber }, { rankcrit::Name, rcol::Sortname }, { rankcrit::PairingNumber, rcol::PairingNumber }, { rankcrit::Title, rcol::Title }, { rankcrit::KFactor, rcol::KFactor }, { rankcrit::RankingCriterion(62), std::nullopt }, { rankcrit::RankingCriterion(-1), std::nullopt }, { rankcrit::TeamName, std::nullopt } };
+    } cases[] = { { rankcrit::None, rcol::None }, { rankcrit::Score, rcol::Score },
+        { rankcrit::ValueScore, rcol::ValueScore }, { rankcrit::MinorWhite, std::nullopt },
+        { rankcrit::MinorBlack, std::nullopt }, { rankcrit::Percentage, rcol::Percentage },
+        { rankcrit::Moyenne, rcol::Moyenne }, { rankcrit::AltScore, rcol::AltScore },
+        { rankcrit::DirectEncounterPlus, rcol::DirEncPlus }, { rankcrit::MedianBuchholz, rcol::MedianBuchholz },
+        { rankcrit::BuchholzSum, rcol::BuchholzSum }, { rankcrit::ProgressiveScore, rcol::ProgressiveScore },
+        { rankcrit::ProgressiveCut, std::nullopt }, { rankcrit::Koya, rcol::Koya },
+        { rankcrit::PreviousScore, std::nullopt }, { rankcrit::ActualRating, rcol::Rating },
+        { rankcrit::Tpr, rcol::Tpr }, { rankcrit::WMinusWe, rcol::WMinusWe },
+        { rankcrit::TprMinusRating, rcol::TprMinusRating }, { rankcrit::Games, rcol::Games },
+        { rankcrit::ExtGames, rcol::Ext }, { rankcrit::Rank, rcol::Position },
+        { rankcrit::PlayerNumber, rcol::PlayerNumber }, { rankcrit::Name, rcol::Sortname },
+        { rankcrit::PairingNumber, rcol::PairingNumber }, { rankcrit::Title, rcol::Title },
+        { rankcrit::KFactor, rcol::KFactor }, { rankcrit::RankingCriterion(62), std::nullopt },
+        { rankcrit::RankingCriterion(-1), std::nullopt }, { rankcrit::TeamName, std::nullopt } };
     for (const auto& c : cases)
         EXPECT_EQ(rankOrder::critColumn(c.crit), c.column) << int(c.crit);
 
@@ -163,7 +183,9 @@ TEST_F(RankOrderTest, CriterionColumns)
         }
     EXPECT_EQ(columns.size(), size_t(CRITERION_COUNT - 4));
 
-    EXPECT_EQ(orderOf({ rankcrit::Score, rankcrit::MinorWhite, rankcrit::ProgressiveCut, rankcrit::None }).showAbleCrits(), 2);
+    EXPECT_EQ(
+        orderOf({ rankcrit::Score, rankcrit::MinorWhite, rankcrit::ProgressiveCut, rankcrit::None }).showAbleCrits(),
+        2);
     EXPECT_EQ(rankOrder(0).showAbleCrits(), 4);
 }
 
@@ -185,9 +207,11 @@ TEST_F(RankOrderTest, WhatAnOrderDependsOn)
         { { rankcrit::Wins, rankcrit::ColorBalance }, false, false, true, false },
         { { rankcrit::MinorBlack, rankcrit::ExtGames }, false, false, false, false },
         { { rankcrit::BuchholzSum }, false, false, false, true },
-        { { rankcrit::ProgressiveScore, rankcrit::ProgressiveCut, rankcrit::PreviousScore }, false, false, false, false },
+        { { rankcrit::ProgressiveScore, rankcrit::ProgressiveCut, rankcrit::PreviousScore }, false, false, false,
+            false },
         { { rankcrit::Koya }, false, false, false, true },
-        { { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }, false, true, false, true },
+        { { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }, false, true,
+            false, true },
     };
     for (const auto& c : cases) {
         const rankOrder o = orderOf(c.crits);
@@ -228,7 +252,9 @@ using RankOrderFile = ElementFileTest;
 
 TEST_F(RankOrderFile, AnOrderTravelsThroughItsElement)
 {
-    rankOrder a = orderOf({ rankcrit::DirectEncounter, rankcrit::Score, rankcrit::None, rankcrit::Title, rankcrit::ActualRating }, "10010");
+    rankOrder a = orderOf(
+        { rankcrit::DirectEncounter, rankcrit::Score, rankcrit::None, rankcrit::Title, rankcrit::ActualRating },
+        "10010");
     a.orderid = 4;
     a.name = "Final <A|B> \"x\"";
     a.sgcrits = 7; // not clamped to the criteria
@@ -270,12 +296,15 @@ TEST_F(RankOrderFile, FlagsStayOnePerCriterionWhateverTheFileHolds)
         std::vector<rankcrit::RankingCriterion> crits;
         std::string revs;
     } cases[] = {
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>01</RevCrits>", { rankcrit::Score, rankcrit::ActualRating }, "01" },
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RankCrit>2</RankCrit><RevCrits>1</RevCrits>", { rankcrit::Score, rankcrit::ActualRating, rankcrit::MinorBalance },
-            "100" },
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>0111</RevCrits>", { rankcrit::Score, rankcrit::ActualRating }, "01" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>01</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RankCrit>2</RankCrit><RevCrits>1</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating, rankcrit::MinorBalance }, "100" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>0111</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
         { "<RankCrit>1</RankCrit><RevCrits>x</RevCrits>", { rankcrit::Score }, "0" },
-        { "<RevCrits>01</RevCrits><RankCrit>1</RankCrit><RankCrit>12</RankCrit>", { rankcrit::Score, rankcrit::ActualRating }, "01" },
+        { "<RevCrits>01</RevCrits><RankCrit>1</RankCrit><RankCrit>12</RankCrit>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
         { "<RevCrits>11</RevCrits>", {}, "" },
         { "<RankCrit>1</RankCrit><RankCrit>1</RankCrit>", { rankcrit::Score, rankcrit::Score }, "00" },
     };
@@ -296,7 +325,8 @@ TEST_F(RankOrderFile, OddContentsAreReadAsFarAsTheyGo)
     o.readOrder(*r);
     EXPECT_EQ(o.name, "Order 4"); // no Name: the caller's
     EXPECT_EQ(o.orderid, 3);
-    expectOrder(o, { rankcrit::None, rankcrit::None, rankcrit::MinorBalance }, "000"); // codes outside the table give the empty criterion
+    expectOrder(o, { rankcrit::None, rankcrit::None, rankcrit::MinorBalance },
+        "000"); // codes outside the table give the empty criterion
     EXPECT_EQ(o.sgcrits, 0);
     EXPECT_TRUE(r->isval("Next"));
     EXPECT_EQ(dialog.lastMessage, "");

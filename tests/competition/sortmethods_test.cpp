@@ -81,8 +81,8 @@ TEST_F(SortMethodTest, HeldValuesSortExactlyAsTheComparison)
             std::swap(v[size_t(a)], v[size_t(b)]);
         }
     };
-    for (rankcrit::RankingCriterion crit : { rankcrit::Score, rankcrit::Buchholz, rankcrit::StartRating,
-             rankcrit::Name, rankcrit::Percentage }) {
+    for (rankcrit::RankingCriterion crit :
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::StartRating, rankcrit::Name, rankcrit::Percentage }) {
         std::vector<int> plain(60);
         std::iota(plain.begin(), plain.end(), 0);
         Plain ps(g, plain);

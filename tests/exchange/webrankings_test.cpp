@@ -360,7 +360,8 @@ TEST_F(WebRankingsTest, PagesMatchTheirGoldenFilesAndParse)
     values.RoundResInRank = true;
     const std::string swiss = writePage(
         "swiss.html", [&](html& p) { gen->generateRankingTable(p, g, "Open - after round 3", -1, -1, -1, -1, -1, 2); });
-    const int l = addLayout({ rcol::Position, rcol::Name, rcol::Score, rcol::Results, rcol::Criteria, rcol::StartRating }, -6);
+    const int l
+        = addLayout({ rcol::Position, rcol::Name, rcol::Score, rcol::Results, rcol::Criteria, rcol::StartRating }, -6);
     const std::string layout
         = writePage("layout.html", [&](html& p) { gen->generateRankingTable(p, g, "Last six", -1, -1, -1, -1, l, 2); });
     const std::regex generated("<!--[^\r\n]*-->");

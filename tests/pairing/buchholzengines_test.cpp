@@ -104,8 +104,8 @@ TEST_P(BuchholzBothEngines, FoldingSkipsAnOpponentOfAProhibitedCountry)
     EXPECT_EQ(pairs(0), "A-E B-F C-D");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engines, BuchholzBothEngines, ::testing::Values(EngineCase { "Engine70", BUCHHOLZ_OVRANDO7 }, EngineCase { "Engine150", BUCHHOLZ_OVRANDO15 }));
+INSTANTIATE_TEST_SUITE_P(Engines, BuchholzBothEngines,
+    ::testing::Values(EngineCase { "Engine70", BUCHHOLZ_OVRANDO7 }, EngineCase { "Engine150", BUCHHOLZ_OVRANDO15 }));
 
 // In the first round with pairSGTopDown engine 150 searches opponents from
 // the top of the rest.

@@ -191,7 +191,9 @@ TEST_F(DutchTest, SearchStoppedAtItsBudgetWithoutAMatchingLeavesTheRoundUnpaired
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DutchEngineTest, ::testing::Values(DUTCH_OVRANDO15, DUTCH_OVRANDO17),
-    [](const ::testing::TestParamInfo<DutchEngine>& p) { return p.param == DUTCH_OVRANDO15 ? "Engine15" : "Engine17"; });
+    [](const ::testing::TestParamInfo<DutchEngine>& p) {
+        return p.param == DUTCH_OVRANDO15 ? "Engine15" : "Engine17";
+    });
 
 TEST_F(DutchTest, CancelEndsTheRun)
 {

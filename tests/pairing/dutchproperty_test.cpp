@@ -126,8 +126,8 @@ TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
     GTEST_SKIP() << "the walks take the sanitized build too long: the optimised build runs them";
 #endif
     Dutch17::settledTrialsChecked = Dutch17::settledTrialsWrong = 0;
-    pairAgainWith(
-        std::max(1, OVRANDO_PROPERTY_RUNS / 4), DUTCH_OVRANDO17, Dutch17::checkSettledTrials, &Dutch17::settledTrialsWrong);
+    pairAgainWith(std::max(1, OVRANDO_PROPERTY_RUNS / 4), DUTCH_OVRANDO17, Dutch17::checkSettledTrials,
+        &Dutch17::settledTrialsWrong);
     EXPECT_GT(Dutch17::settledTrialsChecked, 0);
 }
 

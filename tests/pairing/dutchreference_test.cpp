@@ -260,7 +260,8 @@ TEST_F(DutchReference, Engine17PairsAsTheReference)
     for (const Case& c : cases) {
         if (!runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO17)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 17";
+        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO17)), text(reference(c.name)))
+            << c.name << " round " << c.round << ", engine 17";
     }
 }
 
@@ -271,7 +272,8 @@ TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
     for (const Case& c : cases) {
         if (!c.engine15 || !runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO15)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 15";
+        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO15)), text(reference(c.name)))
+            << c.name << " round " << c.round << ", engine 15";
     }
 }
 

@@ -313,8 +313,7 @@ TEST(EngineCodes, SelectTheEngineAndTheLabel)
         { EngineCode(5), DUTCH_JAVAFO2, DUTCH_JAVAFO2, "Unspecified" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PairingVerification::engineFor(c.code, c.current), c.engine)
-            << int(c.code) << " " << int(c.current);
+        EXPECT_EQ(PairingVerification::engineFor(c.code, c.current), c.engine) << int(c.code) << " " << int(c.current);
         EXPECT_EQ(PairingVerification::engineLabel(c.code), c.label) << int(c.code);
     }
 }
@@ -369,7 +368,8 @@ TEST_F(VerifyTest, RandomAbsencesFollowTheRates)
 TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
 {
     const std::string before = saved();
-    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     ASSERT_TRUE(r.ran);
     EXPECT_TRUE(r.agreed) << text() << console.str();
     EXPECT_EQ(text(), "Round 5\nRound 6\n");
@@ -396,7 +396,8 @@ TEST_F(VerifyTest, TheSecondPairingSeesTheRandomAbsencesOfTheRound)
     comp.fullPointByeRate = 0.1;
     g.tgtrounds = 9;
     theRandom().seed(7);
-    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     EXPECT_TRUE(r.agreed) << text() << console.str();
     EXPECT_EQ(text(), "Round 5\nRound 6\nRound 7\nRound 8\nRound 9\n");
     ASSERT_NE(r.simulated, nullptr);
@@ -444,7 +445,8 @@ TEST_F(VerifyTest, ASimulationCancelledInTheMiddleLeavesTheCompetitionAsItWas)
     const std::string before = saved();
     CountingProgress progress;
     progress.cancelRun = 3;
-    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, &progress, [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, &progress,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(text(), "Round 5\nCould not create pairing for round 6\n");
     ASSERT_NE(r.simulated, nullptr);

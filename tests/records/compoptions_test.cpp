@@ -38,8 +38,8 @@ TEST(CompOptions, PairingSystemQuestions)
 TEST(CompOptions, ValuesAndKeizerVariants)
 {
     CompOptions o;
-    for (PairingSystem sys : { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_MANUAL,
-             SYSTEM_AMALFI, SYSTEM_KNOCKOUT })
+    for (PairingSystem sys :
+        { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_MANUAL, SYSTEM_AMALFI, SYSTEM_KNOCKOUT })
         for (int f = 0; f <= 6; f++) {
             o.pairingsyst = sys;
             o.ScoreFormula = f;

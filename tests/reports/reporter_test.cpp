@@ -126,7 +126,8 @@ TEST_F(ReporterTest, RepeatedColumnsOfStandingsRunToTheName)
     } cases[] = {
         { {}, 2 }, // the default layout: position, name, ...
         { { rcol::Name, rcol::Score }, 1 },
-        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Score }, 2 }, // the absolute position is not printed beside the position
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Score },
+            2 }, // the absolute position is not printed beside the position
         { { rcol::AbsolutePosition, rcol::Name, rcol::Score }, 2 },
         { { rcol::Results, rcol::Name }, 0 },
         { { rcol::Score, rcol::Games }, 0 },

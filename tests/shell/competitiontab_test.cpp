@@ -58,8 +58,7 @@ bool storedInFile(const TabRow& r)
 // The number a choice's option holds (a scoped enumeration's as stored), and
 // setting it.
 template <class M> constexpr bool isNumberField = false;
-template <class T>
-constexpr bool isNumberField<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
+template <class T> constexpr bool isNumberField<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
 int choiceNumber(const Competition& comp, const TabField& f)
 {
     return std::visit(

@@ -449,11 +449,13 @@ TEST_F(PopupMenusTest, ColumnsSortByTheirFieldsAsTheCardLaysThemOut)
         comp().gameData3 = data.size() > 2 ? data[2] : 0;
         for (size_t col = 0; col < c.games.size(); ++col) {
             const ColumnSort s = gameColumnSort(comp(), int(col));
-            EXPECT_TRUE(same(s, c.games[col])) << "games column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
+            EXPECT_TRUE(same(s, c.games[col]))
+                << "games column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
         }
         for (size_t col = 0; col < c.absences.size(); ++col) {
             const ColumnSort s = absenceColumnSort(comp(), int(col));
-            EXPECT_TRUE(same(s, c.absences[col])) << "absences column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
+            EXPECT_TRUE(same(s, c.absences[col]))
+                << "absences column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
         }
         EXPECT_FALSE(gameColumnSort(comp(), -1).method);
         EXPECT_FALSE(absenceColumnSort(comp(), -1).method);

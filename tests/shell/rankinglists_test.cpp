@@ -111,8 +111,12 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
         { {}, 3, -1, -1 },
         { {}, -2, -1, -1 },
         { {}, 0, youth, -1 },
-        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria, rcol::GameList }, 0, -1, -1 },
-        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria, rcol::GameList }, 0, youth, 0 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria,
+              rcol::GameList },
+            0, -1, -1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria,
+              rcol::GameList },
+            0, youth, 0 },
         { { rcol::Position, rcol::Name, rcol::Results, rcol::Score }, 4, -1, 1 },
     };
     for (const Case& c : cases) {

@@ -252,12 +252,12 @@ TEST_F(ScriptTest, DefaultsAndSwitches)
 
 TEST_F(ScriptTest, EngineCodes)
 {
-    const std::pair<const char*, std::optional<EngineCode>> cases[] = { { "default", ENGINE_CODE_CURRENT },
-        { "org", ENGINE_CODE_CURRENT }, { "original", ENGINE_CODE_CURRENT }, { "native", ENGINE_CODE_NATIVE },
-        { "ovd", ENGINE_CODE_NATIVE }, { "none", ENGINE_CODE_NONE }, { "javafo1", ENGINE_CODE_JAVAFO1 },
-        { "jvf", ENGINE_CODE_JAVAFO2 }, { "javafo2", ENGINE_CODE_JAVAFO2 }, { "ovd15", ENGINE_CODE_OVD15 },
-        { "ovrando17", ENGINE_CODE_OVD17 }, { "bbppairings", ENGINE_CODE_BBP }, { "zork", std::nullopt },
-        { "x", std::nullopt } };
+    const std::pair<const char*, std::optional<EngineCode>> cases[]
+        = { { "default", ENGINE_CODE_CURRENT }, { "org", ENGINE_CODE_CURRENT }, { "original", ENGINE_CODE_CURRENT },
+              { "native", ENGINE_CODE_NATIVE }, { "ovd", ENGINE_CODE_NATIVE }, { "none", ENGINE_CODE_NONE },
+              { "javafo1", ENGINE_CODE_JAVAFO1 }, { "jvf", ENGINE_CODE_JAVAFO2 }, { "javafo2", ENGINE_CODE_JAVAFO2 },
+              { "ovd15", ENGINE_CODE_OVD15 }, { "ovrando17", ENGINE_CODE_OVD17 }, { "bbppairings", ENGINE_CODE_BBP },
+              { "zork", std::nullopt }, { "x", std::nullopt } };
     for (const auto& [word, code] : cases)
         EXPECT_EQ(ScriptProcessor::enginecode(ScriptLex::alphatoken(word)), code) << word;
 }
