@@ -52,8 +52,8 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// alg: the competition's swissRtgAlg (0 engine 15, 2 engine 17).
-EventTimes simulateEvent(int alg, int players, int rounds, unsigned seed)
+// alg: the competition's swissRtgAlg (engine 15 or 17).
+EventTimes simulateEvent(DutchEngine alg, int players, int rounds, unsigned seed)
 {
     Competition comp;
     comp.swissRtgAlg = alg;
@@ -109,7 +109,7 @@ void report(benchmark::State& state, const EventTimes& t)
 
 // One event of range(0) players over range(1) rounds, drawn with seed
 // range(2), paired by the engine of swissRtgAlg alg.
-template <int alg> void dutchEvent(benchmark::State& state)
+template <DutchEngine alg> void dutchEvent(benchmark::State& state)
 {
     AppObjects app { quietAppOptions() };
     EventTimes t;
@@ -120,12 +120,12 @@ template <int alg> void dutchEvent(benchmark::State& state)
 
 void BM_Dutch15Event(benchmark::State& state)
 {
-    dutchEvent<0>(state);
+    dutchEvent<DUTCH_OVRANDO15>(state);
 }
 
 void BM_Dutch17Event(benchmark::State& state)
 {
-    dutchEvent<2>(state);
+    dutchEvent<DUTCH_OVRANDO17>(state);
 }
 
 // The events both engines are timed on.
@@ -172,7 +172,7 @@ bool scanRuns(int e)
 // over all of them (slowest_event: its seed). DUTCH15_PLAYERS and
 // DUTCH15_SCAN set another player count and number of events (to look for
 // slow rounds in smaller events).
-template <int alg> void dutchManyEvents(benchmark::State& state)
+template <DutchEngine alg> void dutchManyEvents(benchmark::State& state)
 {
     AppObjects app { quietAppOptions() };
     EventTimes worst;
@@ -197,12 +197,12 @@ template <int alg> void dutchManyEvents(benchmark::State& state)
 
 void BM_Dutch15ManyEvents(benchmark::State& state)
 {
-    dutchManyEvents<0>(state);
+    dutchManyEvents<DUTCH_OVRANDO15>(state);
 }
 
 void BM_Dutch17ManyEvents(benchmark::State& state)
 {
-    dutchManyEvents<2>(state);
+    dutchManyEvents<DUTCH_OVRANDO17>(state);
 }
 
 BENCHMARK(BM_Dutch15ManyEvents)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);

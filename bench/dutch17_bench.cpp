@@ -49,7 +49,7 @@ struct RoundCase
 
 // Imports file and pairs its round rd (from 1) with the engine of
 // swissRtgAlg alg; 0 paired, 1 not paired, -1 the file does not load.
-int pairFile(const std::string& file, int rd, int alg)
+int pairFile(const std::string& file, int rd, DutchEngine alg)
 {
     Competition comp;
     comp.groups.clear();
@@ -68,7 +68,7 @@ int pairFile(const std::string& file, int rd, int alg)
     return generateGames(g, rd - 1, { PairingOptions::realRun }) ? 0 : 1;
 }
 
-void pairRound(benchmark::State& state, const RoundCase& c, int alg)
+void pairRound(benchmark::State& state, const RoundCase& c, DutchEngine alg)
 {
     AppObjects app { quietAppOptions() };
     const std::string file = std::string(OVRANDO_TEST_DATA) + "/pairing/reference/" + c.name + ".trf";
@@ -103,7 +103,7 @@ const RoundCase kForfeitCases[] = {
     { "p15_r10_forfeits", 10 },
 };
 
-void scanRounds(benchmark::State& state, int alg, const char* dirVariable)
+void scanRounds(benchmark::State& state, DutchEngine alg, const char* dirVariable)
 {
     AppObjects app { quietAppOptions() };
     const char* dir = std::getenv(dirVariable);
@@ -144,19 +144,19 @@ void scanRounds(benchmark::State& state, int alg, const char* dirVariable)
 const bool registered = [] {
     for (const RoundCase& c : kCases)
         benchmark::RegisterBenchmark((std::string("BM_Dutch17Round/") + c.name).c_str(), [&c](benchmark::State& s) {
-            pairRound(s, c, 2);
+            pairRound(s, c, DUTCH_OVRANDO17);
         })->Unit(benchmark::kMillisecond);
     for (const RoundCase& c : kForfeitCases)
-        benchmark::RegisterBenchmark(
-            (std::string("BM_Dutch15Round/") + c.name).c_str(), [&c](benchmark::State& s) { pairRound(s, c, 0); })
+        benchmark::RegisterBenchmark((std::string("BM_Dutch15Round/") + c.name).c_str(),
+            [&c](benchmark::State& s) { pairRound(s, c, DUTCH_OVRANDO15); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     benchmark::RegisterBenchmark(
-        "BM_Dutch15RoundScan", [](benchmark::State& s) { scanRounds(s, 0, "DUTCH15_ROUNDS_DIR"); })
+        "BM_Dutch15RoundScan", [](benchmark::State& s) { scanRounds(s, DUTCH_OVRANDO15, "DUTCH15_ROUNDS_DIR"); })
         ->Unit(benchmark::kSecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark(
-        "BM_Dutch17RoundScan", [](benchmark::State& s) { scanRounds(s, 2, "DUTCH17_ROUNDS_DIR"); })
+        "BM_Dutch17RoundScan", [](benchmark::State& s) { scanRounds(s, DUTCH_OVRANDO17, "DUTCH17_ROUNDS_DIR"); })
         ->Unit(benchmark::kSecond)
         ->Iterations(1);
     return true;

@@ -23,8 +23,8 @@ void rankingList(benchmark::State& state, bool multiColumns)
     const int rounds = int(state.range(1));
     GeneratedTournament t(players, rounds);
     if (multiColumns) {
-        t.comp.rankLayouts[0]->addField(62);
-        t.comp.rankLayouts[0]->addField(64);
+        t.comp.rankLayouts[0]->addField(rcol::Results);
+        t.comp.rankLayouts[0]->addField(rcol::Criteria);
     }
     CompGroup* g = t.comp.groups[0].get();
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "competition/compgroup.h"
 #include "foundation/random.h"
 #include "records/plround.h"
+#include "records/swissengines.h"
 #include "tests/competition/generate.h"
 #include "tests/pairing/swissrun.h"
 
@@ -26,21 +27,19 @@
 namespace {
 
 // An engine: its Swiss variant and, where the variant has several, the
-// engine's number in that variant's option.
+// engine of that variant's option.
 struct Engine
 {
     const char* name;
-    int variant;
-    int alg;
+    SwissVariant variant;
+    const SwissEngine* engine; // null: the variant has one engine
 };
 
 void choose(Competition& comp, const Engine& e)
 {
     comp.swsvariant = e.variant;
-    if (e.variant == SWISS_BUCHHOLZ)
-        comp.swissBhlzAlg = e.alg;
-    else if (e.variant == SWISS_BURSTEIN)
-        comp.swissBurstAlg = e.alg;
+    if (e.engine)
+        selectSwissEngine(comp, *e.engine);
 }
 
 // One event of range(0) players over range(1) rounds, drawn with seed
@@ -85,12 +84,12 @@ void runEvent(benchmark::State& state, const Engine& e)
 }
 
 const Engine kEngines[] = {
-    { "Dubov", SWISS_DUBOV, 0 },
-    { "Lim", SWISS_LIM, 0 },
-    { "Buchholz70", SWISS_BUCHHOLZ, 0 },
-    { "Buchholz150", SWISS_BUCHHOLZ, 1 },
-    { "Burstein15", SWISS_BURSTEIN, 0 },
-    { "Burstein17", SWISS_BURSTEIN, 2 },
+    { "Dubov", SWISS_DUBOV, nullptr },
+    { "Lim", SWISS_LIM, nullptr },
+    { "Buchholz70", SWISS_BUCHHOLZ, findSwissEngine(BUCHHOLZ_OVRANDO7) },
+    { "Buchholz150", SWISS_BUCHHOLZ, findSwissEngine(BUCHHOLZ_OVRANDO15) },
+    { "Burstein15", SWISS_BURSTEIN, findSwissEngine(BURSTEIN_OVRANDO15) },
+    { "Burstein17", SWISS_BURSTEIN, findSwissEngine(BURSTEIN_OVRANDO17) },
 };
 
 const bool swissEnginesRegistered = [] {

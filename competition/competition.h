@@ -29,6 +29,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class Absence;
@@ -281,6 +282,15 @@ public:
     void updateReal(double& v, const std::string& nv);
     void updateDate(DateTime& v, DateTime nv);
     void updateIndex(int& v, int nv);
+    // The same for a choice held as a scoped enumeration.
+    template <class E>
+    requires std::is_enum_v<E>
+    void updateIndex(E& v, E nv)
+    {
+        int n = int(v);
+        updateIndex(n, int(nv));
+        v = E(n);
+    }
     void updateBool(bool& v, bool nv);
     void update(std::string& v, const std::string& nv);
 
@@ -442,8 +452,9 @@ public:
 
     // --- rank layouts and the ranking shown
     int mainRanking() const override;
-    int firstCriterion(int order) const override;
-    std::vector<int> rankOrderColumns(int order) const override; // rankOrder::critColumn of each criterion
+    std::optional<rankcrit::RankingCriterion> firstCriterion(int order) const override;
+    // rankOrder::critColumn of each criterion
+    std::vector<std::optional<rcol::RankColumn>> rankOrderColumns(int order) const override;
     const PlayerCardView& playerCard() const override; // plLayout
     // visibleOrder := mainorder when that is an existing order, else 0;
     // visibleLayout := mainRanking(); screenRanking := visibleLayout.
@@ -779,22 +790,22 @@ public:
     // The Dutch engine (swissRtgAlg) that pairs once FIDE mode is off: the
     // one FIDE mode's repair replaced (swissRtgAlgBeforeFide) while FIDE
     // mode is on and its engine still chosen, else swissRtgAlg.
-    int dutchEngineWithoutFideMode() const;
+    DutchEngine dutchEngineWithoutFideMode() const;
     // Whether the pairing system may become system (SYSTEM_*) while FIDE
     // mode is on: None when it is off or the change may be made;
     // SystemNotApproved for a system other than Swiss and Round Robin (FIDE
     // mode would have to go: the front end asks, then disableFideMode);
     // otherwise Started after a round was paired and RoundRobinNotEmpty for
     // Round Robin with games or absences, which refuse the change.
-    FideModeRefusal fideModeWithSystem(int system) const;
+    FideModeRefusal fideModeWithSystem(PairingSystem system) const;
     // The Dutch engine (swissRtgAlg) that pairs a Swiss in FIDE mode.
-    static constexpr int fideDutchEngine = DUTCH_JAVAFO2;
+    static constexpr DutchEngine fideDutchEngine = DUTCH_JAVAFO2;
     // Whether the Dutch engine alg may pair as the options stand: always
     // while FIDE mode is off or the system is not Swiss, otherwise only
     // fideDutchEngine, which the FIDE check asks for. A message that names
     // an engine to choose asks this first, so that it never sends the user
     // to a setting the FIDE check then refuses.
-    bool fideModeAcceptsDutchEngine(int alg) const;
+    bool fideModeAcceptsDutchEngine(DutchEngine alg) const;
     // FIDE mode off for a run that pairs outside its rules (script mode's
     // pairing and simulation): without a question or a check, and not a
     // change of its own (what the run pairs is). FideModeAside below puts the

@@ -148,10 +148,10 @@ void FidePass::common()
 
 void FidePass::swiss(CompGroup* grp)
 {
-    require(c.swsvariant, int(SWISS_DUTCH), TXT_FIDE_SWISS_VARIANT);
+    require(c.swsvariant, SWISS_DUTCH, TXT_FIDE_SWISS_VARIANT);
     rule(
         c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != Competition::fideDutchEngine,
-        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[Competition::fideDutchEngine]); },
+        [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[size_t(Competition::fideDutchEngine)]); },
         [&] {
             c.swissRtgAlgBeforeFide = c.swissRtgAlg;
             c.swissRtgAlg = Competition::fideDutchEngine;
@@ -321,14 +321,14 @@ FideModeRefusal Competition::enableFideMode()
     // The check judges the options as FIDE mode would have them, so it runs
     // with the mode on; its Switch off answer leaves it off. What its repair
     // replaced is that of this switch alone.
-    swissRtgAlgBeforeFide = -1;
+    swissRtgAlgBeforeFide.reset();
     fideMode = true;
     if (!checkFideMode(nullptr))
         fideMode = false;
     if (!fideMode) {
         // Declined with the repair's engine in place: it stays, as the
         // repair's other changes do, and nothing is left to give back.
-        swissRtgAlgBeforeFide = -1;
+        swissRtgAlgBeforeFide.reset();
         return FideModeRefusal::Declined;
     }
     markChanged();
@@ -342,18 +342,17 @@ void Competition::disableFideMode()
     // Autofix chose FIDE mode's engine for it; without FIDE mode the user's
     // own choice pairs again, unless he has chosen since.
     swissRtgAlg = dutchEngineWithoutFideMode();
-    swissRtgAlgBeforeFide = -1;
+    swissRtgAlgBeforeFide.reset();
     fideMode = false;
     markChanged();
 }
 
-int Competition::dutchEngineWithoutFideMode() const
+DutchEngine Competition::dutchEngineWithoutFideMode() const
 {
-    return fideMode && swissRtgAlgBeforeFide >= 0 && swissRtgAlg == fideDutchEngine ? swissRtgAlgBeforeFide
-                                                                                    : swissRtgAlg;
+    return fideMode && swissRtgAlgBeforeFide && swissRtgAlg == fideDutchEngine ? *swissRtgAlgBeforeFide : swissRtgAlg;
 }
 
-FideModeRefusal Competition::fideModeWithSystem(int system) const
+FideModeRefusal Competition::fideModeWithSystem(PairingSystem system) const
 {
     if (!fideMode)
         return FideModeRefusal::None;
@@ -367,7 +366,7 @@ FideModeRefusal Competition::fideModeWithSystem(int system) const
     return FideModeRefusal::None;
 }
 
-bool Competition::fideModeAcceptsDutchEngine(int alg) const
+bool Competition::fideModeAcceptsDutchEngine(DutchEngine alg) const
 {
     return !fideMode || pairingsyst != SYSTEM_SWISS || alg == fideDutchEngine;
 }

@@ -247,17 +247,19 @@ int Competition::mainRanking() const
     return 0;
 }
 
-int Competition::firstCriterion(int order) const
+std::optional<rankcrit::RankingCriterion> Competition::firstCriterion(int order) const
 {
     if (order < 0 || order >= nrRankOrders())
-        return -1;
+        return std::nullopt;
     const rankOrder& ro = *rankOrders[size_t(order)];
-    return ro.nrcrits > 0 && !ro.crits.empty() ? ro.crits[0] : -1;
+    if (ro.nrcrits > 0 && !ro.crits.empty())
+        return ro.crits[0];
+    return std::nullopt;
 }
 
-std::vector<int> Competition::rankOrderColumns(int order) const
+std::vector<std::optional<rcol::RankColumn>> Competition::rankOrderColumns(int order) const
 {
-    std::vector<int> columns;
+    std::vector<std::optional<rcol::RankColumn>> columns;
     if (order < 0 || order >= nrRankOrders())
         return columns;
     const rankOrder& ro = *rankOrders[size_t(order)];

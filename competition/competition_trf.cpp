@@ -39,11 +39,11 @@ constexpr size_t kShownRefusals = 20; // the rest only in the log
 // players' ranks. In a Swiss the better pairing number, then the better
 // player number and the sum of both decide first; the ranks only for two
 // games alike in those, which a round where each player plays once has not.
-bool boardOrderReadsRanks(const Plround& r, int pairingSystem)
+bool boardOrderReadsRanks(const Plround& r, PairingSystem pairingSystem)
 {
     if (r.nrgames() < 2)
         return false;
-    if (pairingSystem != 0)
+    if (pairingSystem != SYSTEM_SWISS)
         return true;
     constexpr long long kMissing = 1000000000000LL; // a player number that names no player
     const GroupBase& g = r.group();

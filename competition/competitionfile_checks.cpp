@@ -57,8 +57,9 @@ void Competition::fixfn(int i)
 {
     switch (i) {
     case OldPairingAlgorithm:
-        if (const SwissEngine* e = selectedSwissEngine(*this); e && e->successor >= 0)
-            *engineOption(*this, swsvariant) = e->successor;
+        if (const SwissEngine* e = selectedSwissEngine(*this))
+            if (const SwissEngine* next = successorOf(*e))
+                selectSwissEngine(*this, *next);
         break;
     case UnsortedPairingNumbers:
         // The main window refreshes its player list after a fix.

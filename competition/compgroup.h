@@ -6,7 +6,10 @@
 #include "foundation/arrays.h"
 #include "foundation/filelimits.h"
 #include "foundation/memo.h"
+#include "foundation/rankcriteria.h"
 #include "records/groupbase.h"
+#include "records/groupsort.h"
+#include "records/options_event.h"
 #include "records/plround.h"
 #include "records/prohibited.h"
 #include "records/savemode.h"
@@ -406,7 +409,7 @@ public:
     // Whether the players in index order (mode 0) or in pairing-number order
     // (mode 1) are sorted for sort method crit with parameter order: no
     // neighbour pair compares above 0. True with fewer than two players.
-    bool isSorted(int crit, int order, int mode);
+    bool isSorted(GroupSort method, int order, int mode);
 
     // --- criterion comparisons (compgroup_tiebreak.cpp), the standings sort
     // and the sort methods (compgroup_sort.cpp), the quicksort
@@ -419,15 +422,15 @@ public:
     // table says (competition/critrule.h); any other id logs and shows
     // "Internal error: Invalid or unhandled sort criterion %d." and compares
     // the indices. Indices that are no player compare as equal.
-    int playerCmpCrit(int a, int b, int crit, bool reverse = false);
+    int playerCmpCrit(int a, int b, rankcrit::RankingCriterion crit, bool reverse = false);
     // The same for two team members, a and b indices into the member-pointer
     // table (ipref): 1, 14, 34, 35, 36, 38, 47 and 58 compare, every other
     // id is equal; without a table or for an index outside it, equal.
-    int individualCmpCrit(int a, int b, int crit, bool reverse = false);
+    int individualCmpCrit(int a, int b, rankcrit::RankingCriterion crit, bool reverse = false);
     // Members a and b of team pl by start rating (criterion 35), higher first
     // unless reverse; any other criterion, or a member that does not exist,
     // gives 0.
-    int playerIndCrit(int pl, int a, int b, int crit, bool reverse = false);
+    int playerIndCrit(int pl, int a, int b, rankcrit::RankingCriterion crit, bool reverse = false);
 
     // The standings by rank order `order`: ranking and every player's rank.
     // Each tie group is sorted only on the criterion being applied and
@@ -460,7 +463,7 @@ public:
     // pairing system (Swiss by swsvariant: 0 34, 1 17, else 0; Amsterdams
     // 52; any other 0); with fromtop false the neighbouring method (33, 16,
     // 1, 51, 1).
-    int scoreGroupSortMethod(bool fromtop) const;
+    GroupSort scoreGroupSortMethod(bool fromtop) const;
     // Every player's primaryScore := the value of the first criterion of
     // rank order `order`.
     void calcPrimaryScores(int order);
@@ -492,17 +495,17 @@ public:
     // --- GroupBase
     void removeIndividualGames(int playernr, int indnr) override;
     void swapIndividuals(int pl, int x, int y) override;
-    // The comparison of sort method crit (0..60) with parameter order for
+    // The comparison of sort method `method` with parameter order for
     // players a and b (for the member methods 31 and 32 members of the
     // member-pointer table; for 53 members of team `order`): negative when
     // a comes first. A method without a rule compares as equal.
-    int qcompare(int a, int b, int crit, int order) override;
+    int qcompare(int a, int b, GroupSort method, int order) override;
     // Sorts list[first..last] (clamped to the list) by sort method `method`
     // with parameter p, with the program's quicksort: the middle entry is
     // the pivot and only a positive comparison exchanges, so the order of
     // equal entries is the one that partition gives (the methods that end in
     // no unique key show it).
-    void qsort(std::vector<int>& list, int first, int last, int method, int p) override;
+    void qsort(std::vector<int>& list, int first, int last, GroupSort method, int p) override;
     // calcRankingRoundRange(0, rd, pls, order, per).
     void calcranking(int rd, const std::vector<int>& pls, int order, int per) override;
     // For the neighbours of player p in the standings (the player above when
@@ -786,7 +789,7 @@ public:
 private:
     // list := the players sorted by method with parameter p; each player's
     // field := his position in it.
-    void sortOrder(IntArray& list, int method, int p, int Player::*field);
+    void sortOrder(IntArray& list, GroupSort method, int p, int Player::*field);
     int validatePairingNumbers();
 
     // --- the standings calculation in progress
@@ -940,11 +943,11 @@ private:
     // the player indices), with every reference to him.
     void movePlayers(const std::vector<int>& at);
     void renumberRounds(int from);
-    int pairingSystem() const;
+    PairingSystem pairingSystem() const;
     // The quicksort's partition and exchange, and the sort of one range.
-    int split(std::vector<int>& list, int l, int r, int method, int p);
+    int split(std::vector<int>& list, int l, int r, GroupSort method, int p);
     static void swap(int& a, int& b);
-    void sortRange(std::vector<int>& list, int l, int r, int method, int p);
+    void sortRange(std::vector<int>& list, int l, int r, GroupSort method, int p);
     // cls[i] := the class of the value held for list[i], i in first..last
     // (lower first; cls grows to the list's length, the other entries are
     // left as they are); false when the values do not compare as classes.
@@ -956,11 +959,11 @@ private:
     bool sortByValueAndPairingNr(std::vector<int>& list, int first, int last);
     // While a sort of list[first..last] runs: the name ranks of the players
     // for method 11, the values of criterion p for the methods 25 and 47.
-    void prepareSort(int method, int p, const std::vector<int>& list, int first, int last);
+    void prepareSort(GroupSort method, int p, const std::vector<int>& list, int first, int last);
     void releaseSort();
     // The comparison of criterion crit through the values held, which give
     // exactly what playerCmpCrit gives.
-    int keyedCmpCrit(int a, int b, int crit) const;
+    int keyedCmpCrit(int a, int b, rankcrit::RankingCriterion crit) const;
 
     std::unique_ptr<TextRanks> m_nameRanks; // made by the first sort by names
     // A sort by names' collation keys: the players' one after the other,
@@ -968,10 +971,11 @@ private:
     std::string m_nameKeyChars;
     std::vector<size_t> m_nameKeyEnds;
     std::vector<std::string_view> m_nameKeys;
-    // The criterion whose values are held (-1 none), and the values by player
-    // index: Real rows rounded as the comparison rounds them, Integer rows as
-    // reals, Text rows as collation keys.
-    int m_keyCrit = -1;
+    // The criterion whose values are held (kNoKeyCrit none), and the values
+    // by player index: Real rows rounded as the comparison rounds them,
+    // Integer rows as reals, Text rows as collation keys.
+    static constexpr rankcrit::RankingCriterion kNoKeyCrit = rankcrit::RankingCriterion(-1);
+    rankcrit::RankingCriterion m_keyCrit = kNoKeyCrit;
     int m_keyKind = 0; // CritRule::Kind of the criterion
     int m_keyFirst = 0; // its direction
     double m_keyUnit = 0; // values closer than this are equal

@@ -18,7 +18,7 @@ namespace {
 
 // ---------------------------------------------------------------- other orders
 
-void CompGroup::sortOrder(IntArray& list, int method, int p, int Player::*field)
+void CompGroup::sortOrder(IntArray& list, GroupSort method, int p, int Player::*field)
 {
     const int n = nrplayers();
     list.resize(size_t(n));
@@ -45,13 +45,13 @@ void CompGroup::sortKzrVariant()
 
 void CompGroup::sortRatings()
 {
-    sortOrder(ranking, SORT_START_RATING, rankcrit::PlayerNumber, &Player::rank);
+    sortOrder(ranking, SORT_START_RATING, int(rankcrit::PlayerNumber), &Player::rank);
 }
 
 void CompGroup::sortPairingNr()
 {
     // Without pairing numbers the players' own order is theirs.
-    sortOrder(pairingnr, comp().usePairingNumbers() ? SORT_START_RATING : SORT_INDEX, rankcrit::PairingNumber,
+    sortOrder(pairingnr, comp().usePairingNumbers() ? SORT_START_RATING : SORT_INDEX, int(rankcrit::PairingNumber),
         &Player::pairingnr);
 }
 
@@ -70,7 +70,7 @@ void CompGroup::sortPairingRank()
             sortOrder(pairingrank, SORT_AMALFI, 0, &Player::pairingrank);
         return;
     case SYSTEM_KNOCKOUT:
-        sortOrder(pairingrank, SORT_START_RATING, rankcrit::PlayerNumber, &Player::pairingrank);
+        sortOrder(pairingrank, SORT_START_RATING, int(rankcrit::PlayerNumber), &Player::pairingrank);
         return;
     default:
         pairingrank = ranking;
@@ -98,25 +98,28 @@ void CompGroup::sortPosDifRank(PairingView* pt)
 
 bool CompGroup::sortPlayers(int crit)
 {
-    // Player-list column (TXT_PLC) -> sort method and parameter.
+    // Player-list column (TXT_PLC) -> sort method and the criterion its
+    // parameter names (None: the method takes no criterion).
     struct ColumnSort
     {
-        int column, method, p;
+        int column;
+        GroupSort method;
+        rankcrit::RankingCriterion p;
     };
-    constexpr int byCrit = SORT_BY_CRIT_THEN_NUMBER;
+    constexpr GroupSort byCrit = SORT_BY_CRIT_THEN_NUMBER;
     // clang-format off
     static constexpr ColumnSort kSorts[] = {
-        { 1, SORT_NAME, 0 },  // "Name"
+        { 1, SORT_NAME, rankcrit::None },  // "Name"
         { 2, byCrit, rankcrit::PlayerId },  // "ID"
         { 3, byCrit, rankcrit::Gender },  // "Gender"
-        { 4, SORT_TITLE, 0 },  // "Title"
+        { 4, SORT_TITLE, rankcrit::None },  // "Title"
         { 5, byCrit, rankcrit::TeamName },  // "Team"
         { 6, byCrit, rankcrit::Category },  // "Category"
         { 7, byCrit, rankcrit::DateOfBirth },  // "Date of birth"
         { 8, byCrit, rankcrit::Country },  // "Country"
         { 9, byCrit, rankcrit::Federation },  // "Federation"
         { 10, byCrit, rankcrit::City },  // "City"
-        { 13, SORT_PAIRING_NUMBER, 0 },  // "Pairing number"
+        { 13, SORT_PAIRING_NUMBER, rankcrit::None },  // "Pairing number"
         { 14, SORT_START_RATING, rankcrit::PlayerNumber },  // "Start rating"
         { 15, byCrit, rankcrit::InitRatedGames },  // "Rated games"
         { 16, SORT_INIT_RATING, rankcrit::PlayerNumber },  // "Init rating"
@@ -131,12 +134,12 @@ bool CompGroup::sortPlayers(int crit)
         return false;
     std::vector<int> list(players.size());
     std::iota(list.begin(), list.end(), 0);
-    qsort(list, 0, nrplayers() - 1, s->method, s->p);
+    qsort(list, 0, nrplayers() - 1, s->method, int(s->p));
     sortPlayersToList(list);
     return true;
 }
 
-int CompGroup::scoreGroupSortMethod(bool fromtop) const
+GroupSort CompGroup::scoreGroupSortMethod(bool fromtop) const
 {
     switch (comp().pairingsyst) {
     case SYSTEM_SWISS:
@@ -161,7 +164,7 @@ void CompGroup::calcPrimaryScores(int order)
         p->primaryScore = p->getPrimaryValue(order);
 }
 
-bool CompGroup::isSorted(int crit, int order, int mode)
+bool CompGroup::isSorted(GroupSort method, int order, int mode)
 {
     std::vector<int> seq(players.size());
     std::iota(seq.begin(), seq.end(), 0);
@@ -169,7 +172,7 @@ bool CompGroup::isSorted(int crit, int order, int mode)
         std::stable_sort(seq.begin(), seq.end(),
             [&](int a, int b) { return players[size_t(a)]->pairingnr < players[size_t(b)]->pairingnr; });
     for (size_t i = 1; i < seq.size(); ++i)
-        if (qcompare(seq[i - 1], seq[i], crit, order) > 0)
+        if (qcompare(seq[i - 1], seq[i], method, order) > 0)
             return false;
     return true;
 }

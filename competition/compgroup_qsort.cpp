@@ -19,7 +19,7 @@
 // pivot, so a sort takes each player's value once and compares those. The
 // values held compare exactly as the criterion does, so the order of ties
 // is the same.
-void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int first, int last)
+void CompGroup::prepareSort(GroupSort method, int p, const std::vector<int>& list, int first, int last)
 {
     if (method == SORT_NAME) {
         // The collation keys of the sort names by player, one after the
@@ -47,7 +47,7 @@ void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int
     }
     // The Keizer value and variant orders begin with the value and the
     // variant score.
-    int crit = p;
+    auto crit = rankcrit::RankingCriterion(p);
     if (method == SORT_VARIANT_SCORE)
         crit = rankcrit::VariantScore;
     else if (method == SORT_VALUE_SCORE)
@@ -86,7 +86,7 @@ void CompGroup::prepareSort(int method, int p, const std::vector<int>& list, int
     m_keyUnit = r->kind == CritRule::Real ? 1.0 / std::pow(10.0, r->decimals) : 0.5;
 }
 
-int CompGroup::keyedCmpCrit(int a, int b, int) const
+int CompGroup::keyedCmpCrit(int a, int b, rankcrit::RankingCriterion) const
 {
     const size_t ka = size_t(a);
     const size_t kb = size_t(b);
@@ -107,10 +107,10 @@ void CompGroup::releaseSort()
 {
     if (m_nameRanks)
         m_nameRanks->clear();
-    m_keyCrit = -1;
+    m_keyCrit = kNoKeyCrit;
 }
 
-void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, int p)
+void CompGroup::qsort(std::vector<int>& list, int first, int last, GroupSort method, int p)
 {
     first = std::max(first, 0);
     last = std::min(last, int(list.size()) - 1);
@@ -127,7 +127,8 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
     prepareSort(method, p, list, first, last);
     // The standings sort of one criterion: its comparison is that of the
     // classes of the values held.
-    if (method == SORT_BY_CRIT && p == m_keyCrit && heldClasses(list, first, last, m_keyClass))
+    if (method == SORT_BY_CRIT && rankcrit::RankingCriterion(p) == m_keyCrit
+        && heldClasses(list, first, last, m_keyClass))
         ClassQuicksort::sort(list, m_keyClass, first, last);
     else if (!((method == SORT_VARIANT_SCORE || method == SORT_VALUE_SCORE)
                  && sortByValueAndPairingNr(list, first, last)))
@@ -144,7 +145,7 @@ void CompGroup::qsort(std::vector<int>& list, int first, int last, int method, i
 bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int last)
 {
     const CritRule* pnr = critRule(rankcrit::PairingNumber);
-    if (m_keyCrit < 0 || (m_keyKind != CritRule::Real && m_keyKind != CritRule::Integer) || !pnr
+    if (m_keyCrit == kNoKeyCrit || (m_keyKind != CritRule::Real && m_keyKind != CritRule::Integer) || !pnr
         || pnr->kind != CritRule::Integer)
         return false;
     // A key belongs to its player alone, so the keys may be laid out in any
@@ -198,7 +199,7 @@ bool CompGroup::sortByValueAndPairingNr(std::vector<int>& list, int first, int l
 // and is the pivot; while it stands at l the entry at r is compared with it,
 // while it stands at r the entry at l; only a positive comparison exchanges.
 // Returns the pivot's final place.
-int CompGroup::split(std::vector<int>& list, int l, int r, int method, int p)
+int CompGroup::split(std::vector<int>& list, int l, int r, GroupSort method, int p)
 {
     swap(list[size_t((l + r) / 2)], list[size_t(l)]);
     bool pivotAtRight = false;
@@ -223,7 +224,7 @@ void CompGroup::swap(int& a, int& b)
 // Sorts list[l..r] as the recursive quicksort does (split, then both sides);
 // the two sides are disjoint, so the smaller is sorted first and the larger
 // in the loop, which bounds the depth.
-void CompGroup::sortRange(std::vector<int>& list, int l, int r, int method, int p)
+void CompGroup::sortRange(std::vector<int>& list, int l, int r, GroupSort method, int p)
 {
     while (l < r) {
         const int m = split(list, l, r, method, p);

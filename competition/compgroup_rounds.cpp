@@ -30,7 +30,7 @@ constexpr int FIDE_OPEN_ROUNDS = 3;
 
 } // namespace
 
-int CompGroup::pairingSystem() const
+PairingSystem CompGroup::pairingSystem() const
 {
     return comp().pairingsyst;
 }

@@ -77,14 +77,19 @@ double powerOfTen(int d)
 
 // ---------------------------------------------------------------- sort methods
 
-int CompGroup::qcompare(int a, int b, int crit, int order)
+int CompGroup::qcompare(int a, int b, GroupSort method, int order)
 {
+    using Crit = rankcrit::RankingCriterion;
     // The standings sort's own method comes first: it runs the most.
-    if (crit == SORT_BY_CRIT)
-        return order == m_keyCrit ? keyedCmpCrit(a, b, order) : playerCmpCrit(a, b, order);
+    if (method == SORT_BY_CRIT) {
+        const auto crit = Crit(order);
+        return crit == m_keyCrit ? keyedCmpCrit(a, b, crit) : playerCmpCrit(a, b, crit);
+    }
     const int p = order;
-    auto c = [&](int x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
-    auto nc = [&](int x) { return -playerCmpCrit(a, b, x); };
+    // The criterion that p names, for the methods whose parameter is one.
+    const auto pcrit = Crit(p);
+    auto c = [&](Crit x) { return x == m_keyCrit ? keyedCmpCrit(a, b, x) : playerCmpCrit(a, b, x); };
+    auto nc = [&](Crit x) { return -playerCmpCrit(a, b, x); };
     auto idx = [&] { return theTools.cmp(a, b); };
     auto nidx = [&] { return -theTools.cmp(a, b); };
     auto sg = [&] { return qcompare(a, b, SORT_SCORE_GROUP, comp().getPairingOrder()); };
@@ -106,12 +111,12 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     auto both = [&] { return pa() && pb(); };
     auto revIf = [&](int r) { return p != 0 ? -r : r; };
     // The rating sorts: the rating, the title, criterion p; the index when p is not 0.
-    auto byRating = [&](int rating) {
-        return chain([&] { return c(rating); }, [&] { return c(rankcrit::Title); }, [&] { return c(p); },
+    auto byRating = [&](Crit rating) {
+        return chain([&] { return c(rating); }, [&] { return c(rankcrit::Title); }, [&] { return c(pcrit); },
             [&] { return p != 0 ? idx() : 0; });
     };
 
-    switch (crit) {
+    switch (method) {
     case SORT_RANK:
         return c(rankcrit::Rank);
     case SORT_RANK_REVERSED:
@@ -126,7 +131,7 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             r = c(rankcrit::PairingNumber);
         if (r == 0)
             r = c(rankcrit::PlayerNumber);
-        return crit == SORT_RANK_ORDER_REVERSED ? -r : r;
+        return method == SORT_RANK_ORDER_REVERSED ? -r : r;
     }
     case SORT_START_RATING:
         return byRating(rankcrit::StartRating);
@@ -164,20 +169,20 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
     case SORT_NO_BLACK_FIRST:
         return chain(
             [&] {
-                return both() ? bools(canColor(*pa(), crit == SORT_NO_WHITE_FIRST),
-                           canColor(*pb(), crit == SORT_NO_WHITE_FIRST), false)
+                return both() ? bools(canColor(*pa(), method == SORT_NO_WHITE_FIRST),
+                           canColor(*pb(), method == SORT_NO_WHITE_FIRST), false)
                               : 0;
             },
             idx);
     case SORT_BHLZ_GROUP_TOP_DOWN:
         return chain([&] { return -sg(); },
-            [&] { return both() ? bools(pa()->downfloatAble, pb()->downfloatAble, true) : 0; }, [&] { return nc(p); },
-            tail, idx);
+            [&] { return both() ? bools(pa()->downfloatAble, pb()->downfloatAble, true) : 0; },
+            [&] { return nc(pcrit); }, tail, idx);
     case SORT_BHLZ_GROUP_BOTTOM_UP:
         return chain(
-            sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; }, [&] { return nc(p); },
-            nminor, [&] { return nc(rankcrit::Buchholz); }, [&] { return nc(rankcrit::SonnebornBerger); },
-            [&] { return nc(rankcrit::PairingNumber); }, nidx);
+            sg, [&] { return both() ? bools(pa()->upfloatAble, pb()->upfloatAble, false) : 0; },
+            [&] { return nc(pcrit); }, nminor, [&] { return nc(rankcrit::Buchholz); },
+            [&] { return nc(rankcrit::SonnebornBerger); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_BHLZ_REST_BOTTOM_UP:
         return chain([&] { return -sg(); }, nminor, [&] { return nc(rankcrit::Buchholz); },
             [&] { return nc(rankcrit::SonnebornBerger); }, [&] { return nc(rankcrit::PairingNumber); }, nidx);
@@ -203,20 +208,21 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             [&] { return c(rankcrit::PairingNumber); }, idx));
     case SORT_VARIANT_SCORE:
     case SORT_VALUE_SCORE:
-        return chain([&] { return c(crit == SORT_VARIANT_SCORE ? rankcrit::VariantScore : rankcrit::ValueScore); },
+        return chain([&] { return c(method == SORT_VARIANT_SCORE ? rankcrit::VariantScore : rankcrit::ValueScore); },
             [&] { return c(rankcrit::PairingNumber); }, [&] { return qcompare(a, b, SORT_RANK_ORDER, p); }, idx);
     case SORT_BY_CRIT:
-        return c(p);
+        return c(pcrit);
     case SORT_AMSTERDAM_RANK:
         return both() ? theTools.cmp(pa()->amstrank, pb()->amstrank) : 0;
     case SORT_LIM_FLOATS_BOTTOM_UP:
         return chain([&] { return -sg(); }, [&] { return c(rankcrit::RecentUpFloat); },
-            [&] { return c(rankcrit::UpfloatAble); }, [&] { return c(p); }, [&] { return nc(rankcrit::Rank); },
+            [&] { return c(rankcrit::UpfloatAble); }, [&] { return c(pcrit); }, [&] { return nc(rankcrit::Rank); },
             [&] { return nc(rankcrit::PairingNumber); }, nidx);
     case SORT_LIM_FLOATS_TOP_DOWN:
         return chain(
             sg, [&] { return c(rankcrit::RecentDownFloat); }, [&] { return c(rankcrit::DownfloatAble); },
-            [&] { return c(p); }, [&] { return c(rankcrit::Rank); }, [&] { return c(rankcrit::PairingNumber); }, idx);
+            [&] { return c(pcrit); }, [&] { return c(rankcrit::Rank); }, [&] { return c(rankcrit::PairingNumber); },
+            idx);
     case SORT_LIM_PAIRING_TOP_DOWN: {
         const bool up = pa() && isFloat(*pa(), 1);
         return chain([&] { return nc(rankcrit::IsDownFloat); }, [&] { return nc(rankcrit::IsUpFloat); },
@@ -250,7 +256,7 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
             [&] { return w ? c(rankcrit::BuchholzTimesScore) : 0; }, [&] { return c(rankcrit::Buchholz); },
             [&] { return w ? c(rankcrit::MedianBuchholzTimesScore) : 0; }, [&] { return c(rankcrit::MedianBuchholz); },
             [&] { return c(rankcrit::PairingNumber); }, idx);
-        return crit == SORT_BURSTEIN_BOTTOM_UP ? -r : r;
+        return method == SORT_BURSTEIN_BOTTOM_UP ? -r : r;
     }
     case SORT_AMALFI:
         return chain([&] { return c(rankcrit::Score); }, [&] { return c(rankcrit::PairingNumber); },
@@ -261,7 +267,7 @@ int CompGroup::qcompare(int a, int b, int crit, int order)
         return chain([&] { return both() ? posDifCompare(*pa(), *pb(), p) : 0; }, idx);
     case SORT_BY_CRIT_THEN_NUMBER:
         return chain(
-            [&] { return c(p); }, [&] { return comp().usePairingNumbers() ? c(rankcrit::PairingNumber) : 0; }, idx);
+            [&] { return c(pcrit); }, [&] { return comp().usePairingNumbers() ? c(rankcrit::PairingNumber) : 0; }, idx);
     case SORT_PAIRING_NUMBER:
         return chain([&] { return c(rankcrit::PairingNumber); }, idx);
     case SORT_AMSTERDAM_BOTTOM_UP:
@@ -314,7 +320,7 @@ public:
         // number separates them for good.
         if (cidx > o.nrcrits + 1)
             return;
-        const int crit = cidx > o.nrcrits ? rankcrit::PlayerNumber : o.getCrit(cidx, g.comp());
+        const rankcrit::RankingCriterion crit = cidx > o.nrcrits ? rankcrit::PlayerNumber : o.getCrit(cidx, g.comp());
         const bool rev = o.isReversed(cidx);
         const bool mutual = isMutualResultCriterion(crit);
         int nextIdx = next(cidx + 1, k);
@@ -360,7 +366,7 @@ private:
     // equal values (a score group of a big Swiss event). Every other
     // criterion goes through the quicksort. A place's mark is read before
     // the runs in front of it are refined, which mark only their own places.
-    void sortGroup(int first, int last, int crit, bool rev)
+    void sortGroup(int first, int last, rankcrit::RankingCriterion crit, bool rev)
     {
         auto& list = g.ranking;
         // While the list still holds every player at his own index, the
@@ -371,7 +377,7 @@ private:
         const CritRule* r = critRule(crit);
         const bool keyed = r && (r->kind == CritRule::Integer || (r->kind == CritRule::Real && r->rounded));
         if (!keyed) {
-            g.qsort(list, first, last, SORT_BY_CRIT, crit);
+            g.qsort(list, first, last, SORT_BY_CRIT, int(crit));
             if (rev)
                 std::reverse(list.begin() + first, list.begin() + last + 1);
             markEqual(first, last, crit, rev);
@@ -392,7 +398,7 @@ private:
                 ? double(r->integer(g, p))
                 : std::nearbyint(theTools.roundval(r->real(g, p), true, r->decimals) * scale);
             if (!std::isfinite(v)) {
-                g.qsort(list, first, last, SORT_BY_CRIT, crit);
+                g.qsort(list, first, last, SORT_BY_CRIT, int(crit));
                 if (rev)
                     std::reverse(list.begin() + first, list.begin() + last + 1);
                 markEqual(first, last, crit, rev);
@@ -417,7 +423,7 @@ private:
         }
     }
 
-    void markEqual(int first, int last, int crit, bool rev)
+    void markEqual(int first, int last, rankcrit::RankingCriterion crit, bool rev)
     {
         const auto& list = g.ranking;
         for (int i = first + 1; i <= last; ++i)

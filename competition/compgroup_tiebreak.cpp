@@ -42,11 +42,11 @@ double memberPerc(const Individual& m)
 
 } // namespace
 
-int CompGroup::playerCmpCrit(int a, int b, int crit, bool reverse)
+int CompGroup::playerCmpCrit(int a, int b, rankcrit::RankingCriterion crit, bool reverse)
 {
     const CritRule* r = critRule(crit);
     if (!r) {
-        const std::string msg = formatText("Internal error: Invalid or unhandled sort criterion %d.", crit);
+        const std::string msg = formatText("Internal error: Invalid or unhandled sort criterion %d.", int(crit));
         if (theLogFile)
             theLogFile->log(LOG_RANKING, msg);
         if (DialogForm)
@@ -62,7 +62,7 @@ int CompGroup::playerCmpCrit(int a, int b, int crit, bool reverse)
     return reverse ? -c : c;
 }
 
-int CompGroup::individualCmpCrit(int a, int b, int crit, bool reverse)
+int CompGroup::individualCmpCrit(int a, int b, rankcrit::RankingCriterion crit, bool reverse)
 {
     if (!ipref)
         return 0;
@@ -102,7 +102,7 @@ int CompGroup::individualCmpCrit(int a, int b, int crit, bool reverse)
     return reverse ? -c : c;
 }
 
-int CompGroup::playerIndCrit(int pl, int a, int b, int crit, bool reverse)
+int CompGroup::playerIndCrit(int pl, int a, int b, rankcrit::RankingCriterion crit, bool reverse)
 {
     const Player* team = player(pl);
     if (crit != rankcrit::StartRating || !team)
@@ -120,7 +120,7 @@ int CompGroup::distinctiveCrit(int p1, int p2, int ro)
     const rankOrder& o = rankOrderOf(ro);
     const int n = o.nrcrits;
     for (int i = 0; i < n - 1; ++i) {
-        const int crit = o.crits[size_t(i)];
+        const rankcrit::RankingCriterion crit = o.crits[size_t(i)];
         if (isMutualResultCriterion(crit))
             continue;
         if (playerCmpCrit(p1, p2, crit) != 0)

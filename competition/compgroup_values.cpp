@@ -69,7 +69,7 @@ void CompGroup::initPlayerValues(playerValueData& pvd, int order, int per)
         sortValuation(0, -1, order, per);
         pvd.update();
     }
-    const int pnr = c.usePairingNumbers() ? rankcrit::PairingNumber : rankcrit::PlayerNumber;
+    const int pnr = int(c.usePairingNumbers() ? rankcrit::PairingNumber : rankcrit::PlayerNumber);
     valuerank.resize(size_t(n));
     std::iota(valuerank.begin(), valuerank.end(), 0);
     switch (c.valueInitialization) {
@@ -83,7 +83,7 @@ void CompGroup::initPlayerValues(playerValueData& pvd, int order, int per)
         qsort(valuerank, 0, n - 1, SORT_ALT_RATING, pnr);
         break;
     case 3:
-        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, rankcrit::PlayerId);
+        qsort(valuerank, 0, n - 1, SORT_BY_CRIT_THEN_NUMBER, int(rankcrit::PlayerId));
         break;
     case 4:
         qsort(valuerank, 0, n - 1, SORT_NAME, 0);

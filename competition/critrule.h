@@ -1,6 +1,10 @@
 #pragma once
 
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CompGroup;
@@ -39,13 +43,12 @@ struct CritRule
         Pair,
     };
 
-    int id;
+    rankcrit::RankingCriterion id;
     Kind kind;
     int8_t first; // +1 higher first, -1 lower first
     int8_t decimals; // Real: compared at this many decimals
     bool rounded; // Real: both rounded to `decimals` before comparing
-    // The standings column (rcol::RankColumn) that shows the value; -1 none.
-    int16_t column;
+    std::optional<rcol::RankColumn> column; // the standings column that shows the value
     double (*real)(const CompGroup&, const Player&); // Real
     int64_t (*integer)(const CompGroup&, const Player&); // Integer
     std::string (*text)(const CompGroup&, const Player&); // Text
@@ -56,4 +59,4 @@ struct CritRule
 
 // The row of criterion id; null for an id without one (62..99, 116..119,
 // above 128, negative).
-const CritRule* critRule(int id);
+const CritRule* critRule(rankcrit::RankingCriterion id);

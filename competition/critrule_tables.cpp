@@ -107,31 +107,35 @@ bool floatedLately(GroupRef g, int last)
     return g.ptref && last >= g.ptref->pairinground() - 1;
 }
 
-constexpr CritRule realRule(int id, int first, int decimals, bool rounded, int column, double (*f)(GroupRef, PlayerRef))
+using Crit = rankcrit::RankingCriterion;
+using Column = std::optional<rcol::RankColumn>;
+
+constexpr CritRule realRule(
+    Crit id, int first, int decimals, bool rounded, Column column, double (*f)(GroupRef, PlayerRef))
 {
-    return CritRule { id, CritRule::Real, int8_t(first), int8_t(decimals), rounded, int16_t(column), f, nullptr,
-        nullptr, nullptr };
+    return CritRule { id, CritRule::Real, int8_t(first), int8_t(decimals), rounded, column, f, nullptr, nullptr,
+        nullptr };
 }
-constexpr CritRule integerRule(int id, int first, int column, int64_t (*f)(GroupRef, PlayerRef))
+constexpr CritRule integerRule(Crit id, int first, Column column, int64_t (*f)(GroupRef, PlayerRef))
 {
-    return CritRule { id, CritRule::Integer, int8_t(first), 0, false, int16_t(column), nullptr, f, nullptr, nullptr };
+    return CritRule { id, CritRule::Integer, int8_t(first), 0, false, column, nullptr, f, nullptr, nullptr };
 }
-constexpr CritRule textRule(int id, int column, std::string (*f)(GroupRef, PlayerRef))
+constexpr CritRule textRule(Crit id, Column column, std::string (*f)(GroupRef, PlayerRef))
 {
-    return CritRule { id, CritRule::Text, -1, 0, false, int16_t(column), nullptr, nullptr, f, nullptr };
+    return CritRule { id, CritRule::Text, -1, 0, false, column, nullptr, nullptr, f, nullptr };
 }
-constexpr CritRule pairRule(int id, int first, int column, int (*f)(CompGroup&, PlayerRef, PlayerRef))
+constexpr CritRule pairRule(Crit id, int first, Column column, int (*f)(CompGroup&, PlayerRef, PlayerRef))
 {
-    return CritRule { id, CritRule::Pair, int8_t(first), 0, false, int16_t(column), nullptr, nullptr, nullptr, f };
+    return CritRule { id, CritRule::Pair, int8_t(first), 0, false, column, nullptr, nullptr, nullptr, f };
 }
-constexpr CritRule equalRule(int id, int column)
+constexpr CritRule equalRule(Crit id, Column column)
 {
-    return CritRule { id, CritRule::Equal, 0, 0, false, int16_t(column), nullptr, nullptr, nullptr, nullptr };
+    return CritRule { id, CritRule::Equal, 0, 0, false, column, nullptr, nullptr, nullptr, nullptr };
 }
 
 constexpr int HI = 1; // the higher value (true) ranks first
 constexpr int LO = -1; // the lower value (false, alphabetical) ranks first
-constexpr int kNoColumn = -1; // no standings column shows the value
+constexpr Column kNoColumn = std::nullopt; // no standings column shows the value
 
 // clang-format off
 constexpr CritRule kRankingCrits[] = {
@@ -234,22 +238,22 @@ constexpr CritRule kInternalCrits[] = {
 constexpr bool rowsInOrder()
 {
     for (std::size_t i = 0; i < std::size(kRankingCrits); ++i)
-        if (kRankingCrits[i].id != int(i))
+        if (kRankingCrits[i].id != Crit(i))
             return false;
-    int next = rankcrit::DownfloatAble;
+    int next = int(rankcrit::DownfloatAble);
     for (const CritRule& r : kInternalCrits) {
-        if (r.id != next)
+        if (r.id != Crit(next))
             return false;
-        next = r.id == rankcrit::KFactor ? rankcrit::TeamName : r.id + 1;
+        next = r.id == rankcrit::KFactor ? int(rankcrit::TeamName) : int(r.id) + 1;
     }
-    return std::size(kRankingCrits) == CRITERION_COUNT && next == rankcrit::DefaultStatus + 1;
+    return std::size(kRankingCrits) == CRITERION_COUNT && next == int(rankcrit::DefaultStatus) + 1;
 }
 static_assert(rowsInOrder(), "one row per criterion, in the order of rankcrit::RankingCriterion");
 
 // Row of each id, by id.
 struct Index
 {
-    std::array<const CritRule*, rankcrit::DefaultStatus + 1> rows {};
+    std::array<const CritRule*, size_t(rankcrit::DefaultStatus) + 1> rows {};
     Index()
     {
         for (const CritRule& r : kRankingCrits)
@@ -273,10 +277,10 @@ bool sameLength(PlayerRef a, PlayerRef b)
 
 } // namespace
 
-const CritRule* critRule(int id)
+const CritRule* critRule(rankcrit::RankingCriterion id)
 {
     static const Index index;
-    if (id < 0 || id >= int(index.rows.size()))
+    if (int(id) < 0 || int(id) >= int(index.rows.size()))
         return nullptr;
     return index.rows[size_t(id)];
 }

@@ -23,6 +23,10 @@ template <class T> T& field(CompOptions& o, const OptionElement& e)
     return o.*std::get<T CompOptions::*>(e.field);
 }
 
+// A field that holds a number: an int, or a scoped enumeration's value.
+template <class M> constexpr bool holdsNumber = false;
+template <class T> constexpr bool holdsNumber<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
+
 std::string lowered(std::string s)
 {
     for (char& c : s)
@@ -152,7 +156,7 @@ void writeOptionValue(const CompOptions& o, XmlWriter& x, const OptionElement& e
         x.writeHexTag(e.name, field<int>(o, e), 4);
         break;
     case OptionForm::Range:
-        x.writeEnumTag(e.name, field<int>(o, e), e.low, e.high + 1);
+        x.writeEnumTag(e.name, rangeNumber(o, e), e.low, e.high + 1);
         break;
     case OptionForm::Real:
         x.writeRealTag(e.name, field<double>(o, e));
@@ -171,7 +175,9 @@ void writeOptionValue(const CompOptions& o, XmlWriter& x, const OptionElement& e
 void readOptionValue(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext& c)
 {
     if (e.readRange || e.form == OptionForm::Range) {
-        x.getEnumTag(field<int>(o, e), e.low, e.high + 1);
+        int v = rangeNumber(o, e);
+        x.getEnumTag(v, e.low, e.high + 1);
+        setRangeNumber(o, e, v);
         return;
     }
     switch (e.form) {
@@ -201,6 +207,28 @@ void readOptionValue(CompOptions& o, XmlReader& x, const OptionElement& e, Optio
         x.skipUntil(x.scanval, false);
         break;
     }
+}
+
+int rangeNumber(const CompOptions& o, const OptionElement& e)
+{
+    return std::visit(
+        [&](auto m) {
+            if constexpr (holdsNumber<decltype(m)>)
+                return int(o.*m);
+            else
+                return 0;
+        },
+        e.field);
+}
+
+void setRangeNumber(CompOptions& o, const OptionElement& e, int v)
+{
+    std::visit(
+        [&](auto m) {
+            if constexpr (holdsNumber<decltype(m)>)
+                o.*m = std::remove_reference_t<decltype(o.*m)>(v);
+        },
+        e.field);
 }
 
 void writeOptions(const CompOptions& o, XmlWriter& x, const OptionContext& c)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -36,8 +37,12 @@ enum class OptionForm
     Element, // a shape of its own, written and read by the row's routines
 };
 
+// The field of a row. The options that hold a scoped enumeration (the
+// pairing system, the Swiss variant and its engines) are Range rows whose
+// file number becomes the enumeration's name where the row is read.
 using OptionField = std::variant<std::monostate, std::string CompOptions::*, int CompOptions::*, bool CompOptions::*,
-    double CompOptions::*, int64_t CompOptions::*>;
+    double CompOptions::*, int64_t CompOptions::*, PairingSystem CompOptions::*, SwissVariant CompOptions::*,
+    DutchEngine CompOptions::*, BuchholzEngine CompOptions::*, BursteinEngine CompOptions::*>;
 
 struct OptionContext;
 struct OptionElement;
@@ -147,6 +152,11 @@ bool readOption(CompOptions& o, XmlReader& x, OptionContext& c);
 void writeOptionValue(const CompOptions& o, XmlWriter& x, const OptionElement& e, const OptionContext& c);
 void readOptionValue(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext& c);
 
+// The number the field of a Range row (or one read as a range) holds, an
+// enumeration's as the file stores it, and setting it from such a number.
+int rangeNumber(const CompOptions& o, const OptionElement& e);
+void setRangeNumber(CompOptions& o, const OptionElement& e, int v);
+
 // --- building rows (for the tables)
 namespace opt {
 
@@ -157,6 +167,17 @@ OptionElement integer(const char* name, int O::*field);
 OptionElement boolean(const char* name, bool O::*field);
 OptionElement hex(const char* name, int O::*field);
 OptionElement range(const char* name, int O::*field, int low, int high);
+// A scoped enumeration's option, stored by number: its names low..high.
+// (The field is a member of one of CompOptions' option groups.)
+template <class E, class Group>
+requires std::is_enum_v<E> && std::is_base_of_v<Group, O> OptionElement range(
+    const char* name, E Group::*field, E low, E high)
+{
+    OptionElement e { name, OptionForm::Range, static_cast<E O::*>(field) };
+    e.low = int(low);
+    e.high = int(high);
+    return e;
+}
 OptionElement real(const char* name, double O::*field);
 OptionElement int64(const char* name, int64_t O::*field);
 OptionElement date(const char* name, DateTime O::*field);

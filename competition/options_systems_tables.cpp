@@ -19,37 +19,41 @@ constexpr int kLastSraCode = int(std::size(MAP_SRA)) - 1;
 // never written again.
 void writeSwissRtgAlg(const CompOptions& o, XmlWriter& x, const OptionElement& e, const OptionContext&)
 {
-    x.writeEnumTag(e.name, mapToFileCode(MAP_SRA, kLastSraCode, o.swissRtgAlg), e.low, e.high + 1);
+    x.writeEnumTag(e.name, mapToFileCode(MAP_SRA, kLastSraCode, int(o.swissRtgAlg)), 0, kLastSraCode + 1);
 }
 
 // A code out of range, or one of an engine that no longer exists, leaves the
 // engine as it is.
-void readSwissRtgAlg(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext&)
+void readSwissRtgAlg(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
 {
     int code = -1;
-    x.getEnumTag(code, e.low, e.high + 1);
-    o.swissRtgAlg = mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, o.swissRtgAlg);
+    x.getEnumTag(code, 0, kLastSraCode + 1);
+    o.swissRtgAlg = DutchEngine(mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, int(o.swissRtgAlg)));
 }
 
 // The engine FIDE mode replaced is written only while there is one: the
 // files of everyone else stay as they were.
 bool engineBeforeFideKept(const CompOptions& o, const OptionContext&)
 {
-    return o.swissRtgAlgBeforeFide >= 0;
+    return o.swissRtgAlgBeforeFide.has_value();
 }
 
 void writeEngineBeforeFide(const CompOptions& o, XmlWriter& x, const OptionElement& e, const OptionContext&)
 {
-    x.writeEnumTag(e.name, mapToFileCode(MAP_SRA, kLastSraCode, o.swissRtgAlgBeforeFide), e.low, e.high + 1);
+    x.writeEnumTag(
+        e.name, mapToFileCode(MAP_SRA, kLastSraCode, int(o.swissRtgAlgBeforeFide.value())), 0, kLastSraCode + 1);
 }
 
 // A code of no engine gives none: switching FIDE mode off then keeps the
 // engine it has.
-void readEngineBeforeFide(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext&)
+void readEngineBeforeFide(CompOptions& o, XmlReader& x, const OptionElement&, OptionContext&)
 {
     int code = -1;
-    x.getEnumTag(code, e.low, e.high + 1);
-    o.swissRtgAlgBeforeFide = mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, -1);
+    x.getEnumTag(code, 0, kLastSraCode + 1);
+    const int engine = mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, -1);
+    o.swissRtgAlgBeforeFide.reset();
+    if (engine >= 0)
+        o.swissRtgAlgBeforeFide = DutchEngine(engine);
 }
 
 } // namespace
@@ -82,9 +86,9 @@ std::vector<OptionElement> systemOptionRows()
         boolean("WideColBreak", &O::wideColBreak),
         boolean("BlameColBreaker", &O::blameColBreaker),
         boolean("MinorScrSgSrt", &O::MinorScrSGSrt),
-        with(range("SwissRtgAlg", &O::swissRtgAlg, 0, 8), writeSwissRtgAlg, readSwissRtgAlg),
-        with(writtenIf(range("SwissRtgAlgBeforeFide", &O::swissRtgAlgBeforeFide, 0, 8), engineBeforeFideKept),
-            writeEngineBeforeFide, readEngineBeforeFide),
+        with(range("SwissRtgAlg", &O::swissRtgAlg, DUTCH_OVRANDO15, DUTCH_BBP), writeSwissRtgAlg, readSwissRtgAlg),
+        writtenIf(element("SwissRtgAlgBeforeFide", OptionForm::Range, writeEngineBeforeFide, readEngineBeforeFide),
+            engineBeforeFideKept),
         range("SwissBhlzAlg", &O::swissBhlzAlg, BUCHHOLZ_OVRANDO7, BUCHHOLZ_OVRANDO15),
         range("SwissBurstAlg", &O::swissBurstAlg, BURSTEIN_OVRANDO15, BURSTEIN_OVRANDO17),
         boolean("UseDubovFloaters", &O::useDubovFloaters),

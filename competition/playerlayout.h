@@ -17,7 +17,7 @@ class XmlWriter;
 // is their texts joined by blanks. The column queries take the index of a
 // displayed column; outside the displayed columns they give the empty text,
 // width 0 and right alignment.
-class PlayerLayout : public ColumnLayout, public PlayerCardView
+class PlayerLayout : public ColumnLayout<int>, public PlayerCardView
 {
 public:
     // The default card, useCompression and resultBetweenPlayers false.

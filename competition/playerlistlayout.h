@@ -13,7 +13,7 @@ class XmlWriter;
 // (plListLayout). The column queries take a column index and answer as the
 // player card without compression does; outside the list they give the empty
 // text, width 0 and right alignment.
-class PlayerListLayout : public ColumnLayout
+class PlayerListLayout : public ColumnLayout<int>
 {
 public:
     PlayerListLayout(); // the default list

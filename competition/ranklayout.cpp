@@ -96,7 +96,7 @@ void rankLayout::listedPlaces(int count, int& first, int& last) const
         first = std::max(0, count + range);
 }
 
-bool rankLayout::isMultiDataColumn(int col)
+bool rankLayout::isMultiDataColumn(rcol::RankColumn col)
 {
     return isMultiDataRankColumn(col);
 }
@@ -120,12 +120,13 @@ const std::vector<RecordRow<rankLayout>>& rowsOfLayout()
         element<R>(
             "RankItem",
             [](const R& l, XmlWriter& x, const char* n, const C&) {
-                for (int col : l.fields)
-                    x.writeEnumTag(n, mapToFileCode(MAP_RCOL, kLastColumnCode, col), RANK_COLUMN_COUNT);
+                for (rcol::RankColumn col : l.fields)
+                    x.writeEnumTag(n, mapToFileCode(MAP_RCOL, kLastColumnCode, int(col)), RANK_COLUMN_COUNT);
             },
             [](R& l, XmlReader& x, const C&) {
-                const int code = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, rcol::None), RANK_COLUMN_COUNT);
-                l.addField(mapFromFileCode(MAP_RCOL, kLastColumnCode, code));
+                const int code
+                    = x.getEnum(mapToFileCode(MAP_RCOL, kLastColumnCode, int(rcol::None)), RANK_COLUMN_COUNT);
+                l.addField(rcol::RankColumn(mapFromFileCode(MAP_RCOL, kLastColumnCode, code)));
             }));
     return table;
 }

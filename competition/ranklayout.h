@@ -14,7 +14,7 @@ class XmlWriter;
 // printed standings report adds and whether the web pages publish it. The
 // competition keeps its layouts in a list; rankid is the layout's position
 // there, and rounds refer to a layout by that index.
-class rankLayout : public ColumnLayout, public GamesQualifier
+class rankLayout : public ColumnLayout<rcol::RankColumn>, public GamesQualifier
 {
 public:
     // rankid := id, then setDefaultLayout.
@@ -58,7 +58,7 @@ public:
     // Column types whose cell holds several values: 62 "Results", 63 "Game
     // list" (a column per counted round) and 64 "Criteria" (a column per
     // criterion of the rank order).
-    static bool isMultiDataColumn(int col);
+    static bool isMultiDataColumn(rcol::RankColumn col);
 
     // --- the element "RankLayout"
     // ID, Name, RankRange, RankOrder, WthRanking (only with

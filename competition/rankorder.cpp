@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLastCritCode = CRITERION_COUNT - 1;
 
-bool inRange(int v, int low, int high)
+bool inRange(rankcrit::RankingCriterion v, rankcrit::RankingCriterion low, rankcrit::RankingCriterion high)
 {
     return v >= low && v <= high;
 }
@@ -51,24 +51,24 @@ void rankOrder::clearOrder()
 void rankOrder::setDefaultOrder()
 {
     clearOrder();
-    constexpr int kDefaultCrits[]
+    constexpr rankcrit::RankingCriterion kDefaultCrits[]
         = { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger };
     crits.reserve(std::size(kDefaultCrits));
-    for (int crit : kDefaultCrits)
+    for (rankcrit::RankingCriterion crit : kDefaultCrits)
         appendCrit(crit);
     name = formatText(txt(TXT_DFLT_ORDER), orderid + 1);
 }
 
 // ---------------------------------------------------------------- editing
 
-void rankOrder::appendCrit(int crit)
+void rankOrder::appendCrit(rankcrit::RankingCriterion crit)
 {
     crits.push_back(crit);
     revs += '0';
     nrcrits = int(crits.size());
 }
 
-void rankOrder::addCrit(int crit)
+void rankOrder::addCrit(rankcrit::RankingCriterion crit)
 {
     appendCrit(crit);
     markOwner();
@@ -115,10 +115,10 @@ bool rankOrder::setReversed(int idx, bool reversed)
 
 // ---------------------------------------------------------------- queries
 
-int rankOrder::getCrit(int cidx, const CompOptions& comp) const
+rankcrit::RankingCriterion rankOrder::getCrit(int cidx, const CompOptions& comp) const
 {
     if (cidx < 0)
-        return 0;
+        return rankcrit::None;
     if (cidx < nrcrits)
         return crits[size_t(cidx)];
     return comp.usePairingNumbers() ? rankcrit::PairingNumber : rankcrit::PlayerNumber;
@@ -134,23 +134,24 @@ bool rankOrder::maxIsBest(int idx, const CompOptions& comp) const
     return critMaxIsBest(getCrit(idx, comp)) != isReversed(idx);
 }
 
-bool rankOrder::hasCrit(int crit) const
+bool rankOrder::hasCrit(rankcrit::RankingCriterion crit) const
 {
     return std::find(crits.begin(), crits.end(), crit) != crits.end();
 }
 
-int rankOrder::avCrit(int n) const
+std::optional<rankcrit::RankingCriterion> rankOrder::avCrit(int n) const
 {
     int count = 0;
-    for (int crit = 0; crit < CRITERION_COUNT; ++crit)
-        if (!hasCrit(crit) && count++ == n)
+    for (int code = 0; code < CRITERION_COUNT; ++code)
+        if (const auto crit = rankcrit::RankingCriterion(code); !hasCrit(crit) && count++ == n)
             return crit;
-    return -1;
+    return std::nullopt;
 }
 
 int rankOrder::showAbleCrits() const
 {
-    return int(std::count_if(crits.begin(), crits.end(), [](int c) { return critColumn(c) >= 0; }));
+    return int(std::count_if(
+        crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) { return critColumn(c).has_value(); }));
 }
 
 bool rankOrder::useRepetitiveCrit() const
@@ -160,13 +161,14 @@ bool rankOrder::useRepetitiveCrit() const
 
 bool rankOrder::dependsOnRating() const
 {
-    return std::any_of(crits.begin(), crits.end(),
-        [](int c) { return c == rankcrit::ActualRating || inRange(c, rankcrit::Tpr, rankcrit::TprMinusRating); });
+    return std::any_of(crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) {
+        return c == rankcrit::ActualRating || inRange(c, rankcrit::Tpr, rankcrit::TprMinusRating);
+    });
 }
 
 bool rankOrder::dependsOnFixedValues() const
 {
-    return std::any_of(crits.begin(), crits.end(), [](int c) {
+    return std::any_of(crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) {
         return c == rankcrit::Points || inRange(c, rankcrit::Percentage, rankcrit::AltScore)
             || inRange(c, rankcrit::Wins, rankcrit::ColorBalance);
     });
@@ -174,8 +176,9 @@ bool rankOrder::dependsOnFixedValues() const
 
 bool rankOrder::dependsOnBhlz() const
 {
-    return std::any_of(crits.begin(), crits.end(),
-        [](int c) { return inRange(c, rankcrit::Buchholz, rankcrit::BuchholzSum) || c == rankcrit::Koya; });
+    return std::any_of(crits.begin(), crits.end(), [](rankcrit::RankingCriterion c) {
+        return inRange(c, rankcrit::Buchholz, rankcrit::BuchholzSum) || c == rankcrit::Koya;
+    });
 }
 
 bool rankOrder::isFideOrder() const
@@ -184,7 +187,7 @@ bool rankOrder::isFideOrder() const
         && !isReversed(0);
 }
 
-bool rankOrder::critMaxIsBest(int crit)
+bool rankOrder::critMaxIsBest(rankcrit::RankingCriterion crit)
 {
     switch (crit) {
     case rankcrit::Games:
@@ -206,10 +209,10 @@ bool rankOrder::critMaxIsBest(int crit)
     }
 }
 
-int rankOrder::critColumn(int crit)
+std::optional<rcol::RankColumn> rankOrder::critColumn(rankcrit::RankingCriterion crit)
 {
     const CritRule* r = critRule(crit);
-    return r ? r->column : -1;
+    return r ? r->column : std::nullopt;
 }
 
 // ---------------------------------------------------------------- element
@@ -224,12 +227,13 @@ const std::vector<RecordRow<rankOrder>>& rankOrder::elementRows()
             element<R>(
                 "RankCrit",
                 [](const R& o, XmlWriter& x, const char* n, const C&) {
-                    for (int crit : o.crits)
-                        x.writeEnumTag(n, mapToFileCode(MAP_CRIT, kLastCritCode, crit), CRITERION_COUNT);
+                    for (rankcrit::RankingCriterion crit : o.crits)
+                        x.writeEnumTag(n, mapToFileCode(MAP_CRIT, kLastCritCode, int(crit)), CRITERION_COUNT);
                 },
                 [](R& o, XmlReader& x, const C&) {
-                    const int code = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, rankcrit::None), CRITERION_COUNT);
-                    o.appendCrit(mapFromFileCode(MAP_CRIT, kLastCritCode, code));
+                    const int code
+                        = x.getEnum(mapToFileCode(MAP_CRIT, kLastCritCode, int(rankcrit::None)), CRITERION_COUNT);
+                    o.appendCrit(rankcrit::RankingCriterion(mapFromFileCode(MAP_CRIT, kLastCritCode, code)));
                 }),
             text("RevCrits", &R::revs), boolean("RepeatCrits", &R::repeatCrits));
     return table;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +58,7 @@ public:
 
     // --- editing: each marks the owner changed when it alters the order.
     // Appends a criterion id, not reversed.
-    void addCrit(int crit);
+    void addCrit(rankcrit::RankingCriterion crit);
     // Removes the criterion at position idx with its flag; later ones move up.
     void remCrit(int idx);
     // Exchanges two criteria with their flags; true, false when a position
@@ -70,18 +74,18 @@ public:
     // number" when the competition uses pairing numbers, else 57 "Player
     // number", so every order ends, unstored, in a criterion no two players
     // share. A negative position gives 0, the empty criterion.
-    int getCrit(int cidx, const CompOptions& comp) const;
+    rankcrit::RankingCriterion getCrit(int cidx, const CompOptions& comp) const;
     // The reverse flag at idx; false at or beyond nrcrits.
     bool isReversed(int idx) const;
     // Whether a larger value of getCrit(idx) is the better one
     // (critMaxIsBest), inverted when the criterion at idx is reversed.
     bool maxIsBest(int idx, const CompOptions& comp) const;
     // Whether the criterion id occurs in the order.
-    bool hasCrit(int crit) const;
+    bool hasCrit(rankcrit::RankingCriterion crit) const;
     // The n-th (from 0) criterion id of 0..61, in increasing order, that the
-    // order does not hold (0 counts like any other); -1 when fewer remain.
+    // order does not hold (0 counts like any other); none when fewer remain.
     // The main window's list of available criteria shows exactly these.
-    int avCrit(int n) const;
+    std::optional<rankcrit::RankingCriterion> avCrit(int n) const;
     // How many criteria of the order have a standings column (critColumn).
     int showAbleCrits() const;
     // The order holds a mutual-result criterion (18..22).
@@ -103,11 +107,11 @@ public:
     // true for every other id. This is its own table: it calls 50 "Color
     // balance" and 59 "Pairing number" higher-is-best although the standings
     // place the lower value first, and the game sorting relies on it as it is.
-    static bool critMaxIsBest(int crit);
-    // The standings column (RankColumn) that shows a criterion; -1 for a
-    // criterion without one (12, 13, 31, 33, ids outside the table). Read
-    // from the criterion table (competition/critrule.h).
-    static int critColumn(int crit);
+    static bool critMaxIsBest(rankcrit::RankingCriterion crit);
+    // The standings column that shows a criterion; none for a criterion
+    // without one (12, 13, 31, 33, ids outside the table). Read from the
+    // criterion table (competition/critrule.h).
+    static std::optional<rcol::RankColumn> critColumn(rankcrit::RankingCriterion crit);
 
     // --- the element "RankOrder"
     // ID, Name, NrSGCrits, one RankCrit per criterion (its file code through
@@ -125,7 +129,7 @@ public:
 
     int orderid; // index in the competition's list at creation; the default name and the ID written
     std::string name;
-    std::vector<int> crits; // criterion ids in order of application; nrcrits of them
+    std::vector<rankcrit::RankingCriterion> crits; // in order of application; nrcrits of them
     std::string revs; // one '0' (normal) or '1' (reversed) per criterion
     int nrcrits = 0;
     int sgcrits = 1; // the first sgcrits criteria (at most nrcrits) define the score groups
@@ -134,7 +138,7 @@ public:
 private:
     // The element's children; its reader builds the order as clearOrder does.
     static const std::vector<RecordRow<rankOrder>>& elementRows();
-    void appendCrit(int crit); // addCrit without the mark
+    void appendCrit(rankcrit::RankingCriterion crit); // addCrit without the mark
     void markOwner();
 
     CompetitionView* m_owner; // not owned; null for an order of no competition

@@ -14,7 +14,7 @@ using F = AdvancedSwissForm;
 struct SwissRuleInput
 {
     SwissChoice swiss;
-    int variant; // swsvariant
+    SwissVariant variant;
     const DialogControls& controls;
 
     bool dutchBuiltIn() const

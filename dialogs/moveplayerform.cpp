@@ -248,7 +248,7 @@ std::vector<int> MovePlayerForm::playerOrder(int order) const
         g->qsort(list, 0, n - 1, SORT_NAME, 0);
         break;
     case LIST_BY_RATING:
-        g->qsort(list, 0, n - 1, SORT_START_RATING, rankcrit::PlayerNumber);
+        g->qsort(list, 0, n - 1, SORT_START_RATING, int(rankcrit::PlayerNumber));
         break;
     case LIST_BY_PAIRING_NR:
         g->qsort(list, 0, n - 1, SORT_PAIRING_NUMBER, 0);

@@ -18,8 +18,8 @@ struct SortRow
     PairingNumberForm::SortItem item;
     const char* caption;
     const char* name;
-    int method;
-    int crit; // the criterion the order ends on
+    GroupSort method;
+    rankcrit::RankingCriterion crit; // the criterion the order ends on
 };
 constexpr SortRow sortRows[] = {
     { PairingNumberForm::SortItem::RatingTitleName, "Sort by rating/title/name", "mmSortFIDE", SORT_START_RATING,
@@ -29,7 +29,8 @@ constexpr SortRow sortRows[] = {
     { PairingNumberForm::SortItem::Number, "Sort by number", "mmSortNumber", SORT_INDEX, rankcrit::PlayerNumber },
     { PairingNumberForm::SortItem::Name, "Sort by name", "mmSortName", SORT_NAME, rankcrit::PlayerNumber },
     { PairingNumberForm::SortItem::Id, "Sort by ID", "mmSortID", SORT_BY_CRIT_THEN_NUMBER, rankcrit::PlayerId },
-    { PairingNumberForm::SortItem::Shuffle, "Shuffle", "mmShuffle", -1, -1 },
+    // Shuffling sorts nothing: its method is never read.
+    { PairingNumberForm::SortItem::Shuffle, "Shuffle", "mmShuffle", SORT_INDEX, rankcrit::None },
 };
 
 const SortRow& sortRow(PairingNumberForm::SortItem item)
@@ -112,7 +113,7 @@ void PairingNumberForm::updateLine(int line)
         = { std::to_string(line + 1), std::to_string(p.index + 1), p.displayName(), std::to_string(p.startRating()) };
 }
 
-void PairingNumberForm::sortPlayer(int method, int crit)
+void PairingNumberForm::sortPlayer(GroupSort method, rankcrit::RankingCriterion crit)
 {
     const int n = grp->nrplayers();
     // The sort reads the present pairing numbers: those of the window's
@@ -125,7 +126,7 @@ void PairingNumberForm::sortPlayer(int method, int crit)
     std::vector<int> list(static_cast<size_t>(n));
     std::iota(list.begin(), list.end(), 0);
     if (n > 1)
-        grp->qsort(list, 0, n - 1, method, crit);
+        grp->qsort(list, 0, n - 1, method, int(crit));
     for (int i = 0; i < n; ++i)
         grp->players[size_t(i)]->pairingnr = kept[size_t(i)];
     working = list;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/recorddialog.h"
+#include "foundation/rankcriteria.h"
+#include "records/groupsort.h"
 
 #include <functional>
 #include <vector>
@@ -78,7 +80,7 @@ protected:
 private:
     void fillView();
     void updateLine(int line);
-    void sortPlayer(int method, int crit);
+    void sortPlayer(GroupSort method, rankcrit::RankingCriterion crit);
     void shufflePlayer();
     void swapLines(int offset);
     // May line s move (a player without games moves even when renumbering

@@ -21,7 +21,7 @@ namespace {
 
 // The pairing systems in which a FIDE-mode player may be told to have his
 // results disregarded: Round Robin, Amsterdams, manual and Knock Out.
-bool disregardAllowedInFide(int system)
+bool disregardAllowedInFide(PairingSystem system)
 {
     return system == SYSTEM_ROBIN || system == SYSTEM_AMSTERDAM || system == SYSTEM_MANUAL || system == SYSTEM_KNOCKOUT;
 }

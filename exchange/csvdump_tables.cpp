@@ -296,7 +296,7 @@ const DumpColumn<ExtOpp> kExtOpps[] = {
 };
 
 // A column that holds the text of standings column Col.
-template <int Col>
+template <rcol::RankColumn Col>
 DumpValue rc(D d, const RankingRow& r)
 {
     return r.pl.rankingColumn(Col, d.ofs);

@@ -30,7 +30,7 @@ enum PlayerListColumn
 };
 
 // The team-member table's figure columns (their ABBR_RCOL headers).
-constexpr int kMemberColumns[]
+constexpr rcol::RankColumn kMemberColumns[]
     = { rcol::Score, rcol::Games, rcol::Percentage, rcol::Rating, rcol::Tpr, rcol::StartRating };
 
 std::string alignAttr(const char* how)
@@ -55,6 +55,10 @@ std::string columnAlign(int type)
 std::string tableText(const std::vector<std::string>& table, int i)
 {
     return i >= 0 && i < int(table.size()) ? table[size_t(i)] : std::string();
+}
+std::string tableText(const std::vector<std::string>& table, rcol::RankColumn col)
+{
+    return tableText(table, int(col));
 }
 
 std::string printed(const char* fmt, double v)
@@ -174,7 +178,7 @@ void WebSiteGenerator::writeIndividualsDetailsHeader(html& page, const CompGroup
     page.writeTag("td" + alignAttr("left"), tableText(TXT_RCOL, rcol::Name), true);
     for (int r = 0; r <= lastRound; ++r)
         page.writeTag("td", std::to_string(r + 1), true);
-    for (int col : kMemberColumns)
+    for (rcol::RankColumn col : kMemberColumns)
         page.writeTag("td" + rightAligned(), tableText(ABBR_RCOL, col), true);
     page.writeCloseTag();
 }

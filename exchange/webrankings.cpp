@@ -34,14 +34,14 @@ std::string rankingRowTag(int n)
 }
 
 // A cell of column type col: left-aligned when its report width is negative.
-std::string rankCellTag(int col)
+std::string rankCellTag(rcol::RankColumn col)
 {
     return reportColumnAlignment(col) == 1 ? "td align=\"left\"" : "td";
 }
 
 // A layout header cell: the alignment of column type col, the class of
 // classCol.
-std::string rankHeaderTag(int col, int classCol)
+std::string rankHeaderTag(rcol::RankColumn col, rcol::RankColumn classCol)
 {
     return rankCellTag(col) + html::attr("class", columnEntry(CODE_RCOL, classCol, std::string()));
 }
@@ -96,7 +96,7 @@ private:
     void writeNameCell(const Player& p);
     bool shownOnWeb(int field) const
     {
-        return layout->fields[size_t(field)] >= 0 && layout->showFieldOnWeb(field, category, rgrp);
+        return int(layout->fields[size_t(field)]) >= 0 && layout->showFieldOnWeb(field, category, rgrp);
     }
     int fieldCount() const
     {
@@ -122,7 +122,7 @@ int RankingTableWriter::tableColumns() const
     for (int f = 0; f < fieldCount(); ++f) {
         if (!shownOnWeb(f))
             continue;
-        const int c = layout->fields[size_t(f)];
+        const rcol::RankColumn c = layout->fields[size_t(f)];
         if (c == rcol::Results || c == rcol::GameList)
             columns += grp.rankingRoundCount;
         else if (c == rcol::Criteria)
@@ -163,7 +163,7 @@ void RankingTableWriter::writeStandardHeader()
     page.writeTag("td", reportColumnHeader(rcol::Score), true);
     if (comp.isMinorTournament())
         page.writeTag("td align=\"center\"", reportColumnHeader(rcol::MinorScore), true);
-    for (int col : { rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::StartRating, rcol::Tpr })
+    for (rcol::RankColumn col : { rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::StartRating, rcol::Tpr })
         page.writeTag("td", reportColumnHeader(col), true);
     if (gen.values.RoundResInRank)
         for (int r = 0; r <= rd; ++r)
@@ -177,17 +177,15 @@ void RankingTableWriter::writeLayoutHeader()
     for (int f = 0; f < fieldCount(); ++f) {
         if (!shownOnWeb(f))
             continue;
-        const int c = layout->fields[size_t(f)];
+        const rcol::RankColumn c = layout->fields[size_t(f)];
         if (c == rcol::Results || c == rcol::GameList) {
             for (int r = grp.firstRankingRound; r <= grp.lastRankingRound; ++r)
                 if (r >= 0 && r < grp.nrrounds() && grp.round(r)->useInCalc(period))
                     page.writeTag(rankHeaderTag(c, c), std::to_string(r + 1), true);
         } else if (c == rcol::Criteria) {
-            for (int crit : grp.rankOrderOf(grp.appliedRankingOrder).crits) {
-                const int b = rankOrder::critColumn(crit);
-                if (b >= 0)
-                    page.writeTag(rankHeaderTag(c, b), reportColumnHeader(b), false);
-            }
+            for (rankcrit::RankingCriterion crit : grp.rankOrderOf(grp.appliedRankingOrder).crits)
+                if (const std::optional<rcol::RankColumn> b = rankOrder::critColumn(crit))
+                    page.writeTag(rankHeaderTag(c, *b), reportColumnHeader(*b), false);
         } else {
             page.writeTag(rankHeaderTag(c, c), reportColumnHeader(c), true);
         }
@@ -236,7 +234,7 @@ void RankingTableWriter::writeLayoutRow(const Player& p, int n, int position)
     for (int f = 0; f < fieldCount(); ++f) {
         if (!shownOnWeb(f))
             continue;
-        const int c = layout->fields[size_t(f)];
+        const rcol::RankColumn c = layout->fields[size_t(f)];
         if (c == rcol::Name) {
             writeNameCell(p);
             continue;
@@ -425,8 +423,8 @@ void WebSiteGenerator::generateIndividualRanking(html& page, CompGroup& grp)
 
     page.writeOpenTag("table id=\"IndividualRankingTable\" class=\"RankingTable\"");
     page.writeOpenTag("tr align=\"right\" class=\"RankingHeader\"");
-    for (int col : { rcol::Position, rcol::Name, rcol::Score, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses,
-             rcol::StartRating, rcol::Tpr, rcol::Team, rcol::PlayerNumber })
+    for (rcol::RankColumn col : { rcol::Position, rcol::Name, rcol::Score, rcol::Games, rcol::Wins, rcol::Draws,
+             rcol::Losses, rcol::StartRating, rcol::Tpr, rcol::Team, rcol::PlayerNumber })
         page.writeTag(
             col == rcol::Name || col == rcol::Team ? "td align=\"left\"" : "td", reportColumnHeader(col), true);
     page.writeCloseTag();

@@ -105,7 +105,7 @@ void XmlDump::dumpCommonDataJson()
 {
     const std::string fmt = comp.CompDateFormat();
     jw->writeObjectStart("Comp");
-    jw->writeStringKey("PairingSyst", entry(TXT_PAIRSYS, comp.pairingsyst));
+    jw->writeStringKey("PairingSyst", entry(TXT_PAIRSYS, int(comp.pairingsyst)));
     jw->writeStringKey("ID", comp.id);
     jw->writeStringKey("Country", comp.countrycode);
     jw->writeStringKey("Organisation", comp.organisation);
@@ -116,7 +116,7 @@ void XmlDump::dumpCommonDataJson()
     jw->writeDateKey("EndDate", comp.endDate, fmt);
     jw->writeStringKey("ChiefArbiter", comp.chiefArbiter);
     jw->writeStringKey("DeputyArbiter", comp.deputyArbiter);
-    jw->writeIntKey("SwsVar", comp.swsvariant);
+    jw->writeIntKey("SwsVar", int(comp.swsvariant));
     jw->writeIntKey("KzrVar", comp.kzrvariant);
     jw->writeIntKey("RRMeth", comp.rrmethod);
     jw->writeIntKey("ByeChoice", comp.byechoice);

@@ -3,6 +3,8 @@
 #include "foundation/rankcolumns.h"
 #include "foundation/rankcriteria.h"
 
+#include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,13 @@ extern std::vector<std::string> ABBR_RCOL;
 extern std::vector<std::string> CODE_RCOL;
 extern std::vector<int> WIDTH_RCOL;
 extern std::vector<int> REPWIDTH_RCOL;
+// The width in characters of a standings column in a text report
+// (|REPWIDTH_RCOL|); 0 for a column outside the table.
+inline int rankColumnReportWidth(rcol::RankColumn col)
+{
+    const auto k = std::size_t(col);
+    return k < REPWIDTH_RCOL.size() ? std::abs(REPWIDTH_RCOL[k]) : 0;
+}
 
 // Player-list columns (0 to 20).
 extern std::vector<std::string> TXT_PLC;

@@ -8,11 +8,14 @@
 // display name, and the table of columns (columntables_tables.cpp) checks
 // that its rows come in this order.
 //
-// A plain enumeration in a namespace: the codes travel as ints through
-// layouts, files and the tables, and read as rcol::Score.
+// A scoped enumeration whose names the namespace also holds, so they read as
+// rcol::Score: layouts, rank orders' columns and the functions that take a
+// column carry a RankColumn, and neither a bare number nor another family's
+// name passes for one. A stored code becomes a RankColumn where the file is
+// read; int(col) is the index of the tables and the code written.
 namespace rcol {
 
-enum RankColumn : int
+enum class RankColumn : int
 {
     Position = 0,
     Name = 1,
@@ -109,15 +112,16 @@ enum RankColumn : int
     Title = 92,
     Sortname = 93,
 };
+using enum RankColumn;
 
 } // namespace rcol
 
-inline constexpr int RANK_COLUMN_COUNT = rcol::Sortname + 1;
+inline constexpr int RANK_COLUMN_COUNT = int(rcol::Sortname) + 1;
 
 // Column types whose cell holds several values: "Results", "Game list" (one
 // per counted round) and "Criteria" (one per criterion of the rank order),
 // joined by "~" in a player's column text.
-inline constexpr bool isMultiDataRankColumn(int col)
+inline constexpr bool isMultiDataRankColumn(rcol::RankColumn col)
 {
     return col >= rcol::Results && col <= rcol::Criteria;
 }

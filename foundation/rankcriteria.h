@@ -11,12 +11,15 @@
 // and never change; each is named after its display name. The internal ones
 // are named after the value they compare.
 //
-// A plain enumeration in a namespace: the ids travel as ints through rank
-// orders, files and the sort methods' parameter, and read as
-// rankcrit::Buchholz.
+// A scoped enumeration whose names the namespace also holds, so they read as
+// rankcrit::Buchholz: rank orders, the criterion table and the comparisons
+// carry a RankingCriterion, and neither a bare number nor another family's
+// name passes for one. A stored code becomes a criterion where the file is
+// read; the sort methods' parameter, which carries a criterion for some
+// methods only, turns into one where such a method reads it.
 namespace rankcrit {
 
-enum RankingCriterion : int
+enum class RankingCriterion : int
 {
     None = 0, // the empty criterion: compares nothing
     Score = 1,
@@ -108,15 +111,16 @@ enum RankingCriterion : int
     InitRatedGames = 127,
     DefaultStatus = 128,
 };
+using enum RankingCriterion;
 
 } // namespace rankcrit
 
 // The ranking criteria of rank orders: 0 to 61.
-inline constexpr int CRITERION_COUNT = rankcrit::Title + 1;
+inline constexpr int CRITERION_COUNT = int(rankcrit::Title) + 1;
 
 // The mutual-result (direct encounter) criteria, which the standings sort
 // computes within each tie group.
-inline constexpr bool isMutualResultCriterion(int crit)
+inline constexpr bool isMutualResultCriterion(rankcrit::RankingCriterion crit)
 {
     return crit >= rankcrit::DirectEncounter && crit <= rankcrit::DirectEncounterPlus;
 }

@@ -132,10 +132,11 @@ public:
 
 extern tools theTools;
 
-// Whether v is one of the values.
-inline bool isOneOf(int v, std::initializer_list<int> values)
+// Whether v is one of the values (which compare with v as they stand: a
+// scoped enumeration only with its own names).
+template <class T, class U> bool isOneOf(T v, std::initializer_list<U> values)
 {
-    for (int x : values)
+    for (U x : values)
         if (v == x)
             return true;
     return false;

@@ -27,7 +27,7 @@ constexpr int PICK_GROUPS = 3;
 constexpr int PICK_GROUPS_ALTERNATING = 4;
 constexpr int PICK_POTS = 5;
 
-void sortBy(CompGroup& grp, std::vector<int>& list, int method, int p)
+void sortBy(CompGroup& grp, std::vector<int>& list, GroupSort method, int p)
 {
     if (list.size() > 1)
         grp.qsort(list, 0, int(list.size()) - 1, method, p);
@@ -55,7 +55,7 @@ void seedBySeats(CompGroup& grp, int method, int a, std::vector<int>& members)
         auto& tier = tiers[size_t(t)];
         tier.assign(members.begin() + next, members.begin() + next + counts[size_t(t)]);
         next += counts[size_t(t)];
-        sortBy(grp, tier, SORT_BY_CRIT, method == PICK_POTS ? rankcrit::Random : rankcrit::Rank);
+        sortBy(grp, tier, SORT_BY_CRIT, int(method == PICK_POTS ? rankcrit::Random : rankcrit::Rank));
         if (method == PICK_GROUPS_ALTERNATING && t % 2 == 1)
             std::reverse(tier.begin(), tier.end());
     }
@@ -241,7 +241,7 @@ void seedAmstGroups(CompGroup& grp, const Pairings& pt, std::vector<std::vector<
             seedBySeats(grp, pt.pickMethod, a, members);
             break;
         default:
-            sortBy(grp, members, SORT_BY_CRIT, rankcrit::Random);
+            sortBy(grp, members, SORT_BY_CRIT, int(rankcrit::Random));
             for (int i = 0; i < n; ++i)
                 grp.player(members[size_t(i)])->amstrank = a + i;
             break;

@@ -144,7 +144,7 @@ bool acceptRelax(CompGroup& grp, Pairings& pt, const scoreGroup& g)
     const int n = nrsgp(pt);
     if (!comp.acceptRelaxForLSG || g.index + 2 < n)
         return false;
-    const int alg = comp.swissRtgAlg;
+    const DutchEngine alg = comp.swissRtgAlg;
     if (comp.swsvariant == SWISS_DUTCH && (alg == DUTCH_JAVAFO1 || alg == DUTCH_OVRANDO17 || alg == DUTCH_JAVAFO2))
         return n > 0 && pt.sgp[size_t(n - 1)]->merged;
     return true;

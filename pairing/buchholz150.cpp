@@ -164,10 +164,10 @@ int Bhlz150::pairScoreGroup(PlayerGroup& owrm, const PlayerGroup& iwrm, scoreGro
     g.maxAllColTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.maxAllStrTarget = std::min(g.allTarget, pt.estMaxColTarget(g, 1, 0, sgrp.allTarget, g.allcws, g.allcbs));
     // The group sort's extra criterion: the due colour one way or the other, or none.
-    const int crit = g.allcw > g.allcb ? rankcrit::DueColorLowFirst
-        : g.allcw < g.allcb            ? rankcrit::DueColorHighFirst
-                                       : rankcrit::AlwaysEqual;
-    grp.qsort(g.elem, 0, g.len() - 1, SORT_BHLZ_GROUP_TOP_DOWN, crit);
+    const rankcrit::RankingCriterion crit = g.allcw > g.allcb ? rankcrit::DueColorLowFirst
+        : g.allcw < g.allcb                                   ? rankcrit::DueColorHighFirst
+                                                              : rankcrit::AlwaysEqual;
+    grp.qsort(g.elem, 0, g.len() - 1, SORT_BHLZ_GROUP_TOP_DOWN, int(crit));
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);
     const int f = distanceFrom(pt, g, 2 * g.allTarget, sgrp.index);
     if (!redo)

@@ -182,7 +182,7 @@ int Bhlz70::pairScoreGroup(PlayerGroup& wrm, scoreGroup& sgrp)
     scoreGroup g;
     buildWorkingGroup(g, wrm, sgrp);
     grp.qsort(g.elem, 0, g.len() - 1, sgrp.topdown ? SORT_BHLZ_GROUP_TOP_DOWN : SORT_BHLZ_GROUP_BOTTOM_UP,
-        rankcrit::AlwaysEqual);
+        int(rankcrit::AlwaysEqual));
     const int a = std::min(g.allTarget, pt.estMaxColTarget(g, 0, 0, sgrp.allTarget, g.allcw, g.allcb));
     g.allColTarget = std::min(a, g.allColTarget);
     const int e = pt.estMaxTarget(g, sgrp.allTarget, sgrp.allTarget);

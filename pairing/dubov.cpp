@@ -39,7 +39,7 @@ private:
     {
         return pt.pi[size_t(pl)].avail == playinfo::available;
     }
-    void sort(PlayerGroup& g, int method, bool fromtop)
+    void sort(PlayerGroup& g, GroupSort method, bool fromtop)
     {
         grp.qsort(g.elem, 0, g.len() - 1, method, fromtop ? 0 : 1);
     }

@@ -28,12 +28,12 @@ bool genGamesExtRat(CompGroup& grp, Pairings& pt)
 
 int startPerm(CompGroup& grp, PlayerGroup& s, bool topdown)
 {
-    const int method = grp.scoreGroupSortMethod(topdown);
+    const GroupSort method = grp.scoreGroupSortMethod(topdown);
     return permStart(s.elem, [&](int a, int b) { return grp.qcompare(a, b, method, 0); });
 }
 
 int nextPerm(CompGroup& grp, PlayerGroup& s, bool topdown, int idx)
 {
-    const int method = grp.scoreGroupSortMethod(topdown);
+    const GroupSort method = grp.scoreGroupSortMethod(topdown);
     return permNext(s.elem, idx, [&](int a, int b) { return grp.qcompare(a, b, method, 0); });
 }

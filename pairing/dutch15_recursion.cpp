@@ -119,7 +119,7 @@ Dutch15::Dutch15(CompGroup& g, Pairings& session)
     std::iota(order.begin(), order.end(), 0);
     for (int dir = 0; dir < 2; ++dir) {
         PermKeys& k = dir == 0 ? keysTop : keysBottom;
-        const int method = grp.scoreGroupSortMethod(dir == 0);
+        const GroupSort method = grp.scoreGroupSortMethod(dir == 0);
         std::vector<int> o = order;
         std::stable_sort(o.begin(), o.end(), [&](int a, int b) { return grp.qcompare(a, b, method, 0) < 0; });
         k.key.assign(size_t(std::max(n, pt.size + 1)), n);

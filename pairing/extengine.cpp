@@ -29,7 +29,7 @@ namespace {
 
 // Every hint outside FIDE mode names the built-in engine the user can
 // switch to.
-constexpr int kNativeAlg = DUTCH_OVRANDO17;
+constexpr DutchEngine kNativeAlg = DUTCH_OVRANDO17;
 const char* const kNativeEngine = "Ovrando 17";
 
 // The rows of the advanced settings' Preferences tab that name the places of
@@ -55,8 +55,8 @@ std::string hint(const Competition& comp, const std::string& altEngine)
 {
     if (comp.fideModeAcceptsDutchEngine(kNativeAlg))
         return formatText(txt(TXT_ENGINE_USE_NATIVE), altEngine);
-    const std::string fideEngine = TXT_ENGINE[Competition::fideDutchEngine];
-    const SwissEngine* after = findSwissEngine(SWISS_DUTCH, comp.dutchEngineWithoutFideMode());
+    const std::string fideEngine = TXT_ENGINE[size_t(Competition::fideDutchEngine)];
+    const SwissEngine* after = findSwissEngine(comp.dutchEngineWithoutFideMode());
     if (after && !after->outside())
         return formatText(txt(TXT_ENGINE_FIDE_ONLY), fideEngine);
     return formatText(txt(TXT_ENGINE_FIDE_OFF_THEN_NATIVE), fideEngine, altEngine);
@@ -204,7 +204,7 @@ struct ArchiveSetting
     const char* row = "";
 };
 
-ArchiveSetting javafoSetting(int alg)
+ArchiveSetting javafoSetting(DutchEngine alg)
 {
     const Settings& s = *theSettings;
     if (alg == DUTCH_JAVAFO1)
@@ -438,7 +438,7 @@ bool ReadJaVaFoPairings(CompGroup& grp, Pairings& pt, const std::string& fname, 
     return true;
 }
 
-bool dutchEngineInstalled(int alg)
+bool dutchEngineInstalled(DutchEngine alg)
 {
     switch (alg) {
     case DUTCH_JAVAFO1:
@@ -456,11 +456,11 @@ bool dutchEngineInstalled(int alg)
 bool genGamesJVFRat(CompGroup& grp, Pairings& pt)
 {
     Competition& comp = grp.competition();
-    const int alg = comp.swissRtgAlg;
+    const DutchEngine alg = comp.swissRtgAlg;
     const ArchiveSetting archive = javafoSetting(alg);
     const std::string jar = javafoArchive(archive);
     int type = DIALECT_NONE;
-    if (const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg))
+    if (const SwissEngine* e = findSwissEngine(alg))
         type = e->dialect;
     // Both pieces are looked for, so that one message names all that is
     // missing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/options_systems.h"
+
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ bool genGamesBBPBurst(CompGroup& grp, Pairings& pt);
 // Whether the Dutch engine swissRtgAlg alg names can run: the JaVaFo
 // archive of its version and a Java runtime, or the bbpPairings program,
 // found where the settings send the search; true for the built-in engines.
-bool dutchEngineInstalled(int alg);
+bool dutchEngineInstalled(DutchEngine alg);
 
 // The file an engine setting names: the setting itself when it is an
 // existing file, else name in the folder it names, else dflt. Only an

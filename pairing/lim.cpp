@@ -140,8 +140,10 @@ int Lim::pairScoreGroup(
     // subset number 0 floats the last players of the sort.
     // The float sort's extra criterion follows the group's surplus colour.
     const int d = dueColor(g, 0, pt);
-    const int crit = d > 0 ? rankcrit::DueColorLowFirst : d < 0 ? rankcrit::DueColorHighFirst : rankcrit::AlwaysEqual;
-    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_FLOATS_TOP_DOWN : SORT_LIM_FLOATS_BOTTOM_UP, crit);
+    const rankcrit::RankingCriterion crit = d > 0 ? rankcrit::DueColorLowFirst
+        : d < 0                                   ? rankcrit::DueColorHighFirst
+                                                  : rankcrit::AlwaysEqual;
+    grp.qsort(g.elem, 0, g.len() - 1, fromtop ? SORT_LIM_FLOATS_TOP_DOWN : SORT_LIM_FLOATS_BOTTOM_UP, int(crit));
     g.reverse();
     const int size = g.len();
     int half = size / 2;

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int REASON_MANUAL_BYE = 6; // absence reason "Manual pairing bye"
 
-bool searchesForPairs(int system)
+bool searchesForPairs(PairingSystem system)
 {
     return system == SYSTEM_SWISS || system == SYSTEM_KEIZER || system == SYSTEM_AMALFI;
 }
@@ -262,7 +262,7 @@ bool generateGames(CompGroup& grp, int round, PairingOptions options, PairingPro
             rnd.putBackFree(std::move(*checked.freed));
         return false;
     }
-    const int sys = c.pairingsyst;
+    const PairingSystem sys = c.pairingsyst;
     if (c.sortPairing && (searchesForPairs(sys) || sys == SYSTEM_MANUAL) && rnd.nrgames() > 0) {
         const int first = c.fixedOnTop ? std::min(checked.fixedGames, rnd.nrgames()) : 0;
         rnd.sortGames(SORT_GAMES_RANK, first, rnd.nrgames() - 1);

@@ -67,7 +67,7 @@ Pairings::Pairings(CompGroup& grp, PairingOptions options, PairingDisplay* displ
         determineCriterions();
         determineColorPrefs();
         determineMinBye();
-        const int sys = c.pairingsyst;
+        const PairingSystem sys = c.pairingsyst;
         if (m_nravail % 2 != 0 && (sys == SYSTEM_SWISS || sys == SYSTEM_KEIZER || sys == SYSTEM_AMALFI)
             && pairingOptions.has(PairingOptions::addByeDummy))
             dummyPl = addDummyPlayer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/rankcriteria.h"
 #include "pairing/pairing.h"
 #include "pairing/pairingoptions.h"
 #include "pairing/playinfo.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -223,7 +225,7 @@ public:
     // The comparison of the position rule: negative when a is preferred.
     int preferredPlayer(int a, int b) const;
     // The criterion of the competition's preferredPlayer setting.
-    int preferredPlayerCrit() const;
+    std::optional<rankcrit::RankingCriterion> preferredPlayerCrit() const;
 
     // --- making and withdrawing (indexes into the round's games/absences)
     // Makes a game of a and b. crule 2: colours from the pair's preference

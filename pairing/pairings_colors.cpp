@@ -3,6 +3,7 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "foundation/random.h"
+#include "foundation/rankcriteria.h"
 #include "foundation/tools.h"
 #include "pairing/pairings.h"
 #include "pairing/pairreasons.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int WHITE = 1;
 constexpr int BLACK = 2;
-constexpr int DUBOV = 2;
-constexpr int BURSTEIN = 5;
 
 // The tiles of the table, as for the pair levels.
 constexpr int COLOUR_TILE = 64;
@@ -311,7 +310,7 @@ int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
     if (c.pairingsyst != SYSTEM_SWISS)
         return 0;
     int col = 0;
-    if (c.swsvariant == DUBOV) {
+    if (c.swsvariant == SWISS_DUBOV) {
         const int r = theTools.cmp(pl(a).avgopprtg(), pl(b).avgopprtg(), -3, false);
         if (r != 0) {
             rsn = CR_OPPONENT_RATING;
@@ -323,9 +322,10 @@ int Pairings::pickColorOnSystem(int a, int b, int& rsn) const
             rsn = CR_RATING;
         return da < db ? WHITE : da > db ? BLACK : 0;
     }
-    if (c.swsvariant == BURSTEIN) {
+    if (c.swsvariant == SWISS_BURSTEIN) {
         int r = 0;
-        for (int crit : { 24, 23, 25 })
+        for (rankcrit::RankingCriterion crit :
+            { rankcrit::SonnebornBerger, rankcrit::Buchholz, rankcrit::MedianBuchholz })
             if ((r = cgrp->playerCmpCrit(a, b, crit)) != 0)
                 break;
         const int wa = pi[size_t(a)].wantColor;

@@ -276,7 +276,7 @@ int Pairings::MaxB2Violations(const PlayerGroup* wrm, const scoreGroup& grp)
 
 bool Pairings::easyDeduct() const
 {
-    const int alg = m_comp->swissRtgAlg;
+    const DutchEngine alg = m_comp->swissRtgAlg;
     if (m_comp->swsvariant == SWISS_DUTCH && (alg == DUTCH_JAVAFO1 || alg == DUTCH_OVRANDO17 || alg == DUTCH_JAVAFO2))
         return false;
     return m_comp->easyDeduct;

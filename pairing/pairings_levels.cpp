@@ -338,7 +338,7 @@ bool Pairings::ignoresColorRules(int i, int j) const
 
 // ---------------------------------------------------------------- position order
 
-int Pairings::preferredPlayerCrit() const
+std::optional<rankcrit::RankingCriterion> Pairings::preferredPlayerCrit() const
 {
     switch (competition().preferredPlayer) {
     case 1:
@@ -354,14 +354,14 @@ int Pairings::preferredPlayerCrit() const
     case 6:
         return rankcrit::PlayerNumber;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 
 int Pairings::preferredPlayer(int a, int b) const
 {
-    const int crit = preferredPlayerCrit();
-    int r = crit >= 0 ? cgrp->playerCmpCrit(a, b, crit) : 0;
+    const std::optional<rankcrit::RankingCriterion> crit = preferredPlayerCrit();
+    int r = crit ? cgrp->playerCmpCrit(a, b, *crit) : 0;
     if (r == 0 && competition().usePairingNumbers())
         r = cgrp->playerCmpCrit(a, b, rankcrit::PairingNumber);
     if (r == 0)

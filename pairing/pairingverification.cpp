@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int CODE_SIMULATION = 1;
 constexpr int STATUS_NO_MEMBER = 5;
 
 // Puts swissRtgAlg back however the tool ends.
@@ -39,7 +38,7 @@ public:
 
 private:
     Competition& m_comp;
-    int m_saved;
+    DutchEngine m_saved;
 };
 
 // The part of one comparison line that lists what `a` has and `b` lacks.
@@ -72,7 +71,7 @@ PairingVerification::PairingVerification(CompGroup& grp, PairingProgress* progre
 {
 }
 
-std::string PairingVerification::engineLabel(int eng)
+std::string PairingVerification::engineLabel(EngineCode eng)
 {
     if (eng == ENGINE_CODE_CURRENT)
         return "Calculated";
@@ -82,17 +81,17 @@ std::string PairingVerification::engineLabel(int eng)
     return e ? e->label : "Unspecified";
 }
 
-int PairingVerification::engineFor(int eng, int current)
+DutchEngine PairingVerification::engineFor(EngineCode eng, DutchEngine current)
 {
     if (eng == ENGINE_CODE_NATIVE) {
-        const SwissEngine* e = findSwissEngine(SWISS_DUTCH, current);
-        return e && e->program == OutsideProgram::JaVaFo ? int(DUTCH_OVRANDO17) : current;
+        const SwissEngine* e = findSwissEngine(current);
+        return e && e->program == OutsideProgram::JaVaFo ? DUTCH_OVRANDO17 : current;
     }
     const SwissEngine* e = dutchEngineOfCode(eng);
-    return e ? e->alg : current;
+    return e ? e->dutchEngine() : current;
 }
 
-bool PairingVerification::isVerificationCode(int eng)
+bool PairingVerification::isVerificationCode(EngineCode eng)
 {
     return eng == ENGINE_CODE_CURRENT || eng == ENGINE_CODE_NATIVE || dutchEngineOfCode(eng);
 }
@@ -155,7 +154,7 @@ void PairingVerification::addRandomAbsences(int rd)
     }
 }
 
-bool PairingVerification::verifypairs(Document& doc, int eng, int first, int last)
+bool PairingVerification::verifypairs(Document& doc, EngineCode eng, int first, int last)
 {
     Competition& c = m_grp.competition();
     EngineScope restore(c);
@@ -225,11 +224,11 @@ bool PairingVerification::testpairs(Document& doc)
     return agreed;
 }
 
-TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, int eng, int first, int last,
+TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, EngineCode eng, int first, int last,
     PairingProgress* progress, Random* random, const std::function<void(PairingVerification&)>& configure)
 {
     TestVerifyResult result;
-    if (eng != CODE_SIMULATION && !PairingVerification::isVerificationCode(eng))
+    if (eng != ENGINE_CODE_SIMULATION && !PairingVerification::isVerificationCode(eng))
         return result;
     std::unique_ptr<Competition> copy = grp.competition().duplicate();
     if (!copy || grp.index < 0 || grp.index >= copy->nrgroups())
@@ -248,7 +247,7 @@ TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, int eng,
     if (configure)
         configure(tool);
     result.ran = true;
-    if (eng == CODE_SIMULATION) {
+    if (eng == ENGINE_CODE_SIMULATION) {
         result.agreed = tool.testpairs(*doc);
         result.complete = work.nrrounds() >= work.tgtrounds;
         copy->markChanged();

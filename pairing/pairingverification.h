@@ -2,6 +2,7 @@
 
 #include "pairing/pairingoptions.h"
 #include "records/options_systems.h"
+#include "records/swissengines.h"
 
 #include <functional>
 #include <memory>
@@ -47,9 +48,8 @@ public:
     // process-wide generator). None is owned.
     explicit PairingVerification(CompGroup& grp, PairingProgress* progress = nullptr, Random* random = nullptr);
 
-    // The engine (a swissRtgAlg value) of the simulation's second pairing;
-    // JaVaFo 2 unless changed.
-    int comparisonEngine = DUTCH_JAVAFO2;
+    // The engine of the simulation's second pairing; JaVaFo 2 unless changed.
+    DutchEngine comparisonEngine = DUTCH_JAVAFO2;
 
     // The writer of the outside engines' input its pairing runs get (null:
     // the outside engines cannot run).
@@ -74,7 +74,7 @@ public:
     // The rounds are as they were afterwards, and so is swissRtgAlg. True
     // when every compared round agreed; false for a code outside the table
     // (labelled "Unspecified", paired with the current engine).
-    bool verifypairs(Document& doc, int eng, int first, int last);
+    bool verifypairs(Document& doc, EngineCode eng, int first, int last);
 
     // Random absences for round index rd: every player without an absence
     // there draws x in [0, 1): below zeroPointByeRate a loss bye (7), below
@@ -93,9 +93,9 @@ public:
     // The label of the re-paired rounds for an engine code ("Unspecified"
     // outside the table), and the swissRtgAlg it selects given the current
     // one (the current one for a code outside the table).
-    static std::string engineLabel(int eng);
-    static int engineFor(int eng, int current);
-    static bool isVerificationCode(int eng);
+    static std::string engineLabel(EngineCode eng);
+    static DutchEngine engineFor(EngineCode eng, DutchEngine current);
+    static bool isVerificationCode(EngineCode eng);
 
 private:
     bool pair(int rd, bool realRun);
@@ -130,13 +130,13 @@ struct TestVerifyResult
 // the result carries its text).
 using DocumentOpener = std::function<std::unique_ptr<Document>()>;
 
-// The common entry: for code 1 (testpairs) or a verification code
+// The common entry: for ENGINE_CODE_SIMULATION (testpairs) or a verification code
 // (verifypairs with first and last) it makes a copy of grp's competition,
 // opens the document, runs the tool on the copy's group, and closes the
 // document. grp and its competition are never changed, whatever happens in
 // between (a failed or cancelled pairing included). Any other code opens
 // nothing and runs nothing. `configure`, when given, is called on the tool
 // before it runs (a test sets comparisonEngine).
-TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, int eng, int first, int last,
+TestVerifyResult testverify(CompGroup& grp, const DocumentOpener& open, EngineCode eng, int first, int last,
     PairingProgress* progress = nullptr, Random* random = nullptr,
     const std::function<void(PairingVerification&)>& configure = {});

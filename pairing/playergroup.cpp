@@ -147,10 +147,10 @@ int PlayerGroup::sum() const
     return s;
 }
 
-void PlayerGroup::sort(CompGroup& grp, int crit)
+void PlayerGroup::sort(CompGroup& grp, GroupSort method)
 {
     if (len() > 1)
-        grp.qsort(elem, 0, len() - 1, crit, 0);
+        grp.qsort(elem, 0, len() - 1, method, 0);
 }
 
 void PlayerGroup::reverse()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/groupsort.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -64,8 +66,8 @@ public:
     // The elements plus 1 separated by ", " (for log lines).
     std::string list() const;
     int sum() const;
-    // Sorts by the group's sort method crit (CompGroup::qsort, parameter 0).
-    void sort(CompGroup& grp, int crit);
+    // Sorts by the group's sort method (CompGroup::qsort, parameter 0).
+    void sort(CompGroup& grp, GroupSort method);
     void reverse();
     // sel := the req-element subset of rank perm, ranked in lexicographic
     // order of positions (rank 0: the first req elements). A rank past the

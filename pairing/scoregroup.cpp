@@ -112,7 +112,7 @@ void scoreGroup::resetsgp(Pairings& pt, const PlayerGroup* wrm, bool fromtop, in
     tgtprfl = 0;
     perm = 0;
     CompGroup& grp = pt.group();
-    const int method = grp.scoreGroupSortMethod(fromtop);
+    const GroupSort method = grp.scoreGroupSortMethod(fromtop);
     sort(grp, method);
     if (keepInitial)
         initwrm.sort(grp, method);

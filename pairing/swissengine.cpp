@@ -13,22 +13,21 @@ namespace {
 
 struct Binding
 {
-    int variant;
-    int alg;
+    EngineKey engine;
     SwissPairingFunction pair;
 };
 
 constexpr Binding kBindings[] = {
-    { SWISS_DUTCH, DUTCH_OVRANDO15, genGamesKRat150 },
-    { SWISS_DUTCH, DUTCH_JAVAFO1, genGamesJVFRat },
-    { SWISS_DUTCH, DUTCH_OVRANDO17, genGamesZRat170 },
-    { SWISS_DUTCH, DUTCH_JAVAFO2, genGamesJVFRat },
-    { SWISS_DUTCH, DUTCH_BBP, genGamesBBPRat },
-    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO7, genGamesBhlz70 },
-    { SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO15, genGamesBhlz150 },
-    { SWISS_BURSTEIN, BURSTEIN_OVRANDO15, genGamesBurstOvd150 },
-    { SWISS_BURSTEIN, BURSTEIN_BBP, genGamesBBPBurst },
-    { SWISS_BURSTEIN, BURSTEIN_OVRANDO17, genGamesBurstOvd170 },
+    { DUTCH_OVRANDO15, genGamesKRat150 },
+    { DUTCH_JAVAFO1, genGamesJVFRat },
+    { DUTCH_OVRANDO17, genGamesZRat170 },
+    { DUTCH_JAVAFO2, genGamesJVFRat },
+    { DUTCH_BBP, genGamesBBPRat },
+    { BUCHHOLZ_OVRANDO7, genGamesBhlz70 },
+    { BUCHHOLZ_OVRANDO15, genGamesBhlz150 },
+    { BURSTEIN_OVRANDO15, genGamesBurstOvd150 },
+    { BURSTEIN_BBP, genGamesBBPBurst },
+    { BURSTEIN_OVRANDO17, genGamesBurstOvd170 },
 };
 
 } // namespace
@@ -36,16 +35,14 @@ constexpr Binding kBindings[] = {
 SwissPairingFunction pairingFunction(const SwissEngine& e)
 {
     for (const auto& b : kBindings)
-        if (b.variant == e.variant && b.alg == e.alg)
+        if (e.is(b.engine))
             return b.pair;
     return nullptr;
 }
 
-bool runSwissEngine(CompGroup& grp, Pairings& pt, int variant)
+bool runSwissEngine(CompGroup& grp, Pairings& pt, SwissVariant variant)
 {
-    Competition& c = grp.competition();
-    const int* alg = engineOption(c, variant);
-    const SwissEngine* e = alg ? findSwissEngine(variant, *alg) : nullptr;
+    const SwissEngine* e = engineOf(grp.competition(), variant);
     const SwissPairingFunction pair = e ? pairingFunction(*e) : nullptr;
     return pair && pair(grp, pt);
 }

@@ -3,6 +3,8 @@
 // The pairing function of every engine of the Swiss variants: the rows of
 // the engine table (records/swissengines.h) bound to the code that pairs.
 
+#include "records/options_event.h"
+
 class CompGroup;
 class Pairings;
 struct SwissEngine;
@@ -16,4 +18,4 @@ SwissPairingFunction pairingFunction(const SwissEngine& e);
 // Pairs with the engine that the competition's option of variant selects
 // (swissRtgAlg, swissBhlzAlg or swissBurstAlg). A value naming no engine
 // pairs nothing and gives false without a message.
-bool runSwissEngine(CompGroup& grp, Pairings& pt, int variant);
+bool runSwissEngine(CompGroup& grp, Pairings& pt, SwissVariant variant);

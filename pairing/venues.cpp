@@ -3,14 +3,14 @@
 #include "competition/competition.h"
 #include "competition/compgroup.h"
 #include "competition/masterdata.h"
+#include "foundation/tools.h"
 #include "records/game.h"
 #include "records/plround.h"
 
 void assignVenues(CompGroup& grp, int rd)
 {
     Competition& comp = grp.competition();
-    const int sys = comp.pairingsyst;
-    if (!(sys == 0 || sys == 1 || sys == 4 || sys == 5))
+    if (!isOneOf(comp.pairingsyst, { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_MANUAL, SYSTEM_AMALFI }))
         return;
     if (rd < 0 || rd >= grp.nrrounds() || comp.venues.empty())
         return;

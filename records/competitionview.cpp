@@ -62,9 +62,9 @@ double CompetitionView::getKFact(const Rated&) const
     return kfactor;
 }
 
-int CompetitionView::firstCriterion(int) const
+std::optional<rankcrit::RankingCriterion> CompetitionView::firstCriterion(int) const
 {
-    return -1;
+    return std::nullopt;
 }
 
 bool CompetitionView::extOpponentCountsAsGame(int) const
@@ -87,7 +87,7 @@ int CompetitionView::nrRankOrders() const
     return 0;
 }
 
-std::vector<int> CompetitionView::rankOrderColumns(int) const
+std::vector<std::optional<rcol::RankColumn>> CompetitionView::rankOrderColumns(int) const
 {
     return {};
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "foundation/calculator.h"
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
 #include "records/compoptions.h"
 #include "records/compscores.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,17 +158,17 @@ public:
     // The index of the first rank layout whose rank order is mainorder; 0
     // when no layout has it.
     virtual int mainRanking() const = 0;
-    // The first stored criterion of rank order `order`; -1 when the order
+    // The first stored criterion of rank order `order`; none when the order
     // has none or does not exist. A view without rank orders (this default)
-    // answers -1.
-    virtual int firstCriterion(int order) const;
+    // answers none.
+    virtual std::optional<rankcrit::RankingCriterion> firstCriterion(int order) const;
     // The number of rank orders; a view without rank orders (this default)
     // has none.
     virtual int nrRankOrders() const;
     // The standings columns of the criteria of rank order `order`, one per
-    // criterion in order, -1 for a criterion that has no column; empty for
+    // criterion in order, none for a criterion that has no column; empty for
     // an order that does not exist (this default: every order).
-    virtual std::vector<int> rankOrderColumns(int order) const;
+    virtual std::vector<std::optional<rcol::RankColumn>> rankOrderColumns(int order) const;
 
     // The player card (plLayout) that report rows lay participants out by.
     // This default is the card of one "Name" column.

@@ -103,29 +103,39 @@ int CompOptions::getPairingOrder() const
     return mainOrderEqPairingOrder ? mainorder : pairingorder;
 }
 
+namespace {
+
+// The number an option stores, whatever its type.
+template <auto Field> int storedNumber(const CompOptions& o)
+{
+    return int(o.*Field);
+}
+
+} // namespace
+
 bool CompOptions::getOptAsString(const std::string& tag, std::string& s) const
 {
     static const struct
     {
         const char* name;
-        int CompOptions::*field;
+        int (*number)(const CompOptions&);
     } options[] = {
-        { "PairingSyst", &CompOptions::pairingsyst },
-        { "SwsVar", &CompOptions::swsvariant },
-        { "KzrVar", &CompOptions::kzrvariant },
-        { "RRMeth", &CompOptions::rrmethod },
-        { "ScoreFormula", &CompOptions::ScoreFormula },
-        { "PercFormula", &CompOptions::percFormula },
-        { "ValMethod", &CompOptions::valMethod },
-        { "ValueCalc", &CompOptions::valueCalculation },
-        { "SwissRtgAlg", &CompOptions::swissRtgAlg },
-        { "SwissBhlzAlg", &CompOptions::swissBhlzAlg },
-        { "SwissBurstAlg", &CompOptions::swissBurstAlg },
+        { "PairingSyst", storedNumber<&CompOptions::pairingsyst> },
+        { "SwsVar", storedNumber<&CompOptions::swsvariant> },
+        { "KzrVar", storedNumber<&CompOptions::kzrvariant> },
+        { "RRMeth", storedNumber<&CompOptions::rrmethod> },
+        { "ScoreFormula", storedNumber<&CompOptions::ScoreFormula> },
+        { "PercFormula", storedNumber<&CompOptions::percFormula> },
+        { "ValMethod", storedNumber<&CompOptions::valMethod> },
+        { "ValueCalc", storedNumber<&CompOptions::valueCalculation> },
+        { "SwissRtgAlg", storedNumber<&CompOptions::swissRtgAlg> },
+        { "SwissBhlzAlg", storedNumber<&CompOptions::swissBhlzAlg> },
+        { "SwissBurstAlg", storedNumber<&CompOptions::swissBurstAlg> },
     };
     const std::string key = upperCased(tag);
     for (const auto& o : options)
         if (upperCased(o.name) == key) {
-            s = std::to_string(this->*o.field);
+            s = std::to_string(o.number(*this));
             return true;
         }
     s.clear();

@@ -82,13 +82,13 @@ public:
     virtual void removeIndividualGames(int playernr, int indnr) = 0;
     // Members x and y of team pl changed places: every round follows.
     virtual void swapIndividuals(int pl, int x, int y) = 0;
-    // The comparison of sort method crit (GroupSort) with parameter order for players
+    // The comparison of sort method `method` with parameter order for players
     // (or, for the member methods, members) a and b: negative when a comes
     // first, 0 equal, positive when b comes first.
-    virtual int qcompare(int a, int b, int crit, int order) = 0;
+    virtual int qcompare(int a, int b, GroupSort method, int order) = 0;
     // Sorts list[first..last] (player indices) by sort method `method` with
     // parameter p.
-    virtual void qsort(std::vector<int>& list, int first, int last, int method, int p) = 0;
+    virtual void qsort(std::vector<int>& list, int first, int last, GroupSort method, int p) = 0;
     // The standings after round rd (from 0) for rank order `order` and
     // period per (-1 all), for the players pls (empty: all).
     virtual void calcranking(int rd, const std::vector<int>& pls, int order, int per) = 0;

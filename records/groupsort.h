@@ -10,7 +10,11 @@
 // the competition's pairing order), c(x) the comparison of criterion x
 // (competition/critrule.h), "then index" the player index as the last key.
 // p is the sort's parameter. Numbers not listed compare everything as equal.
-enum GroupSort : int
+//
+// Both are scoped enumerations whose names also stand outside them: the sorts
+// take a GroupSort or a RoundSort, and neither a bare number nor the other
+// numbering passes for one.
+enum class GroupSort : int
 {
     SORT_RANK = 0, // current rank, nothing else
     SORT_RANK_REVERSED = 1,
@@ -59,10 +63,11 @@ enum GroupSort : int
     SORT_TEAM_MEMBERS = 53, // members of team p by start rating, then index
     SORT_COLOR_PREFERENCE = 60, // colour preference, pairing number, then index
 };
+using enum GroupSort;
 
 // The sort methods of a round's games (sortGames) and absences
 // (sortAbsences); any other number leaves the records as they are.
-enum RoundSort : int
+enum class RoundSort : int
 {
     SORT_GAMES_RANK = 37, // the board order of a fresh pairing
     SORT_GAMES_WHITE = 38,
@@ -79,3 +84,4 @@ enum RoundSort : int
     SORT_GAMES_KIND = 58,
     SORT_GAMES_RESULT = 59,
 };
+using enum RoundSort;

@@ -11,10 +11,14 @@
 // a new competition takes the FIDE mode the user wants for new competitions.
 //
 // Enumerations are ints holding the value named in the comment; their texts
-// are the enumeration tables of foundation/enumtables.h.
+// are the enumeration tables of foundation/enumtables.h. The pairing system
+// and the Swiss variant are scoped enumerations (their names also stand
+// outside them): neither a bare number nor another family's name passes for
+// one, and the file's and the controls' numbers become them where the option
+// is read.
 
 // Values of pairingsyst.
-enum PairingSystem : int
+enum class PairingSystem : int
 {
     SYSTEM_SWISS = 0,
     SYSTEM_KEIZER = 1, // Ladder/Keizer
@@ -24,9 +28,10 @@ enum PairingSystem : int
     SYSTEM_AMALFI = 5,
     SYSTEM_KNOCKOUT = 6,
 };
+using enum PairingSystem;
 
 // Values of swsvariant.
-enum SwissVariant : int
+enum class SwissVariant : int
 {
     SWISS_DUTCH = 0, // Dutch (rating)
     SWISS_BUCHHOLZ = 1,
@@ -35,6 +40,7 @@ enum SwissVariant : int
     SWISS_USCF = 4,
     SWISS_BURSTEIN = 5,
 };
+using enum SwissVariant;
 
 // Values of byechoice: how the pairing-allocated bye is chosen.
 enum ByeChoice : int
@@ -72,8 +78,8 @@ struct EventOptions
     int moveDisplayType = 0; // 0..1 language, figurines
 
     // pairing
-    int pairingsyst = SYSTEM_SWISS; // PairingSystem
-    int swsvariant = 0; // 0..5 Dutch (rating), Buchholz, Dubov, Lim, USCF, Burstein
+    PairingSystem pairingsyst = SYSTEM_SWISS;
+    SwissVariant swsvariant = SWISS_DUTCH;
     int kzrvariant = 0; // 0..9 Ladder/Keizer variant
     int rrmethod = 0; // 0..1 Berger, Rutsch
     bool fideMode = false;

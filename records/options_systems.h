@@ -7,11 +7,15 @@
 // the member initialisers are the values of a new competition; the file
 // element of each field is in competition/options_systems_tables.cpp.
 // Enumerations are plain ints whose values are listed beside them; the
-// engines of the Swiss variants have named values below.
+// engines of the Swiss variants are scoped enumerations below (their names
+// also stand outside them), which neither a bare number nor another
+// variant's engine passes for.
+
+#include <optional>
 
 // Values of swissRtgAlg: the engine of the Dutch (rating) variant. The order
 // is not the order of the file codes (MAP_SRA).
-enum DutchEngine : int
+enum class DutchEngine : int
 {
     DUTCH_OVRANDO15 = 0,
     DUTCH_JAVAFO1 = 1, // outside
@@ -19,21 +23,24 @@ enum DutchEngine : int
     DUTCH_JAVAFO2 = 3, // outside
     DUTCH_BBP = 4, // bbpPairings, outside
 };
+using enum DutchEngine;
 
 // Values of swissBhlzAlg: the engine of the Buchholz variant.
-enum BuchholzEngine : int
+enum class BuchholzEngine : int
 {
     BUCHHOLZ_OVRANDO7 = 0,
     BUCHHOLZ_OVRANDO15 = 1,
 };
+using enum BuchholzEngine;
 
 // Values of swissBurstAlg: the engine of the Burstein variant.
-enum BursteinEngine : int
+enum class BursteinEngine : int
 {
     BURSTEIN_OVRANDO15 = 0,
     BURSTEIN_BBP = 1, // bbpPairings, outside
     BURSTEIN_OVRANDO17 = 2,
 };
+using enum BursteinEngine;
 
 struct SystemOptions
 {
@@ -69,13 +76,13 @@ struct SystemOptions
     // Swiss pairing: engines of the variants
     // Engine of the Dutch (rating) Swiss system (DutchEngine), stored by its file code (MAP_SRA). The engines of all
     // variants and what they can do are in records/swissengines.h.
-    int swissRtgAlg = DUTCH_JAVAFO2;
+    DutchEngine swissRtgAlg = DUTCH_JAVAFO2;
     // The Dutch engine that FIDE mode's repair (Autofix) replaced by the one FIDE mode pairs with, given back when
-    // FIDE mode is switched off (Competition::disableFideMode); -1 none. Stored by its file code too, and only when
-    // there is one, so that a file without it reads as none.
-    int swissRtgAlgBeforeFide = -1;
-    int swissBhlzAlg = BUCHHOLZ_OVRANDO15; // engine of the Buchholz Swiss system (BuchholzEngine)
-    int swissBurstAlg = BURSTEIN_OVRANDO17; // engine of the Burstein Swiss system (BursteinEngine)
+    // FIDE mode is switched off (Competition::disableFideMode). Stored by its file code too, and only when there is
+    // one, so that a file without it reads as none.
+    std::optional<DutchEngine> swissRtgAlgBeforeFide;
+    BuchholzEngine swissBhlzAlg = BUCHHOLZ_OVRANDO15; // engine of the Buchholz Swiss system
+    BursteinEngine swissBurstAlg = BURSTEIN_OVRANDO17; // engine of the Burstein Swiss system
 
     // Swiss pairing: further tuning
     bool useDubovFloaters = true; // Dubov floaters

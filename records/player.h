@@ -3,6 +3,8 @@
 #include "foundation/arrays.h"
 #include "foundation/category.h"
 #include "foundation/memo.h"
+#include "foundation/rankcolumns.h"
+#include "foundation/rankcriteria.h"
 #include "records/individual.h"
 #include "records/rated.h"
 #include "records/scorevector.h"
@@ -86,7 +88,7 @@ public:
     // also by SBMultiplier; a percentage over no games, and a rating figure
     // over no rated games, is blank where the competition leaves zeros
     // blank.
-    std::string rankingColumn(int col, int ofs) const;
+    std::string rankingColumn(rcol::RankColumn col, int ofs) const;
     // The player's texts of the rounds firstRankingRound..lastRankingRound
     // of the group that belong to the ranking period, joined by sep: mode 0
     // Plround::playerResultStr, mode 1 Plround::playerGameFileStr without
@@ -226,7 +228,7 @@ public:
     // The value of ranking criterion crit (rankcrit::RankingCriterion, the
     // internal ids included) for the sort of the standings; 0 for criteria
     // that are compared directly.
-    double getCritValue(int crit) const;
+    double getCritValue(rankcrit::RankingCriterion crit) const;
     // getCritValue of the first criterion of rank order `order`, of
     // rankcrit::PlayerNumber when it has none.
     double getPrimaryValue(int order) const;

@@ -149,8 +149,9 @@ bool Player::canColorBreak() const
     const CompetitionView& c = comp();
     if (c.pairingsyst == SYSTEM_AMALFI)
         return !c.amalfiForceColorRules;
-    const int v = c.swsvariant;
-    if (c.pairingsyst != SYSTEM_SWISS || c.forceApplyColBal || !(v == 0 || v == 1 || v == 3 || v == 5))
+    const SwissVariant v = c.swsvariant;
+    if (c.pairingsyst != SYSTEM_SWISS || c.forceApplyColBal
+        || !isOneOf(v, { SWISS_DUTCH, SWISS_BUCHHOLZ, SWISS_LIM, SWISS_BURSTEIN }))
         return false;
     const double half = pt->pairinground() * c.rankingScores.winscore / 2;
     switch (c.colBreak) {

@@ -51,7 +51,7 @@ struct Formats
 
 } // namespace
 
-std::string Player::rankingColumn(int col, int ofs) const
+std::string Player::rankingColumn(rcol::RankColumn col, int ofs) const
 {
     const CompetitionView& c = comp();
     const Formats f { c };
@@ -367,20 +367,20 @@ std::string Player::totalCritStr(int order, int ofs, const std::string& sep) con
     std::string s;
     if (order < 0 || order >= c.nrRankOrders())
         return s;
-    const std::vector<int> columns = c.rankOrderColumns(order);
+    const std::vector<std::optional<rcol::RankColumn>> columns = c.rankOrderColumns(order);
     const int n = c.fullCritList ? int(columns.size()) : cgrp.distinctiveCritInRank(index, order);
     // One element per criterion that has a column, separated even where a
     // text is empty, so that each lands in its criterion's cell.
     bool first = true;
     for (int i = 0; i < int(columns.size()); ++i) {
-        const int column = columns[size_t(i)];
-        if (column < 0)
+        const std::optional<rcol::RankColumn> column = columns[size_t(i)];
+        if (!column)
             continue;
         if (!first)
             s += sep;
         first = false;
         if (i <= n)
-            s += rankingColumn(column, ofs);
+            s += rankingColumn(*column, ofs);
     }
     return s;
 }

@@ -475,7 +475,7 @@ bool Player::useInCalc(const GamesQualifier* layout, int rd, int category, int t
 
 // -------------------------------------------------------- criterion values
 
-double Player::getCritValue(int crit) const
+double Player::getCritValue(rankcrit::RankingCriterion crit) const
 {
     const CompetitionView& c = comp();
     switch (crit) {
@@ -587,6 +587,5 @@ double Player::getCritValue(int crit) const
 
 double Player::getPrimaryValue(int order) const
 {
-    const int crit = comp().firstCriterion(order);
-    return getCritValue(crit < 0 ? rankcrit::PlayerNumber : crit);
+    return getCritValue(comp().firstCriterion(order).value_or(rankcrit::PlayerNumber));
 }

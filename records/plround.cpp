@@ -197,7 +197,7 @@ bool Plround::isSingleAppearance() const
 
 bool Plround::roundok(RoundCheck checks, int excl, std::vector<std::string>* list) const
 {
-    const int syst = comp().pairingsyst;
+    const PairingSystem syst = comp().pairingsyst;
     if (syst == SYSTEM_MANUAL)
         return true;
     if (syst == SYSTEM_KNOCKOUT)

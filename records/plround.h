@@ -366,11 +366,11 @@ public:
     // pairing number and player number, then in every system by rank; the
     // Swiss pairing order's own criteria join when the standings give the
     // players' criterion values (until then they are passed over).
-    void sortGames(int crit, int first, int last);
-    void sortAbsences(int crit, int first, int last);
+    void sortGames(RoundSort crit, int first, int last);
+    void sortAbsences(RoundSort crit, int first, int last);
     // Records a and b (positions) under method crit: negative when a comes
     // first, 0 when equal, positive when b does.
-    int rdcmp(int crit, int a, int b) const;
+    int rdcmp(RoundSort crit, int a, int b) const;
 
     // --- texts of a player's round (plround_reports.cpp)
     // A blank, then pl's one-character result of each of his games in game
@@ -465,8 +465,8 @@ private:
     // from first to last of count by rdcmp(crit); splitRange is its
     // partition step and returns the pivot's final place.
     using SwapEntries = void (Plround::*)(int, int);
-    void sortRange(int crit, int first, int last, int count, SwapEntries swap);
-    int splitRange(int crit, int first, int last, SwapEntries swap);
+    void sortRange(RoundSort crit, int first, int last, int count, SwapEntries swap);
+    int splitRange(RoundSort crit, int first, int last, SwapEntries swap);
     int gameRankCompare(const Game& a, const Game& b) const;
     void gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat);
 

@@ -54,7 +54,7 @@ int Plround::getAccelerations()
     if (c.pairingsyst == SYSTEM_SWISS)
         g.qsort(order, 0, int(order.size()) - 1, SORT_PAIRING_NUMBER, 0);
     else
-        g.qsort(order, 0, int(order.size()) - 1, SORT_START_RATING, rankcrit::PlayerNumber);
+        g.qsort(order, 0, int(order.size()) - 1, SORT_START_RATING, int(rankcrit::PlayerNumber));
 
     int i = 0;
     for (int pl : order) {

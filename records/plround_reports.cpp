@@ -24,12 +24,6 @@
 
 namespace {
 
-int reportWidth(int rankColumn)
-{
-    return rankColumn >= 0 && size_t(rankColumn) < REPWIDTH_RCOL.size() ? std::abs(REPWIDTH_RCOL[size_t(rankColumn)])
-                                                                        : 0;
-}
-
 // Character r (from 0) of a catalogue text read by position; the texts may
 // come from a language file, so characters are counted, not bytes.
 std::string charAt(const std::string& s, int r)
@@ -178,9 +172,9 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
         return;
     const CompetitionView& c = comp();
     const GroupBase& g = group();
-    doc.writeCell(
-        theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), reportWidth(rcol::Score), 2);
-    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), reportWidth(rcol::Position), 2);
+    doc.writeCell(theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals),
+        rankColumnReportWidth(rcol::Score), 2);
+    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), rankColumnReportWidth(rcol::Position), 2);
 }
 
 // ---------------------------------------------------------------- report sections

@@ -63,7 +63,7 @@ int Plround::gameRankCompare(const Game& a, const Game& b) const
     return c;
 }
 
-int Plround::rdcmp(int crit, int a, int b) const
+int Plround::rdcmp(RoundSort crit, int a, int b) const
 {
     const bool gameMethod = crit == SORT_GAMES_RANK || crit == SORT_GAMES_WHITE || crit == SORT_GAMES_BLACK
         || crit == SORT_GAMES_GAMETYPES || (crit >= SORT_GAMES_WHITE_INDEX && crit <= SORT_GAMES_RESULT);
@@ -107,6 +107,8 @@ int Plround::rdcmp(int crit, int a, int b) const
         case SORT_GAMES_RESULT:
             c = theTools.cmp(ga.reslt, gb.reslt);
             break;
+        default:
+            break;
         }
         return c != 0 ? c : theTools.cmp(lowerPlayer(ga), lowerPlayer(gb));
     }
@@ -128,6 +130,8 @@ int Plround::rdcmp(int crit, int a, int b) const
             const int c = theTools.cmp(absenceText(aa.reason), absenceText(ab.reason));
             return c != 0 ? c : theTools.cmp(sortNameOf(pa), sortNameOf(pb));
         }
+        default:
+            break;
         }
     }
     return 0;
@@ -136,7 +140,7 @@ int Plround::rdcmp(int crit, int a, int b) const
 // The partition step: the middle record is the pivot; it moves to first and
 // then changes ends with every record that belongs on its other side, while
 // the end opposite it closes in. Returns the pivot's final place.
-int Plround::splitRange(int crit, int first, int last, SwapEntries swap)
+int Plround::splitRange(RoundSort crit, int first, int last, SwapEntries swap)
 {
     (this->*swap)((first + last) / 2, first);
     bool pivotAtFirst = true;
@@ -153,7 +157,7 @@ int Plround::splitRange(int crit, int first, int last, SwapEntries swap)
     return first;
 }
 
-void Plround::sortRange(int crit, int first, int last, int count, SwapEntries swap)
+void Plround::sortRange(RoundSort crit, int first, int last, int count, SwapEntries swap)
 {
     first = std::max(first, 0);
     last = std::min(last, count - 1);
@@ -166,12 +170,12 @@ void Plround::sortRange(int crit, int first, int last, int count, SwapEntries sw
         sortRange(crit, m + 1, last, count, swap);
 }
 
-void Plround::sortGames(int crit, int first, int last)
+void Plround::sortGames(RoundSort crit, int first, int last)
 {
     sortRange(crit, first, last, nrgames(), &Plround::swapGames);
 }
 
-void Plround::sortAbsences(int crit, int first, int last)
+void Plround::sortAbsences(RoundSort crit, int first, int last)
 {
     sortRange(crit, first, last, nrabsences(), &Plround::swapAbsences);
 }

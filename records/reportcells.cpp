@@ -49,7 +49,7 @@ size_t measureGameDataCells(
 
 void writeRatingHistoryCells(Document& doc, const std::string& rating, const std::string& score, const std::string& wwe)
 {
-    doc.writeCell(rating, std::abs(reportWidth(REPWIDTH_RCOL, rcol::StartRating)), 2);
-    doc.writeCell(score, std::abs(reportWidth(REPWIDTH_RCOL, rcol::BareScore)), 2);
-    doc.writeCell(wwe, std::abs(reportWidth(REPWIDTH_RCOL, rcol::Percentage)), 2);
+    doc.writeCell(rating, rankColumnReportWidth(rcol::StartRating), 2);
+    doc.writeCell(score, rankColumnReportWidth(rcol::BareScore), 2);
+    doc.writeCell(wwe, rankColumnReportWidth(rcol::Percentage), 2);
 }

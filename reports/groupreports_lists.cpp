@@ -23,7 +23,7 @@ namespace {
 constexpr int kNumberColumn = 0; // the player-list column type "Nr."
 // The standings columns of a pool: the place in the pool (in the player
 // number's column), name, score, colour balance.
-constexpr int kPoolColumns[] = { rcol::PlayerNumber, rcol::Name, rcol::Score, rcol::ColorBalance };
+constexpr rcol::RankColumn kPoolColumns[] = { rcol::PlayerNumber, rcol::Name, rcol::Score, rcol::ColorBalance };
 constexpr int kPoolSpacerWidth = 3;
 
 std::pair<std::string, std::string> chartRoundNameDate(const CompGroup& grp, int rd)
@@ -134,7 +134,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
         return;
     }
     const int size = std::max(round->preferredPoolSize, 0);
-    auto cell = [&doc](const std::string& s, int col) {
+    auto cell = [&doc](const std::string& s, rcol::RankColumn col) {
         doc->writeCell(s, reportColumnWidth(col), reportColumnAlignment(col));
     };
     for (int k = 0; round->getAmstPlayer(k, 0) >= 0; k += 2) {
@@ -159,7 +159,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
                     doc->writeCell("", kPoolSpacerWidth, 1);
                 const int pl = round->getAmstPlayer(k + p, idx);
                 if (pl < 0 || pl >= grp.nrplayers()) {
-                    for (int col : kPoolColumns)
+                    for (rcol::RankColumn col : kPoolColumns)
                         cell("", col);
                     continue;
                 }

@@ -19,15 +19,16 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
-void writeColumnCell(Document& doc, const std::string& s, int col)
+void writeColumnCell(Document& doc, const std::string& s, rcol::RankColumn col)
 {
     doc.writeCell(s, reportColumnWidth(col), reportColumnAlignment(col));
 }
 
-void writeHeaderCell(Document& doc, int col)
+void writeHeaderCell(Document& doc, rcol::RankColumn col)
 {
     writeColumnCell(doc, reportColumnHeader(col), col);
 }
@@ -144,13 +145,13 @@ void GroupReports::writeRankingTable(
     for (int r = grp.firstRankingRound; r <= grp.lastRankingRound && r < grp.nrrounds(); ++r)
         if (r >= 0 && grp.rounds[size_t(r)]->useInCalc(period))
             rounds.push_back(r);
-    std::vector<int> critColumns;
-    for (int col : comp.rankOrderColumns(layout.rankorder))
-        if (col >= 0)
-            critColumns.push_back(col);
-    std::vector<int> columns;
+    std::vector<rcol::RankColumn> critColumns;
+    for (std::optional<rcol::RankColumn> col : comp.rankOrderColumns(layout.rankorder))
+        if (col)
+            critColumns.push_back(*col);
+    std::vector<rcol::RankColumn> columns;
     for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos)
-        if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
+        if (int(layout.fields[size_t(pos)]) >= 0 && layout.showFieldOnPrint(pos, cat, rgrp))
             columns.push_back(layout.fields[size_t(pos)]);
 
     // The players listed, in standings order, and the position of the first.
@@ -174,19 +175,19 @@ void GroupReports::writeRankingTable(
     // its columns are sized first and the rows written as they come.
     ColumnWidths widths;
     size_t at = 0; // the place of a cell in its row
-    for (int col : columns) {
+    for (rcol::RankColumn col : columns) {
         if (col == rcol::Results || col == rcol::GameList) {
             for (int r : rounds)
                 widths.cell(at++, std::to_string(r + 1), reportColumnAlignment(col));
         } else if (col == rcol::Criteria) {
-            for (int c : critColumns)
+            for (rcol::RankColumn c : critColumns)
                 widths.cell(at++, reportColumnHeader(c), reportColumnAlignment(c));
         } else {
             widths.cell(at++, reportColumnHeader(col), reportColumnAlignment(col));
         }
     }
     at = 0;
-    for (int col : columns) {
+    for (rcol::RankColumn col : columns) {
         const int alignment = reportColumnAlignment(col);
         if (col == rcol::Results || col == rcol::GameList) {
             // A round's texts of every player come from one pass over its
@@ -222,12 +223,12 @@ void GroupReports::writeRankingTable(
 
     doc.startSizedTable(false, widths);
     doc.startTableRow();
-    for (int col : columns) {
+    for (rcol::RankColumn col : columns) {
         if (col == rcol::Results || col == rcol::GameList) {
             for (int r : rounds)
                 writeColumnCell(doc, std::to_string(r + 1), col);
         } else if (col == rcol::Criteria) {
-            for (int c : critColumns)
+            for (rcol::RankColumn c : critColumns)
                 writeHeaderCell(doc, c);
         } else {
             writeHeaderCell(doc, col);
@@ -239,7 +240,7 @@ void GroupReports::writeRankingTable(
     for (int pl : listed) {
         const Player& p = *grp.players[size_t(pl)];
         doc.startTableRow();
-        for (int col : columns) {
+        for (rcol::RankColumn col : columns) {
             if (col == rcol::Position) {
                 writeColumnCell(doc, std::to_string(position), col);
             } else if (col == rcol::Results || col == rcol::GameList) {
@@ -267,7 +268,8 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
     reportTitle(*doc);
     grp.calcranking(rd, {}, comp.mainorder, -1);
     grp.assignIndividualNumbers(0);
-    static const int figureColumns[] = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
+    static const rcol::RankColumn figureColumns[]
+        = { rcol::BareScore, rcol::Games, rcol::StartRating, rcol::Tpr, rcol::Rating };
     // A member's number and figures, in the order of their columns.
     const auto figures = [](const Individual& m) {
         char points[32];
@@ -294,7 +296,7 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
         doc->startTableRow();
         writeColumnCell(*doc, "", rcol::PlayerNumber);
         writeColumnCell(*doc, team->displayName(), rcol::Name);
-        for (int col : figureColumns)
+        for (rcol::RankColumn col : figureColumns)
             writeHeaderCell(*doc, col);
         doc->endTableRow();
         for (const auto& m : team->individuals) {
@@ -328,7 +330,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
         grp.qsort(list, 0, int(list.size()) - 1, SORT_MEMBERS_BY_SCORE, 0);
 
     // The figures of a member after his position, name, team and number.
-    static const int figureColumns[] = { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating };
+    static const rcol::RankColumn figureColumns[] = { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating };
     const auto figures = [this](const Individual& m) {
         return std::vector<std::string> { theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals),
             std::to_string(m.plays()), std::to_string(m.displayTPR()), std::to_string(m.displayActRating()) };
@@ -352,10 +354,10 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     doc->startSizedTable(false, widths);
     doc->startTableRow();
     writeColumnCell(*doc, "", rcol::Position);
-    for (int col : { rcol::Name, rcol::Team })
+    for (rcol::RankColumn col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
     doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
-    for (int col : figureColumns)
+    for (rcol::RankColumn col : figureColumns)
         writeHeaderCell(*doc, col);
     doc->endTableRow();
     int pos = 0;

@@ -261,11 +261,11 @@ void printPairingCardPlayerAS(formPrinter& p, const CompGroup& g, int pl)
     cardHeading(p, g, pl, 0.25 * h);
     const double y = 1.25 * h;
     p.textc(0.5, y, txt(TXT_CARD_RD));
-    p.text(1.3, y, TXT_RCOL[rcol::Name]);
+    p.text(1.3, y, TXT_RCOL[size_t(rcol::Name)]);
     p.textc(6.2, y, txt(TXT_CARD_COL));
-    p.textc(7.2, y, ABBR_RCOL[rcol::ColorBalance]);
+    p.textc(7.2, y, ABBR_RCOL[size_t(rcol::ColorBalance)]);
     p.textc(8.2, y, txt(TXT_CARD_RES));
-    p.textc(9.2, y, ABBR_RCOL[rcol::Score]);
+    p.textc(9.2, y, ABBR_RCOL[size_t(rcol::Score)]);
     p.textc(10.2, y, flexTitle(g.comp().pcflex1));
     p.textc(11.2, y, flexTitle(g.comp().pcflex2));
     for (int u = 0; u < R; ++u)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where a report goes (ReportDestination).
 enum ReportDestination : int
@@ -46,21 +47,26 @@ enum ReportContentType : int
 inline constexpr int REPORT_CONTENT_COUNT = 25;
 
 // What a history report (RC_HISTORY) covers. Another kind makes nothing but
-// an empty document, named "History".
-enum HistoryKind : int
+// an empty document, named "History". The kind travels as the number of its
+// name in the report's values (historyValues); the reporter reads it back
+// once.
+enum class HistoryKind : int
 {
     HISTORY_PLAYER = 1, // the selected player
     HISTORY_GROUP = 3, // the selected group
     HISTORY_COMPETITION = 4,
 };
+using enum HistoryKind;
 
-// What a PGN template (RC_PGN) covers. Another kind makes an empty file.
-enum PgnKind : int
+// What a PGN template (RC_PGN) covers. Another kind makes an empty file. It
+// travels in the report's values as HistoryKind does (pgnValues).
+enum class PgnKind : int
 {
     PGN_ROUND = 2, // the selected round
     PGN_GROUP = 3, // the selected group
     PGN_COMPETITION = 4,
 };
+using enum PgnKind;
 
 // The positions of the values passed with a content (the list above, in
 // order). The values travel as a plain list of ints: the report window hands
@@ -100,6 +106,16 @@ enum ReportValue : int
     RV_ALL_ROUNDS_BOARDS = 0, // RC_ALL_ROUNDS
     RV_TEST_VERIFY_ENGINE = 0, // RC_TEST_VERIFY
 };
+
+// The values of a history report (RC_HISTORY) and of a PGN file (RC_PGN).
+inline std::vector<int> historyValues(HistoryKind kind, bool inclBoards)
+{
+    return { int(kind), inclBoards ? 1 : 0 };
+}
+inline std::vector<int> pgnValues(PgnKind kind)
+{
+    return { int(kind) };
+}
 
 // The three-letter key of a content type ("GMS" for 1 ... "APL" for 25), as
 // report batches store it; "UNK" for any other number.

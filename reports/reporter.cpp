@@ -31,6 +31,20 @@ int value(const std::vector<int>& values, ReportValue at)
     return values.at(size_t(at));
 }
 
+// The values that carry a code by its number, read as that code.
+HistoryKind historyKind(const std::vector<int>& values)
+{
+    return HistoryKind(value(values, RV_HISTORY_KIND));
+}
+PgnKind pgnKind(const std::vector<int>& values)
+{
+    return PgnKind(value(values, RV_PGN_KIND));
+}
+EngineCode verifiedEngine(const std::vector<int>& values)
+{
+    return EngineCode(value(values, RV_TEST_VERIFY_ENGINE));
+}
+
 // The first n characters of a UTF-8 text (a cut never splits a character).
 std::string firstChars(const std::string& s, size_t n)
 {
@@ -53,8 +67,8 @@ int standingsRepeatedColumns(const rankLayout& layout, int cat, int rgrp)
 {
     int printed = 0;
     for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos) {
-        const int col = layout.fields[size_t(pos)];
-        if (col < 0 || !layout.showFieldOnPrint(pos, cat, rgrp))
+        const rcol::RankColumn col = layout.fields[size_t(pos)];
+        if (int(col) < 0 || !layout.showFieldOnPrint(pos, cat, rgrp))
             continue;
         if (rankLayout::isMultiDataColumn(col))
             return 0;
@@ -269,7 +283,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     bool group = comp.selectedGroup() != nullptr;
     bool round = comp.selectedRound() != nullptr;
     bool members = comp.isIndividualsTournament();
-    int pairingsyst = comp.pairingsyst;
+    const PairingSystem pairingsyst = comp.pairingsyst;
     switch (contentType) {
     case RC_GAMES:
         return round && (members || value(values, RV_GAMES_BOARDS) == 0);
@@ -280,7 +294,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     case RC_PLAYERS:
         return group && (members || value(values, RV_PLAYERS_MEMBERS) == 0);
     case RC_HISTORY: {
-        int kind = value(values, RV_HISTORY_KIND);
+        const HistoryKind kind = historyKind(values);
         if (kind == HISTORY_PLAYER && comp.selectedPlayer() == nullptr)
             return false;
         if (kind == HISTORY_GROUP && !group)
@@ -317,7 +331,7 @@ bool Reporter::canCreateReport(int contentType, const std::vector<int>& values) 
     case RC_TEST_VERIFY:
         return group;
     case RC_PGN: {
-        int kind = value(values, RV_PGN_KIND);
+        const PgnKind kind = pgnKind(values);
         if (kind == PGN_ROUND)
             return round;
         if (kind == PGN_GROUP)
@@ -404,7 +418,7 @@ void Reporter::getDefaultDestination(
         detail = groupDetail();
         break;
     case RC_HISTORY:
-        switch (value(values, RV_HISTORY_KIND)) {
+        switch (historyKind(values)) {
         case HISTORY_GROUP:
             base = TXT_RNAME_GROUP_HISTORY;
             detail = groupDetail();
@@ -701,8 +715,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             break;
         }
         case RC_HISTORY:
-            ok = printHist(
-                group, value(values, RV_HISTORY_KIND), filename, sep, docType, value(values, RV_HISTORY_BOARDS) != 0);
+            ok = printHist(group, historyKind(values), filename, sep, docType, value(values, RV_HISTORY_BOARDS) != 0);
             break;
         case RC_COMPETITION_FILE:
             ok = createOvdFileReport(filename);
@@ -714,7 +727,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
                     || DialogForm->runYesNo(txt(TXT_RATING_REPORT_ERRORS), Answer::No) == Answer::Yes;
             break;
         case RC_PGN:
-            ok = ReportPGN(group, rd, value(values, RV_PGN_KIND), filename);
+            ok = ReportPGN(group, rd, pgnKind(values), filename);
             break;
         case RC_GAME_FILE:
             reports.reportGameFile(filename, rd, sep, docType, value(values, RV_GAME_FILE_FLOATS) != 0);
@@ -786,7 +799,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
             ok = reportStatistics(filename, sep, docType);
             break;
         case RC_TEST_VERIFY:
-            ok = reportTestVerify(group, filename, sep, docType, value(values, RV_TEST_VERIFY_ENGINE));
+            ok = reportTestVerify(group, filename, sep, docType, verifiedEngine(values));
             break;
         case RC_MESSAGE:
             ok = true;
@@ -806,7 +819,7 @@ bool Reporter::createReportFileMain(int destination, int contentType, int grp, i
 }
 
 bool Reporter::printHist(
-    CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
+    CompGroup& grp, HistoryKind histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards)
 {
     auto doc = createReportDocument(fn, doctype, sep, &comp);
     if (histType == HISTORY_COMPETITION) {
@@ -830,7 +843,7 @@ bool Reporter::printAllRounds(const std::string& fn, const std::string& sep, int
     return true;
 }
 
-bool Reporter::ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename)
+bool Reporter::ReportPGN(CompGroup& grp, int rd, PgnKind pgntype, const std::string& filename)
 {
     auto doc = createDocument(filename, 1, "", theSettings->encPGN, &comp);
     if (pgntype == PGN_COMPETITION)
@@ -858,7 +871,8 @@ bool Reporter::reportStatistics(const std::string& fn, const std::string& sep, i
     return true;
 }
 
-bool Reporter::reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng)
+bool Reporter::reportTestVerify(
+    CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng)
 {
     if (!testVerify)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/swissengines.h"
 #include "reports/reportcontent.h"
 #include "reports/reportfrontend.h"
 
@@ -45,7 +46,7 @@ public:
     // whether the report was written; a document that could not be opened
     // is the service's to explain.
     using TestVerifyService
-        = std::function<bool(CompGroup& grp, const DocumentOpener& open, int eng, int first, int last)>;
+        = std::function<bool(CompGroup& grp, const DocumentOpener& open, EngineCode eng, int first, int last)>;
 
     Reporter(Competition& comp, ReportFrontEnd& frontEnd);
 
@@ -108,15 +109,14 @@ public:
     bool createReportFileMain(int destination, int contentType, int grp, int rd, const std::string& sep, int docType,
         const std::string& filename, const std::vector<int>& values);
 
-    // The writers that live here: a history (kind 4 competition, 3 group,
-    // 1 player), all rounds of every group, a PGN file (kind 4 competition,
-    // 3 group, 2 round; in an 8-bit PGN encoding it warns of the letters
-    // it lost) and the competition file itself. Each returns false when it
-    // wrote nothing it should have.
-    bool printHist(
-        CompGroup& grp, int histType, const std::string& fn, const std::string& sep, int doctype, bool inclBoards);
+    // The writers that live here: a history, all rounds of every group, a
+    // PGN file (in an 8-bit PGN encoding it warns of the letters it lost)
+    // and the competition file itself. Each returns false when it wrote
+    // nothing it should have.
+    bool printHist(CompGroup& grp, HistoryKind histType, const std::string& fn, const std::string& sep, int doctype,
+        bool inclBoards);
     bool printAllRounds(const std::string& fn, const std::string& sep, int doctype, bool inclBoards);
-    bool ReportPGN(CompGroup& grp, int rd, int pgntype, const std::string& filename);
+    bool ReportPGN(CompGroup& grp, int rd, PgnKind pgntype, const std::string& filename);
     bool createOvdFileReport(const std::string& filename);
     // The statistics of every group after its last round, in group order
     // (CompGroup::reportStatistics, the standings computed); each group's
@@ -124,7 +124,7 @@ public:
     bool reportStatistics(const std::string& fn, const std::string& sep, int doctype);
     // The verification report of grp for engine code eng over all rounds,
     // through testVerify; false, writing nothing, without the service.
-    bool reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng);
+    bool reportTestVerify(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng);
 
     // The pairing verification for content RC_TEST_VERIFY; empty: that
     // content cannot be written.

@@ -238,7 +238,7 @@ void TRFXReport::headerLines(std::string& s)
     std::string teams;
     if (reportTeams)
         teams = std::to_string(reportsMembers() ? T : comp.nrteams());
-    const int sys = comp.pairingsyst;
+    const int sys = int(comp.pairingsyst);
     const std::string_view system
         = sys >= 0 && sys < int(TXT_PAIRSYS.size()) ? std::string_view(TXT_PAIRSYS[size_t(sys)]) : std::string_view();
     auto line = [&s](std::string_view code, std::string_view text) {

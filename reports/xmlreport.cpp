@@ -46,7 +46,7 @@ std::string XMLReport::StartComp()
     s += element(2, "TOURNAMENT", comp.name);
     s += element(2, "STARTDATE", date(firstDate, comp.CompDateFormat()));
     s += element(2, "ENDDATE", date(lastDate, comp.CompDateFormat()));
-    s += element(2, "PAIRINGSYSTEM", enumText(TXT_PAIRSYS, comp.pairingsyst));
+    s += element(2, "PAIRINGSYSTEM", enumText(TXT_PAIRSYS, int(comp.pairingsyst)));
     s += element(2, "SITE", comp.site);
     s += element(2, "CITY", comp.city);
     s += element(2, "COUNTRY", comp.getFedName(-1));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and the tests need (scripts/setup.sh: no service it
-# brings is left enabled), checks the formatting (scripts/check-format.sh)
-# and that every include runs down the folders' floors (scripts/check-layers.py),
+# brings is left enabled), checks the formatting (scripts/check-format.sh),
+# that the program writes no bare number where a code has a name
+# (scripts/check-named-numbers.sh) and that every include runs down the
+# folders' floors (scripts/check-layers.py),
 # that the headers a change touches compile on their own (scripts/check-headers.sh
 # --changed: on main every header changed since the commit .ci/landed names,
 # with the headers that include them; all of them take about 5 minutes of
@@ -23,6 +25,7 @@ source scripts/release.sh
 ovrando_install_tests
 
 scripts/check-format.sh
+scripts/check-named-numbers.sh
 scripts/check-layers.py
 scripts/check-headers.sh --changed
 

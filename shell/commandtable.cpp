@@ -10,9 +10,6 @@ namespace {
 
 using R = Rule;
 
-// The verification's own code for a simulation against the outside engine.
-constexpr int kSimulationTest = 1;
-
 // A row's arguments, each helper setting the members it names.
 template <class T> CommandArgs with(T CommandArgs::*member, T value)
 {
@@ -57,7 +54,7 @@ CommandArgs simulation(int sim)
 {
     return with(&CommandArgs::simulation, sim);
 }
-CommandArgs engine(int code)
+CommandArgs engine(EngineCode code)
 {
     return with(&CommandArgs::engine, code);
 }
@@ -118,9 +115,10 @@ const std::vector<ReportItem>& reportItems()
         { "PrPlayerList", "PrPlayers", "Player list", RC_PLAYERS, { 0 } },
         { "prAvailablePlayers", "PrPlayers", "Available players", RC_AVAILABLE_PLAYERS, {}, R::RoundExists },
         { "PrHistory", "", "&History", 0, {} },
-        { "PrHistoryComp", "PrHistory", "&Competition", RC_HISTORY, { HISTORY_COMPETITION, 0 } },
-        { "PrHistoryGroup", "PrHistory", "&Group", RC_HISTORY, { HISTORY_GROUP, 0 }, R::GroupExists },
-        { "PrHistoryPlayer", "PrHistory", "&Player", RC_HISTORY, { HISTORY_PLAYER, 0 }, R::PlayerSelected },
+        { "PrHistoryComp", "PrHistory", "&Competition", RC_HISTORY, historyValues(HISTORY_COMPETITION, false) },
+        { "PrHistoryGroup", "PrHistory", "&Group", RC_HISTORY, historyValues(HISTORY_GROUP, false), R::GroupExists },
+        { "PrHistoryPlayer", "PrHistory", "&Player", RC_HISTORY, historyValues(HISTORY_PLAYER, false),
+            R::PlayerSelected },
         { "PrAllRounds", "PrHistory", "All rounds", RC_ALL_ROUNDS, { 1 } },
         { "PrGameFile", "", "Game &File", 0, {}, R::RoundExists },
         { "prStandardGameFile", "PrGameFile", "Standard", RC_GAME_FILE, { 0 } },
@@ -156,7 +154,7 @@ const std::vector<ReportItem>& reportItems()
         { "PrIndividual", "", "&Individual", 0, {}, R::IndividualsTournament },
         { "PrIndPlayers", "PrIndividual", "Players", RC_PLAYERS, { 1 } },
         { "PrIndGames", "PrIndividual", "Games", RC_GAMES, { 0, 1 } },
-        { "PrIndHistory", "PrIndividual", "History", RC_HISTORY, { HISTORY_GROUP, 1 } },
+        { "PrIndHistory", "PrIndividual", "History", RC_HISTORY, historyValues(HISTORY_GROUP, true) },
         { "PrIndRatings", "PrIndividual", "Ratings", RC_INDIVIDUAL_RATINGS, {} },
         { "PrIndScores", "PrIndividual", "Scores", RC_INDIVIDUAL_SCORES, {} },
         { "PrAggregated", "", "Aggregated", 0, {}, R::GroupExists },
@@ -165,9 +163,9 @@ const std::vector<ReportItem>& reportItems()
         // Content -1: the visible tab's list (printComp).
         { "PrSelectedTab", "PrAggregated", "Selected &tab", -1, {}, R::ListTab },
         { "PrPGN", "", "PGN template", 0, {} },
-        { "PrPGNComp", "PrPGN", "Competition", RC_PGN, { PGN_COMPETITION } },
-        { "PrPGNGroup", "PrPGN", "Group", RC_PGN, { PGN_GROUP }, R::GroupExists },
-        { "PrPGNRound", "PrPGN", "Round", RC_PGN, { PGN_ROUND }, R::RoundExists },
+        { "PrPGNComp", "PrPGN", "Competition", RC_PGN, pgnValues(PGN_COMPETITION) },
+        { "PrPGNGroup", "PrPGN", "Group", RC_PGN, pgnValues(PGN_GROUP), R::GroupExists },
+        { "PrPGNRound", "PrPGN", "Round", RC_PGN, pgnValues(PGN_ROUND), R::RoundExists },
     };
     return items;
 }
@@ -371,7 +369,7 @@ void addMainMenu(std::vector<ControlRow>& rows)
             simulation(2), R::ExtraToolsRound, R::ExtraTools),
         commandRow("SimulateTournament1", "Simulatetest1", "Simulate tournament (group)", "simulateResults",
             simulation(1), R::ExtraToolsGroup, R::ExtraTools),
-        commandRow("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", engine(kSimulationTest),
+        commandRow("Runtest1", "Simulatetest1", "Run test against JaVaFo", "runTest", engine(ENGINE_CODE_SIMULATION),
             R::ExtraToolsDutch, R::ExtraTools),
         commandRow("RunVerifyNative", "Simulatetest1", "Run verify against Ovrando", "runTest",
             engine(ENGINE_CODE_NATIVE), R::ExtraToolsDutch, R::ExtraTools),

@@ -18,6 +18,7 @@
 //    handler of its own: the list commands open it.
 
 #include "records/savemode.h"
+#include "records/swissengines.h"
 #include "shell/enabling.h"
 
 #include <string>
@@ -54,7 +55,7 @@ struct CommandArgs
     int direction = 0; // the swap commands: -1 up or back, +1 down or on
     char key = 0; // modgame, modAbsence: the key typed on the row
     int simulation = 0; // simulateResults: 1 the whole group, 2 the round
-    int engine = 0; // runTest: the engine compared with
+    EngineCode engine = ENGINE_CODE_NONE; // runTest: the engine compared with
     int repno = 0; // PrintNameCards, PrintPairingCards: which form
     bool toLastRound = false; // moveGame: the last round, else the next
 };

@@ -13,8 +13,10 @@
 #include "texts/localtexts.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 // A namespace of its own: a unity build puts these helper names beside other
 // files' file-local ones.
@@ -40,7 +42,41 @@ namespace {
         return TabAccess::get<T>(f, comp);
     }
 
-    const std::vector<std::string>* swissEngineNames(int variant)
+    // A field that holds a scoped enumeration: a choice whose item index is
+    // the enumeration's stored number, which the walker (it takes ints)
+    // leaves to the tab.
+    template <class M> constexpr bool isEnumField = false;
+    template <class E> constexpr bool isEnumField<E CompOptions::*> = std::is_enum_v<E>;
+
+    // The stored number of such a field; none for another field.
+    std::optional<int> enumChoice(const TabField& f, const Competition& comp)
+    {
+        return std::visit(
+            [&](auto m) -> std::optional<int> {
+                if constexpr (isEnumField<decltype(m)>)
+                    return int(comp.*m);
+                else
+                    return std::nullopt;
+            },
+            f);
+    }
+
+    // Such a field takes the name of stored number n; false for another field.
+    bool storeEnumChoice(const TabField& f, Competition& comp, int n)
+    {
+        return std::visit(
+            [&](auto m) {
+                if constexpr (isEnumField<decltype(m)>) {
+                    using E = std::remove_reference_t<decltype(comp.*m)>;
+                    comp.updateIndex(comp.*m, E(n));
+                    return true;
+                } else
+                    return false;
+            },
+            f);
+    }
+
+    const std::vector<std::string>* swissEngineNames(SwissVariant variant)
     {
         switch (variant) {
         case SWISS_DUTCH:
@@ -54,17 +90,22 @@ namespace {
         }
     }
 
-    int swissEngineValue(const Competition& comp)
+    // The Swiss variant's engine option takes the engine at position index
+    // of its list, which is the option's stored number.
+    void updateSwissEngine(Competition& comp, int index)
     {
         switch (comp.swsvariant) {
         case SWISS_DUTCH:
-            return comp.swissRtgAlg;
+            comp.updateIndex(comp.swissRtgAlg, DutchEngine(index));
+            break;
         case SWISS_BUCHHOLZ:
-            return comp.swissBhlzAlg;
+            comp.updateIndex(comp.swissBhlzAlg, BuchholzEngine(index));
+            break;
         case SWISS_BURSTEIN:
-            return comp.swissBurstAlg;
+            comp.updateIndex(comp.swissBurstAlg, BursteinEngine(index));
+            break;
         default:
-            return -1;
+            break;
         }
     }
 
@@ -156,6 +197,10 @@ bool CompetitionTabForm::showOwn(const TabRow& r, const Competition& comp)
     switch (r.items) {
     case TabItems::Table:
         c.items = *r.table;
+        if (const std::optional<int> n = tabform::enumChoice(r.field, comp)) {
+            c.index = rowwalk::itemIndex(*n, c.items.size());
+            return true;
+        }
         return false;
     case TabItems::Countries:
         c.items.push_back("");
@@ -172,7 +217,7 @@ bool CompetitionTabForm::showOwn(const TabRow& r, const Competition& comp)
     case TabItems::SwissEngines:
         if (const auto* names = tabform::swissEngineNames(comp.swsvariant))
             c.items = *names;
-        c.index = rowwalk::itemIndex(tabform::swissEngineValue(comp), c.items.size());
+        c.index = rowwalk::itemIndex(engineOptionValue(comp, comp.swsvariant), c.items.size());
         return true;
     case TabItems::RankOrders:
         for (const auto& order : comp.rankOrders)
@@ -276,11 +321,17 @@ bool CompetitionTabForm::storeOwn(const TabRow& r, Competition& comp, const std:
     }
     case TabItems::SwissEngines:
         if (sender == TabControl::SwissAlgVsn && c.index >= 0)
-            if (int* option = engineOption(comp, comp.swsvariant))
-                comp.updateIndex(*option, c.index);
+            tabform::updateSwissEngine(comp, c.index);
         return true;
     case TabItems::DefaultAbsences:
         comp.updateIndex(comp.defaultAbsence, c.index > 0 ? defaultAbsences.items(c.index - 1) : -1);
+        return true;
+    case TabItems::Table:
+        if (!tabform::enumChoice(r.field, comp))
+            return false;
+        // As the walker does: no selection keeps the option.
+        if (c.index >= 0)
+            tabform::storeEnumChoice(r.field, comp, c.index);
         return true;
     default:
         // A choice without a selection shows a value its list lacks (one of
@@ -325,10 +376,10 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
     if (sender != TabControl::PairingSystemSelect)
         return;
     ControlState& select = control(sender);
-    const FideModeRefusal refusal = comp.fideModeWithSystem(select.index);
+    const FideModeRefusal refusal = comp.fideModeWithSystem(PairingSystem(select.index));
     if (refusal == FideModeRefusal::SystemNotApproved) {
         if (!askDisableFide(comp)) {
-            select.index = comp.pairingsyst;
+            select.index = int(comp.pairingsyst);
             return;
         }
         control(TabControl::FideMode).checked = false;
@@ -336,7 +387,7 @@ void CompetitionTabForm::handlePairingSystemChange(Competition& comp, const std:
     } else if (refusal != FideModeRefusal::None) {
         DialogForm->runError(
             txt(refusal == FideModeRefusal::Started ? TXT_FIDE_SETTING_LOCKED : TXT_FIDE_NO_ROUND_ROBIN));
-        select.index = comp.pairingsyst;
+        select.index = int(comp.pairingsyst);
         return;
     }
     p2cAndDefs(comp, sender);

@@ -24,11 +24,13 @@ class Competition;
 
 // The option a control shows: a member of the competition's options or of
 // its ranking scores (rankingScores). Dates are DateTime (double) members
-// shown by a Date control. monostate: no option of its own (buttons, labels,
-// page entries, and the controls whose storing is their own: the Swiss
-// engine and the memo).
+// shown by a Date control; the pairing system and the Swiss variant are
+// choices whose item index is the enumeration's stored number. monostate: no
+// option of its own (buttons, labels, page entries, and the controls whose
+// storing is their own: the Swiss engine and the memo).
 using TabField = std::variant<std::monostate, std::string CompOptions::*, int CompOptions::*, bool CompOptions::*,
-    double CompOptions::*, int CompScores::*, bool CompScores::*, double CompScores::*>;
+    double CompOptions::*, int CompScores::*, bool CompScores::*, double CompScores::*, PairingSystem CompOptions::*,
+    SwissVariant CompOptions::*>;
 
 // Where the items of a choice come from. Every filling rebuilds them.
 enum class TabItems

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 // A namespace of its own: a unity build puts these short helper names beside
 // other files' file-local ones.
@@ -81,12 +82,22 @@ namespace {
         return row(name, label, K::CheckBox, f);
     }
 
-    TabRow choice(RowName name, const char* label, int O::*f, const std::vector<std::string>& items)
+    TabRow choice(RowName name, const char* label, TabField f, const std::vector<std::string>& items)
     {
         TabRow r = row(name, label, K::Choice, f);
         r.items = TabItems::Table;
         r.table = &items;
         return r;
+    }
+    TabRow choice(RowName name, const char* label, int O::*f, const std::vector<std::string>& items)
+    {
+        return choice(name, label, TabField(f), items);
+    }
+    template <class E, class Group>
+    requires std::is_enum_v<E> && std::is_base_of_v<Group, O> TabRow choice(
+        RowName name, const char* label, E Group::*f, const std::vector<std::string>& items)
+    {
+        return choice(name, label, TabField(static_cast<E O::*>(f)), items);
     }
 
     TabRow listed(RowName name, const char* label, TabField f, TabItems items)

@@ -36,7 +36,7 @@ const Plround* selRound(const ProgramState& s)
 {
     return s.comp->selectedRound();
 }
-int pairingSystem(const ProgramState& s)
+PairingSystem pairingSystem(const ProgramState& s)
 {
     return s.comp->pairingsyst;
 }
@@ -60,11 +60,11 @@ bool groupHasPlayers(const ProgramState& s)
     const CompGroup* g = selGroup(s);
     return g && g->nrplayers() > 0;
 }
-bool roundSystem(const ProgramState& s, int sys)
+bool roundSystem(const ProgramState& s, PairingSystem sys)
 {
     return selRound(s) && pairingSystem(s) == sys;
 }
-bool groupSystem(const ProgramState& s, int sys)
+bool groupSystem(const ProgramState& s, PairingSystem sys)
 {
     return selGroup(s) && pairingSystem(s) == sys;
 }

@@ -19,7 +19,7 @@ bool asked(TextId question, YesNoDefault dflt)
 }
 
 // Pairing systems that may never re-pair an earlier round in FIDE mode.
-bool fideFixesEarlierRounds(int system)
+bool fideFixesEarlierRounds(PairingSystem system)
 {
     return system == SYSTEM_SWISS || system == SYSTEM_KEIZER || system == SYSTEM_AMSTERDAM || system == SYSTEM_AMALFI;
 }

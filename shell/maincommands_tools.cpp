@@ -79,14 +79,14 @@ struct SortEntry
 {
     std::string_view name; // the menu entry's control name
     SortOn on;
-    int key; // the round's sort method, for the absences and games
+    std::optional<RoundSort> key; // the round's sort method, for the absences and games
 };
 
 constexpr SortEntry kSortEntries[] = {
-    { "SortPlayersOnName", SortOn::Name, 0 },
-    { "SortPlayersOnTitle", SortOn::TitleRating, 0 },
-    { "SortPlayersOnRating", SortOn::Rating, 0 },
-    { "SortPlayersOnRanking", SortOn::Ranking, 0 },
+    { "SortPlayersOnName", SortOn::Name, {} },
+    { "SortPlayersOnTitle", SortOn::TitleRating, {} },
+    { "SortPlayersOnRating", SortOn::Rating, {} },
+    { "SortPlayersOnRanking", SortOn::Ranking, {} },
     { "SortAbsencesByRank", SortOn::AbsencesByKey, SORT_ABS_RANK },
     { "SortAbsencesByName", SortOn::AbsencesByKey, SORT_ABS_NAME },
     { "SortAbsencesByPlayerNr", SortOn::AbsencesByKey, SORT_ABS_PLAYER },
@@ -154,7 +154,7 @@ bool sortRound(Competition& c, const SortEntry& e)
         const auto before = recordOrder(r->absences);
         if (e.key == SORT_ABS_RANK)
             g.calcranking(r->index - 1, {}, c.mainorder, -1);
-        r->sortAbsences(e.key, 0, r->nrabsences() - 1);
+        r->sortAbsences(*e.key, 0, r->nrabsences() - 1);
         return recordOrder(r->absences) != before;
     }
     const auto before = recordOrder(r->games);
@@ -163,12 +163,12 @@ bool sortRound(Competition& c, const SortEntry& e)
     if (e.on == SortOn::GamesByRank) {
         // The board order of a fresh pairing: the accelerated scores count.
         r->addAccelerations(1);
-        r->sortGames(e.key, 0, r->nrgames() - 1);
+        r->sortGames(*e.key, 0, r->nrgames() - 1);
         r->addAccelerations(-1);
     } else {
         if (e.on == SortOn::GamesByType)
             r->normalizeGmtp();
-        r->sortGames(e.key, 0, r->nrgames() - 1);
+        r->sortGames(*e.key, 0, r->nrgames() - 1);
     }
     return recordOrder(r->games) != before;
 }

@@ -500,7 +500,7 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
     setHandler("runTest", [&cmd, &fe](const ControlRow& r) {
         Reporter reporter(cmd.current(), fe);
         reporter.testVerify
-            = [&cmd](CompGroup& grp, const Reporter::DocumentOpener& open, int eng, int first, int last) {
+            = [&cmd](CompGroup& grp, const Reporter::DocumentOpener& open, EngineCode eng, int first, int last) {
                   const auto withEngines = [](PairingVerification& tool) { tool.engineTrf = writeEngineTrf; };
                   const TestVerifyResult result
                       = testverify(grp, open, eng, first, last, cmd.hooks.progress, nullptr, withEngines);
@@ -508,7 +508,7 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
                       DialogForm->runError(result.error);
                   return result.ran;
               };
-        reporter.createReport(RD_FILE, RC_TEST_VERIFY, { r.args.engine });
+        reporter.createReport(RD_FILE, RC_TEST_VERIFY, { int(r.args.engine) });
         cmd.refresh(2);
     });
     setHandler("SwissReport", [&cmd, &fe](const ControlRow& r) {

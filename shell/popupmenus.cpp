@@ -77,7 +77,7 @@ int cardFieldType(const PlayerLayout& card, int col)
 
 // The sort of a player column of field type `type`: by name, by number, or
 // by the standings for rank and score.
-ColumnSort playerColumnSort(int type, int byName, int byNumber, int byRank)
+ColumnSort playerColumnSort(int type, RoundSort byName, RoundSort byNumber, RoundSort byRank)
 {
     switch (type) {
     case CARD_NAME:
@@ -354,10 +354,10 @@ bool sortAbsenceColumn(Competition& comp, int column)
 {
     Plround* rd = comp.selectedRound();
     const ColumnSort s = absenceColumnSort(comp, column);
-    if (!rd || s.method < 0)
+    if (!rd || !s.method)
         return false;
     prepareStandings(comp, *rd, s);
-    sortKeepingUnchanged(comp, rd->absences, [rd, &s] { rd->sortAbsences(s.method, 0, rd->nrabsences() - 1); });
+    sortKeepingUnchanged(comp, rd->absences, [rd, &s] { rd->sortAbsences(*s.method, 0, rd->nrabsences() - 1); });
     return true;
 }
 
@@ -365,9 +365,9 @@ bool sortGameColumn(Competition& comp, int column)
 {
     Plround* rd = comp.selectedRound();
     const ColumnSort s = gameColumnSort(comp, column);
-    if (!rd || s.method < 0)
+    if (!rd || !s.method)
         return false;
     prepareStandings(comp, *rd, s);
-    sortKeepingUnchanged(comp, rd->games, [rd, &s] { rd->sortGames(s.method, 0, rd->nrgames() - 1); });
+    sortKeepingUnchanged(comp, rd->games, [rd, &s] { rd->sortGames(*s.method, 0, rd->nrgames() - 1); });
     return true;
 }

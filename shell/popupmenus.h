@@ -1,9 +1,11 @@
 #pragma once
 
+#include "records/groupsort.h"
 #include "shell/enabling.h"
 #include "shell/listsource.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,12 +127,12 @@ std::string doubleClickControl(MainList list);
 // --- column-click sorting, without the window
 
 // The sort a column header of the absences or games list stands for: a
-// RoundSort method (records/groupsort.h), -1 when the column does not sort;
-// with standings the rounds before the selected one are ranked first (the
-// ranks the method compares).
+// method of the round's records, none when the column does not sort; with
+// standings the rounds before the selected one are ranked first (the ranks
+// the method compares).
 struct ColumnSort
 {
-    int method = -1;
+    std::optional<RoundSort> method;
     bool standings = false;
 };
 

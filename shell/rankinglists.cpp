@@ -68,7 +68,7 @@ private:
 // The standings columns that number the players (an absolute or previous
 // position, a player or pairing number): none holds a number above the
 // group's count of players.
-bool countsPlayers(int type)
+bool countsPlayers(rcol::RankColumn type)
 {
     return type == rcol::AbsolutePosition || type == rcol::PreviousPosition || type == rcol::PlayerNumber
         || type == rcol::PairingNumber;
@@ -76,7 +76,7 @@ bool countsPlayers(int type)
 
 // A standings column as the screen shows it: short caption, screen width,
 // and left alignment where the report width is negative.
-ListColumn rankColumn(int type)
+ListColumn rankColumn(rcol::RankColumn type)
 {
     return { columnEntry(ABBR_RCOL, type, std::string()), columnEntry(WIDTH_RCOL, type, 0),
         columnEntry(REPWIDTH_RCOL, type, 1) >= 0 };
@@ -113,15 +113,15 @@ public:
         , m_order(layout.rankorder)
     {
         for (int pos = 0; pos < layout.nrfields && pos < int(layout.fields.size()); ++pos)
-            if (layout.fields[size_t(pos)] >= 0 && layout.showFieldOnScreen(pos, cat))
+            if (int(layout.fields[size_t(pos)]) >= 0 && layout.showFieldOnScreen(pos, cat))
                 m_fields.push_back(layout.fields[size_t(pos)]);
         if (grp)
             for (int r = std::max(grp->firstRankingRound, 0); r <= grp->lastRankingRound && r < grp->nrrounds(); ++r)
                 if (grp->rounds[size_t(r)]->useInCalc(period))
                     m_rounds.push_back(r);
-        for (int col : comp.rankOrderColumns(layout.rankorder))
-            if (col >= 0)
-                m_critColumns.push_back(col);
+        for (std::optional<rcol::RankColumn> col : comp.rankOrderColumns(layout.rankorder))
+            if (col)
+                m_critColumns.push_back(*col);
         makeColumns();
     }
 
@@ -177,13 +177,13 @@ public:
 private:
     void makeColumns()
     {
-        for (int t : m_fields) {
+        for (rcol::RankColumn t : m_fields) {
             if (t == rcol::Results || t == rcol::GameList) {
                 const ListColumn c = rankColumn(t);
                 for (int r : m_rounds)
                     m_columns.push_back({ std::to_string(r + 1), c.width, c.rightAligned });
             } else if (t == rcol::Criteria) {
-                for (int col : m_critColumns)
+                for (rcol::RankColumn col : m_critColumns)
                     m_columns.push_back(rankColumn(col));
             } else {
                 m_columns.push_back(rankColumn(t));
@@ -205,7 +205,7 @@ private:
         if (!p) // the players changed without a new list
             return;
         cells.reserve(m_columns.size());
-        for (int t : m_fields) {
+        for (rcol::RankColumn t : m_fields) {
             if (t == rcol::Position)
                 cells.push_back(std::to_string(m_firstPlace + row + 1));
             else if (t == rcol::Results || t == rcol::GameList)
@@ -221,9 +221,9 @@ private:
     int m_period;
     int m_order;
     int m_rd = -1;
-    std::vector<int> m_fields; // the column types drawn on screen, in order
+    std::vector<rcol::RankColumn> m_fields; // the column types drawn on screen, in order
     std::vector<int> m_rounds; // the rounds of the Results and GameList columns
-    std::vector<int> m_critColumns; // the column types of the Criteria columns
+    std::vector<rcol::RankColumn> m_critColumns; // the column types of the Criteria columns
     std::vector<size_t> m_positionColumns; // the columns of the rows' places
     std::vector<ListColumn> m_columns;
     std::vector<int> m_players; // the player of each row

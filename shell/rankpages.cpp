@@ -191,15 +191,16 @@ void RankPages::addControls()
 
 namespace {
 
-void fillColumnLists(ControlStates& controls, const ColumnLists& page, const ColumnLayout& layout)
+template <class Column>
+void fillColumnLists(ControlStates& controls, const ColumnLists& page, const ColumnLayout<Column>& layout)
 {
     std::vector<std::string> chosen;
-    for (const int type : layout.fields)
-        chosen.push_back(nameOfCode(*page.names, type));
+    for (const Column type : layout.fields)
+        chosen.push_back(nameOfCode(*page.names, int(type)));
     std::vector<std::string> available;
-    for (int type = 0; type < page.typeCount; ++type)
-        if (!layout.hasField(type))
-            available.push_back(nameOfCode(*page.names, type));
+    for (int code = 0; code < page.typeCount; ++code)
+        if (!layout.hasField(Column(code)))
+            available.push_back(nameOfCode(*page.names, code));
     ControlState& sel = controls[page.selectedList];
     ControlState& avail = controls[page.availableList];
     sel.kind = avail.kind = ControlKind::List;
@@ -219,16 +220,16 @@ void RankPages::showRankOrder(const Competition& c, int order)
 
     std::vector<std::string> chosen;
     for (int k = 0; k < int(o.crits.size()); ++k) {
-        std::string name = nameOfCode(TXT_CRIT, o.crits[size_t(k)]);
+        std::string name = nameOfCode(TXT_CRIT, int(o.crits[size_t(k)]));
         if (o.isReversed(k))
             name += " " + localTexts().txtRevCrit;
         chosen.push_back(std::move(name));
     }
     setListItems(control(RankControl::SelCrits), std::move(chosen), -1);
     std::vector<std::string> available;
-    for (int crit = 0; crit < CRITERION_COUNT; ++crit)
-        if (!o.hasCrit(crit))
-            available.push_back(nameOfCode(TXT_CRIT, crit));
+    for (int code = 0; code < CRITERION_COUNT; ++code)
+        if (!o.hasCrit(rankcrit::RankingCriterion(code)))
+            available.push_back(nameOfCode(TXT_CRIT, code));
     setListItems(control(RankControl::AvailCrits), std::move(available), -1);
 
     setListItems(control(RankControl::OrderSelect), selectorNumbers(c.nrRankOrders()), o.orderid);
@@ -336,10 +337,10 @@ void RankPages::selectOrderCrit(Competition& c)
     const int p = selected(RankControl::AvailCrits);
     if (!o || p < 0)
         return;
-    const int crit = o->avCrit(p);
-    if (crit < 0)
+    const std::optional<rankcrit::RankingCriterion> crit = o->avCrit(p);
+    if (!crit)
         return;
-    o->addCrit(crit);
+    o->addCrit(*crit);
     showRankOrder(c, c.visibleOrder);
 }
 
@@ -415,19 +416,21 @@ namespace {
 
 // The column at the available list's selected position appended; false
 // when nothing was.
-bool takeOverColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout)
+template <class Column>
+bool takeOverColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout<Column>& layout)
 {
     const auto it = controls.find(page.availableList);
     if (it == controls.end() || it->second.index < 0)
         return false;
-    const int type = layout.avField(it->second.index);
-    if (type < 0)
+    const Column type = layout.avField(it->second.index);
+    if (type == layout.noField)
         return false;
     layout.addField(type);
     return true;
 }
 
-bool dropColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout)
+template <class Column>
+bool dropColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout<Column>& layout)
 {
     const auto it = controls.find(page.selectedList);
     if (it == controls.end() || it->second.index < 0 || it->second.index >= layout.nrfields)
@@ -438,7 +441,8 @@ bool dropColumn(const ControlStates& controls, const ColumnLists& page, ColumnLa
 
 // The selected column moved up or down: the position to select afterwards,
 // -1 when nothing moved.
-int moveColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout& layout, bool down)
+template <class Column>
+int moveColumn(const ControlStates& controls, const ColumnLists& page, ColumnLayout<Column>& layout, bool down)
 {
     const auto it = controls.find(page.selectedList);
     if (it == controls.end() || it->second.index < 0)

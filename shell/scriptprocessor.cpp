@@ -154,7 +154,7 @@ ScriptProcessor::~ScriptProcessor() = default;
 void ScriptProcessor::initSettings()
 {
     defaultLim = 0;
-    defaultMode = 0;
+    defaultMode = ENGINE_CODE_NONE;
     defaultWm = false;
     defaultLog = false;
     defaultViewRep = false;
@@ -426,7 +426,7 @@ std::string ScriptProcessor::getEnvVar(const std::string& name) const
     return args[size_t(n - 1)];
 }
 
-int ScriptProcessor::enginecode(int token)
+std::optional<EngineCode> ScriptProcessor::enginecode(int token)
 {
     switch (token) {
     case KW_DEFAULT:
@@ -447,7 +447,7 @@ int ScriptProcessor::enginecode(int token)
     case KW_BBP:
         return ENGINE_CODE_BBP;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 
@@ -476,21 +476,21 @@ bool ScriptProcessor::cmdCmd(ScriptLex& s)
 
 bool ScriptProcessor::cmdDefault(ScriptLex& s)
 {
-    int mode = defaultMode;
+    EngineCode mode = defaultMode;
     int lim = defaultLim;
     bool wm = defaultWm, view = defaultViewRep, log = defaultLog, fast = defaultFast, rempassed = defaultRemovePassed;
     int range = defaultRateRange;
     int err = 0;
     std::string v;
     for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
-        if (enginecode(sym) >= 0) {
-            mode = enginecode(sym);
+        if (const std::optional<EngineCode> code = enginecode(sym)) {
+            mode = *code;
             continue;
         }
         switch (sym) {
         case KW_ENGINE:
             if (getarg(s, v, err))
-                mode = std::max(0, enginecode(ScriptLex::alphatoken(v)));
+                mode = enginecode(ScriptLex::alphatoken(v)).value_or(ENGINE_CODE_NONE);
             break;
         case KW_LIM:
             getnum(s, 0, lim, err);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "records/swissengines.h"
 #include "shell/scriptlex.h"
 
 #include <atomic>
 #include <fstream>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,11 +72,11 @@ public:
     // Script argument `name` (from 1); empty when it is no argument number.
     std::string getEnvVar(const std::string& name) const override;
     // The engine code of an engine value token (the verification tool's
-    // codes); -1 for any other token.
-    static int enginecode(int token);
+    // codes); none for any other token.
+    static std::optional<EngineCode> enginecode(int token);
     // Sets swissRtgAlg for an engine code of PAIR, SIMUL or VERIFY (simul:
     // for SIMUL, where "native" also replaces bbpPairings).
-    static void selectEngine(Competition& comp, int code, bool simul);
+    static void selectEngine(Competition& comp, EngineCode code, bool simul);
 
     void initSettings();
     void copySettings(const ScriptProcessor& from);
@@ -110,7 +112,7 @@ public:
 
     // --- the level's defaults for the commands
     int defaultLim = 0;
-    int defaultMode = 0;
+    EngineCode defaultMode = ENGINE_CODE_NONE;
     bool defaultWm = false;
     bool defaultLog = false;
     bool defaultViewRep = false;
@@ -160,7 +162,7 @@ private:
     static void viewFile(Competition& comp, const std::string& file);
     // The current competition; null (with a message) when there is none.
     Competition* competition();
-    void applyDefaults(Competition& comp, int eng);
+    void applyDefaults(Competition& comp, EngineCode eng);
     static int intArg(const std::string& value); // 0 when no integer
     static bool boolArg(const std::string& value); // an integer above 0
     // Fills the empty event fields of a new competition from the settings.

@@ -130,25 +130,25 @@ void selectRound(Competition& comp, int rd)
 
 } // namespace
 
-void ScriptProcessor::selectEngine(Competition& comp, int code, bool simul)
+void ScriptProcessor::selectEngine(Competition& comp, EngineCode code, bool simul)
 {
-    int& alg = comp.swissRtgAlg;
+    DutchEngine& alg = comp.swissRtgAlg;
     if (code == ENGINE_CODE_NATIVE) {
-        const SwissEngine* e = findSwissEngine(SWISS_DUTCH, alg);
+        const SwissEngine* e = findSwissEngine(alg);
         if (e && (e->program == OutsideProgram::JaVaFo || (simul && e->outside())))
             alg = DUTCH_OVRANDO17;
     } else if (const SwissEngine* e = dutchEngineOfCode(code))
-        alg = e->alg;
+        alg = e->dutchEngine();
     // ENGINE_CODE_CURRENT and the rest: the current engine
 }
 
-void ScriptProcessor::applyDefaults(Competition& comp, int eng)
+void ScriptProcessor::applyDefaults(Competition& comp, EngineCode eng)
 {
-    const int before = comp.swissRtgAlg;
+    const DutchEngine before = comp.swissRtgAlg;
     if (eng == ENGINE_CODE_NATIVE)
         comp.swissRtgAlg = DUTCH_OVRANDO17;
     else if (const SwissEngine* e = dutchEngineOfCode(eng))
-        comp.swissRtgAlg = e->alg;
+        comp.swissRtgAlg = e->dutchEngine();
     DefaultReader reader;
     reader.setDefaults("PairingSystemSelect", comp);
     reader.setDefaults("SwsVariant", comp);
@@ -161,7 +161,7 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
     Competition* comp = competition();
     if (!comp)
         return false;
-    int eng = defaultMode;
+    EngineCode eng = defaultMode;
     int round = -1; // unset
     int group = 0;
     int lim = comp->pairingTimeOut;
@@ -171,11 +171,11 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
     int err = 0;
     std::string v;
     for (int sym = s.scan(); sym != TOK_END && err == 0; sym = s.scan()) {
-        if (enginecode(sym) >= 0) {
-            eng = enginecode(sym);
+        if (const std::optional<EngineCode> code = enginecode(sym)) {
+            eng = *code;
         } else if (sym == KW_ENGINE) {
             if (getarg(s, v, err))
-                eng = enginecode(ScriptLex::alphatoken(v));
+                eng = enginecode(ScriptLex::alphatoken(v)).value_or(ENGINE_CODE_NONE);
         } else if (sym == KW_ROUND) {
             if (getarg(s, v, err))
                 round = groupValue(v) < 0 || sameTextIgnoringAsciiCase(trimmed(v), "all") ? -1 : intArg(v);
@@ -198,11 +198,11 @@ bool ScriptProcessor::cmdPair(ScriptLex& s)
         }
     }
     if (err == 0) {
-        const char* problem = eng <= 0 ? noEngine
-            : group < 0                ? invalidGroup
-            : round < 0                ? "Invalid round number"
-            : round == 0               ? "Required parameter is missing"
-                                       : nullptr;
+        const char* problem = eng == ENGINE_CODE_NONE ? noEngine
+            : group < 0                               ? invalidGroup
+            : round < 0                               ? "Invalid round number"
+            : round == 0                              ? "Required parameter is missing"
+                                                      : nullptr;
         if (problem) {
             out() << problem << "\n";
             err++;
@@ -302,7 +302,7 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
     Competition* comp = competition();
     if (!comp)
         return false;
-    int eng = defaultMode;
+    EngineCode eng = defaultMode;
     int group = 0;
     std::string useFile;
     int useKind = 0;
@@ -318,11 +318,11 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
             if (refusedName(s.scanval))
                 err++;
             report = fs::path(s.scanval).replace_extension().string();
-        } else if (enginecode(sym) >= 0) {
-            eng = enginecode(sym);
+        } else if (const std::optional<EngineCode> code = enginecode(sym)) {
+            eng = *code;
         } else if (sym == KW_ENGINE) {
             if (getarg(s, v, err))
-                eng = enginecode(ScriptLex::alphatoken(v));
+                eng = enginecode(ScriptLex::alphatoken(v)).value_or(ENGINE_CODE_NONE);
         } else if (sym == KW_GROUP) {
             if (getarg(s, v, err))
                 group = groupValue(v);
@@ -353,8 +353,8 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
             err++;
         }
     }
-    if (err == 0 && (eng <= 0 || group < 0)) {
-        out() << (eng <= 0 ? noEngine : invalidGroup) << "\n";
+    if (err == 0 && (eng == ENGINE_CODE_NONE || group < 0)) {
+        out() << (eng == ENGINE_CODE_NONE ? noEngine : invalidGroup) << "\n";
         err++;
     }
     if (err == 0 && refusedName(useFile))
@@ -419,7 +419,7 @@ bool ScriptProcessor::cmdVerify(ScriptLex& s)
 
 bool ScriptProcessor::cmdSimul(ScriptLex& s)
 {
-    int eng = defaultMode;
+    EngineCode eng = defaultMode;
     int players = theRandom().uniformInt(20, 200);
     int rounds = theRandom().uniformInt(5, 15);
     int rating = 2000, sigma = 200;
@@ -455,11 +455,11 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
                                         : nullptr;
         if (sym == TOK_STRING) {
             fn = s.scanval;
-        } else if (enginecode(sym) >= 0) {
-            eng = enginecode(sym);
+        } else if (const std::optional<EngineCode> code = enginecode(sym)) {
+            eng = *code;
         } else if (sym == KW_ENGINE) {
             if (getarg(s, v, err))
-                eng = enginecode(ScriptLex::alphatoken(v));
+                eng = enginecode(ScriptLex::alphatoken(v)).value_or(ENGINE_CODE_NONE);
         } else if (intTarget) {
             getnum(s, intMin, *intTarget, err);
         } else if (boolTarget) {
@@ -476,8 +476,8 @@ bool ScriptProcessor::cmdSimul(ScriptLex& s)
             err++;
         }
     }
-    if (err == 0 && (eng <= 0 || fn.empty())) {
-        out() << (eng <= 0 ? noEngine : noFilename) << "\n";
+    if (err == 0 && (eng == ENGINE_CODE_NONE || fn.empty())) {
+        out() << (eng == ENGINE_CODE_NONE ? noEngine : noFilename) << "\n";
         err++;
     }
     // The competition, named after the file, would also carry the NUL into

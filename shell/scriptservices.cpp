@@ -17,8 +17,8 @@ ScriptCompetition::ScriptCompetition()
     : cmds(std::make_unique<MainCommands>())
 {
     MainCommands& c = *cmds;
-    sv.testverify = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first,
-                        int last) {
+    sv.testverify = [](CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng,
+                        int first, int last) {
         std::unique_ptr<ConsolePairingProgress> progress;
         if (ScriptProcessor::showProgress)
             progress = std::make_unique<ConsolePairingProgress>(ScriptProcessor::out(), consoleKeyPoll());

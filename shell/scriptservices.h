@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/swissengines.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,8 +45,8 @@ struct ScriptServices
         Differs,
         Agreed
     };
-    std::function<Verified(
-        CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, int eng, int first, int last)>
+    std::function<Verified(CompGroup& grp, const std::string& fn, const std::string& sep, int doctype, EngineCode eng,
+        int first, int last)>
         testverify;
 };
 

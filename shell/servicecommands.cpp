@@ -35,7 +35,7 @@ TabReport selectedTabReport(const Competition& c, int tab)
     case TAB_PLAYERS:
         return { RC_PLAYERS, { 0 } };
     case TAB_HISTORY:
-        return { RC_HISTORY, { HISTORY_PLAYER, 0 } };
+        return { RC_HISTORY, historyValues(HISTORY_PLAYER, false) };
     default:
         return {};
     }

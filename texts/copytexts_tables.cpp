@@ -9,6 +9,7 @@
 #include "texts/localtexts.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 namespace {
 namespace copytexts {
@@ -165,6 +166,15 @@ namespace copytexts {
         {
             for (int i : indices)
                 copy(entry(to, first++), entry(from, i));
+        }
+        // The same from a table whose entries are named (standings columns,
+        // criteria).
+        template <class Name>
+        requires std::is_enum_v<Name>
+        void entries(std::string_view to, int first, std::string_view from, std::initializer_list<Name> names)
+        {
+            for (Name n : names)
+                copy(entry(to, first++), entry(from, int(n)));
         }
         void filter(TextId to, std::initializer_list<TextId> pieces)
         {

@@ -126,12 +126,12 @@ TEST_F(AccelerationPresets, FideAcceptsNoRulesOrTheBakuRules)
 
     comp.setBaku2018Acceleration();
     EXPECT_TRUE(comp.isFideAcceleration());
-    comp.pairingsyst = 2; // round robin cannot accelerate
+    comp.pairingsyst = SYSTEM_ROBIN; // round robin cannot accelerate
     EXPECT_FALSE(comp.isFideAcceleration());
     comp.setNoAcceleration();
     EXPECT_TRUE(comp.isFideAcceleration());
 
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     comp.setSimpleAcceleration();
     EXPECT_FALSE(comp.isFideAcceleration());
 }

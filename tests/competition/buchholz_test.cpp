@@ -103,12 +103,14 @@ TEST_F(BuchholzTest, EveryMethodGivesTheHandCheckedValues)
         SCOPED_TRACE(testing::Message() << "method " << mc.method);
         comp.bhlzmethod = mc.method;
         rank();
-        expectRow("Buchholz", mc.bhlz, [](const Player& p) { return p.getCritValue(23); });
-        expectRow("Sonneborn-Berger", mc.sb, [](const Player& p) { return p.getCritValue(24); });
-        expectRow("median", mc.median, [](const Player& p) { return p.getCritValue(25); });
-        expectRow("modified median", mc.modified, [](const Player& p) { return p.getCritValue(26); });
-        expectRow("Buchholz-worst", mc.minusWorst, [](const Player& p) { return p.getCritValue(27); });
-        expectRow("Buchholz sum", mc.sum, [](const Player& p) { return p.getCritValue(29); });
+        expectRow("Buchholz", mc.bhlz, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+        expectRow("Sonneborn-Berger", mc.sb, [](const Player& p) { return p.getCritValue(rankcrit::SonnebornBerger); });
+        expectRow("median", mc.median, [](const Player& p) { return p.getCritValue(rankcrit::MedianBuchholz); });
+        expectRow(
+            "modified median", mc.modified, [](const Player& p) { return p.getCritValue(rankcrit::ModifiedMedian); });
+        expectRow("Buchholz-worst", mc.minusWorst,
+            [](const Player& p) { return p.getCritValue(rankcrit::BuchholzMinusWorst); });
+        expectRow("Buchholz sum", mc.sum, [](const Player& p) { return p.getCritValue(rankcrit::BuchholzSum); });
     }
 }
 
@@ -118,16 +120,19 @@ TEST_F(BuchholzTest, OtherCriteriaDoNotDependOnTheMethod)
         SCOPED_TRACE(testing::Message() << "method " << method);
         comp.bhlzmethod = method;
         rank();
-        expectRow("score", { 2, 1.5, 2.5, 1.5, 0, 1.5, 1.5, 1 }, [](const Player& p) { return p.getCritValue(1); });
-        expectRow(
-            "progressive", { 4, 2, 4.5, 3.5, 0, 4, 3.5, 1.5 }, [](const Player& p) { return p.getCritValue(30); });
-        expectRow("games", { 3, 2, 3, 3, 1, 3, 2, 1 }, [](const Player& p) { return p.getCritValue(47); });
+        expectRow("score", { 2, 1.5, 2.5, 1.5, 0, 1.5, 1.5, 1 },
+            [](const Player& p) { return p.getCritValue(rankcrit::Score); });
+        expectRow("progressive", { 4, 2, 4.5, 3.5, 0, 4, 3.5, 1.5 },
+            [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
+        expectRow("games", { 3, 2, 3, 3, 1, 3, 2, 1 }, [](const Player& p) { return p.getCritValue(rankcrit::Games); });
         expectRow("percentage", { 200.0 / 3, 25, 250.0 / 3, 50, 0, 50, 25, 50 },
-            [](const Player& p) { return p.getCritValue(14); });
+            [](const Player& p) { return p.getCritValue(rankcrit::Percentage); });
         // Koya (50%): points against opponents who scored at least half.
-        expectRow("Koya", { 1, 0.5, 2.5, 0.5, 0, 0, 0.5, 0 }, [](const Player& p) { return p.getCritValue(32); });
-        expectRow("wins", { 2, 0, 2, 1, 0, 1, 0, 0 }, [](const Player& p) { return p.getCritValue(43); });
-        expectRow("losses", { 1, 1, 0, 1, 1, 1, 1, 0 }, [](const Player& p) { return p.getCritValue(45); });
+        expectRow(
+            "Koya", { 1, 0.5, 2.5, 0.5, 0, 0, 0.5, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Koya); });
+        expectRow("wins", { 2, 0, 2, 1, 0, 1, 0, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Wins); });
+        expectRow(
+            "losses", { 1, 1, 0, 1, 1, 1, 1, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Losses); });
         // Forfeits leave the colours alone (adjColorOnForfeit off).
         expectRow("colour balance", { 1, 0, 1, -1, 0, 0, 0, -1 }, [](const Player& p) { return p.colbalance; });
         expectRow("byes", { 0, 1, 0, 0, 0, 0, 1, 0 }, [](const Player& p) { return p.byes; });
@@ -148,14 +153,14 @@ TEST_F(BuchholzTest, OtherCriteriaDoNotDependOnTheMethod)
 TEST_F(BuchholzTest, TieBreaksRefineTheScoreGroups)
 {
     comp.bhlzmethod = 2;
-    setOrder(0, { 1, 23, 24 });
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger });
     rank();
     EXPECT_EQ(standings(), (std::vector<int> { C, A, D, F, G, B, H, E }));
-    setOrder(0, { 1, 24, 23 });
+    setOrder(0, { rankcrit::Score, rankcrit::SonnebornBerger, rankcrit::Buchholz });
     rank();
     EXPECT_EQ(standings(), (std::vector<int> { C, A, D, G, F, B, H, E }));
     // A reversed Buchholz: the lowest first inside each score group.
-    setOrder(0, { 1, 23 }).reverse(1);
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz }).reverse(1);
     rank();
     EXPECT_EQ(standings(), (std::vector<int> { C, A, B, G, F, D, H, E }));
     for (int i = 0; i < 8; ++i)
@@ -202,14 +207,18 @@ TEST_F(BuchholzTest, ThreeOneZeroScoringChangesEveryScoreBasedCriterion)
 
     comp.bhlzmethod = 0;
     rank();
-    expectRow("score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(1); });
-    expectRow("bare score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(9); });
-    expectRow("progressive", { 12, 5, 12, 9, 0, 11, 10, 3 }, [](const Player& p) { return p.getCritValue(30); });
-    expectRow("points", { 2, 0.5, 2.5, 1.5, 0, 1.5, 0.5, 0.5 }, [](const Player& p) { return p.getCritValue(8); });
+    expectRow("score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(rankcrit::Score); });
+    expectRow(
+        "bare score", { 6, 4, 7, 4, 0, 4, 4, 2 }, [](const Player& p) { return p.getCritValue(rankcrit::BareScore); });
+    expectRow("progressive", { 12, 5, 12, 9, 0, 11, 10, 3 },
+        [](const Player& p) { return p.getCritValue(rankcrit::ProgressiveScore); });
+    expectRow("points", { 2, 0.5, 2.5, 1.5, 0, 1.5, 0.5, 0.5 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Points); });
     expectRow("percentage", { 200.0 / 3, 25, 250.0 / 3, 50, 0, 50, 25, 50 },
-        [](const Player& p) { return p.getCritValue(14); });
-    expectRow("Buchholz on 1-½-0", methodCases[0].bhlz, [](const Player& p) { return p.getCritValue(23); });
-    expectRow("Koya", { 3, 1, 7, 1, 0, 0, 1, 0 }, [](const Player& p) { return p.getCritValue(32); });
+        [](const Player& p) { return p.getCritValue(rankcrit::Percentage); });
+    expectRow(
+        "Buchholz on 1-½-0", methodCases[0].bhlz, [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+    expectRow("Koya", { 3, 1, 7, 1, 0, 0, 1, 0 }, [](const Player& p) { return p.getCritValue(rankcrit::Koya); });
     EXPECT_EQ(standings(), (std::vector<int> { C, A, B, D, F, G, H, E }));
 
     // Buchholz on the table's own scores: bases A 6, B 2, C 7, D 4, E 3, F 2,
@@ -219,14 +228,17 @@ TEST_F(BuchholzTest, ThreeOneZeroScoringChangesEveryScoreBasedCriterion)
     EXPECT_DOUBLE_EQ(g.bhlzWinSc, 3);
     EXPECT_DOUBLE_EQ(g.bhlzDrawSc, 1);
     expectRow("base", { 6, 2, 7, 4, 3, 2, 2, 3 }, [](const Player& p) { return p.bhlzbase; });
-    expectRow("Buchholz", { 13, 10, 12, 15, 9, 11, 9, 8 }, [](const Player& p) { return p.getCritValue(23); });
-    expectRow("Sonneborn-Berger", { 18, 4, 28, 13, 9, 4, 5, 8 }, [](const Player& p) { return p.getCritValue(24); });
+    expectRow("Buchholz", { 13, 10, 12, 15, 9, 11, 9, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
+    expectRow("Sonneborn-Berger", { 18, 4, 28, 13, 9, 4, 5, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::SonnebornBerger); });
 
     // Equal to score: the bases are the 3-1-0 scores.
     comp.bareBhlz = false;
     comp.bhlzmethod = 1;
     rank();
-    expectRow("Buchholz", { 15, 14, 14, 17, 0, 15, 10, 8 }, [](const Player& p) { return p.getCritValue(23); });
+    expectRow("Buchholz", { 15, 14, 14, 17, 0, 15, 10, 8 },
+        [](const Player& p) { return p.getCritValue(rankcrit::Buchholz); });
 }
 
 // The four on 1.5 points met only in two games: B-F a draw, D-G won by D.
@@ -241,18 +253,19 @@ TEST_F(BuchholzTest, MutualResultsAndOtherTieBreaksInTheScoreGroup)
     const struct
     {
         int sgCheck;
-        std::vector<int> crits;
+        std::vector<rankcrit::RankingCriterion> crits;
         std::vector<int> order;
     } cases[] = {
-        { 2, { 1, 24 }, { C, A, D, G, B, F, H, E } },
-        { 2, { 1, 18, 24 }, { C, A, D, G, B, F, H, E } },
-        { 2, { 1, 22, 24 }, { C, A, D, B, F, G, H, E } },
-        { 1, { 1, 18, 24 }, { C, A, D, B, F, G, H, E } },
+        { 2, { rankcrit::Score, rankcrit::SonnebornBerger }, { C, A, D, G, B, F, H, E } },
+        { 2, { rankcrit::Score, rankcrit::DirectEncounter, rankcrit::SonnebornBerger }, { C, A, D, G, B, F, H, E } },
+        { 2, { rankcrit::Score, rankcrit::DirectEncounterPlus, rankcrit::SonnebornBerger },
+            { C, A, D, B, F, G, H, E } },
+        { 1, { rankcrit::Score, rankcrit::DirectEncounter, rankcrit::SonnebornBerger }, { C, A, D, B, F, G, H, E } },
         // "Games" ranks fewer games first, "Wins" more wins
-        { 2, { 1, 47 }, { C, A, B, G, D, F, H, E } },
-        { 2, { 1, 43 }, { C, A, D, F, B, G, H, E } },
+        { 2, { rankcrit::Score, rankcrit::Games }, { C, A, B, G, D, F, H, E } },
+        { 2, { rankcrit::Score, rankcrit::Wins }, { C, A, D, F, B, G, H, E } },
         // "Losses" (one each) and "Pool" separate nobody: the pairing number
-        { 2, { 1, 45, 53 }, { C, A, B, D, F, G, H, E } },
+        { 2, { rankcrit::Score, rankcrit::Losses, rankcrit::Pool }, { C, A, B, D, F, G, H, E } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sgCheck " << c.sgCheck << " order " << testing::PrintToString(c.crits));
@@ -264,7 +277,7 @@ TEST_F(BuchholzTest, MutualResultsAndOtherTieBreaksInTheScoreGroup)
     // Repeated, the mutual result of B and F (a draw) leaves them to SB and
     // the pairing number as before.
     comp.sgCheck = 1;
-    setOrder(0, { 1, 18, 24 }).repeatCrits = true;
+    setOrder(0, { rankcrit::Score, rankcrit::DirectEncounter, rankcrit::SonnebornBerger }).repeatCrits = true;
     rank();
     EXPECT_EQ(standings(), (std::vector<int> { C, A, D, B, F, G, H, E }));
     // The criteria a column shows end where the score no longer decides: the

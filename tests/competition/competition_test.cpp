@@ -74,7 +74,9 @@ TEST_F(CompetitionTest, NewCompetitionHasItsStartingMasterData)
     EXPECT_EQ(comp.teams[0]->name, "Team 1");
     EXPECT_EQ(comp.venues[0]->name, "Venue 1");
     EXPECT_EQ(comp.rankOrders[0]->name, "Order 1");
-    EXPECT_EQ(comp.rankOrders[0]->crits, (std::vector<int> { 1, 34, 23, 24 }));
+    EXPECT_EQ(comp.rankOrders[0]->crits,
+        (std::vector<rankcrit::RankingCriterion> {
+            rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }));
     EXPECT_EQ(comp.rankLayouts[0]->name, "Lay-out 1");
     EXPECT_EQ(comp.rankLayouts[0]->nrfields, 14);
 
@@ -233,8 +235,8 @@ TEST_F(CompetitionTest, SettersChangeOnlyWhatDiffers)
             [](const Competition& c) { return c.fixedOnTop; }, true },
         { "bool the same", [](Competition& c) { c.updateBool(c.fixedOnTop, false); },
             [](const Competition& c) { return !c.fixedOnTop; }, false },
-        { "index", [](Competition& c) { c.updateIndex(c.pairingsyst, 4); },
-            [](const Competition& c) { return c.pairingsyst == 4; }, true },
+        { "index", [](Competition& c) { c.updateIndex(c.pairingsyst, SYSTEM_MANUAL); },
+            [](const Competition& c) { return c.pairingsyst == SYSTEM_MANUAL; }, true },
         { "date", [](Competition& c) { c.updateDate(c.endDate, encodeDate(2024, 5, 20)); },
             [](const Competition& c) { return c.endDate == encodeDate(2024, 5, 20); }, true },
         { "date the same", [](Competition& c) { c.updateDate(c.endDate, encodeDate(2024, 5, 17)); },
@@ -323,7 +325,7 @@ TEST_F(CompetitionTest, ResetTRFImportKeepsOptionsAndOtherMasterData)
     comp.setSimpleAcceleration();
     comp.addCategoryProhibited();
     comp.findTitle("AGM", true);
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     comp.resetTRFImport();
     EXPECT_EQ(comp.nrgroups(), 0);
     EXPECT_EQ(comp.nrAccelerations(), 0);
@@ -332,7 +334,7 @@ TEST_F(CompetitionTest, ResetTRFImportKeepsOptionsAndOtherMasterData)
     EXPECT_EQ(comp.findTitle("AGM", false), -1);
     EXPECT_EQ(comp.nrperiods(), 2);
     EXPECT_EQ(comp.nrKFacts(), 1);
-    EXPECT_EQ(comp.pairingsyst, 2);
+    EXPECT_EQ(comp.pairingsyst, SYSTEM_ROBIN);
 }
 
 // ---------------------------------------------------------------- option elements
@@ -359,7 +361,7 @@ TEST_F(CompetitionTest, OptionsMemoAndChecksTravelFromOneCompetitionToAnother)
 {
     Competition a;
     a.name = "Spring Open";
-    a.pairingsyst = 5;
+    a.pairingsyst = SYSTEM_AMALFI;
     a.Compmemo.addLine("Round 3 starts late");
     a.warnChecks.checks = { 0, 2, 0, 1, 0 };
     const std::string fn = path("options.xml");
@@ -375,7 +377,7 @@ TEST_F(CompetitionTest, OptionsMemoAndChecksTravelFromOneCompetitionToAnother)
     Competition b;
     EXPECT_TRUE(readOptions(b, fn, SaveMode::Normal).empty());
     EXPECT_EQ(b.name, "Spring Open");
-    EXPECT_EQ(b.pairingsyst, 5);
+    EXPECT_EQ(b.pairingsyst, SYSTEM_AMALFI);
     EXPECT_EQ(b.Compmemo.Lines, a.Compmemo.Lines);
     EXPECT_EQ(b.warnChecks.checks, a.warnChecks.checks);
     EXPECT_EQ(b.InputDateFormat, a.saveDateFormat());

@@ -18,7 +18,7 @@ TEST_F(CompetitionDuplicate, TheCopyHoldsEverythingAndSharesNothing)
     Competition c;
     fill(c);
     // An engine whose load asks to switch to a newer one: the copy asks nothing.
-    c.swissRtgAlg = 0;
+    c.swissRtgAlg = DUTCH_OVRANDO15;
     c.warnChecks.checks[0] = 0;
     c.filename = path("club.ovd");
     c.nameKnown = true;

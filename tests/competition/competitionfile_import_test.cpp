@@ -247,17 +247,24 @@ TEST_F(CompetitionImport, ChecksAfterARead)
         std::string options;
         std::optional<Answer> answer; // none: the default (no)
         bool asked;
-        int rtg, bhlz;
+        DutchEngine rtg;
+        BuchholzEngine bhlz;
         bool changed;
     } cases[] = {
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", std::nullopt, true, 0, 1, false },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 2, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 3, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", std::nullopt, false, 3, 1, true },
-        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", std::nullopt, false, 1, 1,
-            false },
-        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, 3, 1, true },
-        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", std::nullopt, false, 0, 1, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", std::nullopt, true,
+            DUTCH_OVRANDO15, BUCHHOLZ_OVRANDO15, false },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>4</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true,
+            DUTCH_OVRANDO17, BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true, DUTCH_JAVAFO2,
+            BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>2~0~0~0~0</Checks>", std::nullopt, false,
+            DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
+        { "<SwsVar>0</SwsVar><SwissRtgAlg>5</SwissRtgAlg><Checks>1~0~0~0~0</Checks>", std::nullopt, false,
+            DUTCH_JAVAFO1, BUCHHOLZ_OVRANDO15, false },
+        { "<SwsVar>1</SwsVar><SwissBhlzAlg>0</SwissBhlzAlg><Checks>0~0~0~0~0</Checks>", Answer::Yes, true,
+            DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO15, true },
+        { "<PairingSyst>2</PairingSyst><SwissRtgAlg>4</SwissRtgAlg>", std::nullopt, false, DUTCH_OVRANDO15,
+            BUCHHOLZ_OVRANDO15, false },
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -288,9 +295,9 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
     // The pairing numbers are asked about only in a system that pairs by
     // them, not in Round Robin, with a group selected, never routinely.
     c.selection.groupItem = 0;
-    c.pairingsyst = 2;
+    c.pairingsyst = SYSTEM_ROBIN;
     EXPECT_FALSE(c.checkfn(3, false));
-    c.pairingsyst = 4;
+    c.pairingsyst = SYSTEM_MANUAL;
     EXPECT_FALSE(c.checkfn(3, false));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(c.msgfn(i), TXT_COMPWARN[size_t(i)]);
@@ -307,7 +314,7 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
 TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
 {
     Competition c;
-    c.pairingsyst = 0;
+    c.pairingsyst = SYSTEM_SWISS;
     c.selection.groupItem = 0;
     CompGroup& g = *c.groups[0];
     for (int rating : { 1500, 2000, 1800 })

@@ -80,7 +80,7 @@ void fill(Competition& a)
     rankOrder& o = *a.rankOrders[1];
     o.name = "Blitz";
     o.remCrit(1);
-    o.addCrit(18);
+    o.addCrit(rankcrit::DirectEncounter);
     o.reverse(2);
     o.sgcrits = 2;
     o.repeatCrits = true;
@@ -91,7 +91,7 @@ void fill(Competition& a)
     l.rankorder = 1;
     l.wthRanking = "10,20";
     l.remField(3);
-    l.addField(62);
+    l.addField(rcol::Results);
     l.range = 8;
     l.minimumGamesType = 1;
     l.minimumGames = 60;
@@ -218,10 +218,10 @@ TEST_F(CompetitionLayouts, WithRankseenSetOrdersAndLayoutsAreAdded)
         EXPECT_EQ(comp.rankOrders[0]->name, "Order 1");
         EXPECT_EQ(comp.rankOrders[1]->name, "Extra");
         EXPECT_EQ(comp.rankOrders[1]->orderid, 1);
-        EXPECT_EQ(comp.rankOrders[1]->crits, std::vector<int> { 12 });
+        EXPECT_EQ(comp.rankOrders[1]->crits, std::vector<rankcrit::RankingCriterion> { rankcrit::MinorWhite });
         ASSERT_EQ(comp.nrRankLayouts(), 2);
         EXPECT_EQ(comp.rankLayouts[1]->name, "Lay-out 2");
-        EXPECT_EQ(comp.rankLayouts[1]->fields, std::vector<int> { 1 });
+        EXPECT_EQ(comp.rankLayouts[1]->fields, std::vector<rcol::RankColumn> { rcol::Name });
     }
 }
 

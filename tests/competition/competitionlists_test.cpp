@@ -222,7 +222,7 @@ TEST_F(CompetitionTest, TwoCompetitionsShareNoState)
 {
     Competition a;
     Competition b;
-    a.pairingsyst = 2;
+    a.pairingsyst = SYSTEM_ROBIN;
     a.findTeam("Knights", true);
     a.addgroup();
     a.getNewGameID();
@@ -230,7 +230,7 @@ TEST_F(CompetitionTest, TwoCompetitionsShareNoState)
     a.setSimpleAcceleration();
 
     EXPECT_EQ(next, 1002);
-    EXPECT_EQ(b.pairingsyst, 0);
+    EXPECT_EQ(b.pairingsyst, SYSTEM_SWISS);
     EXPECT_EQ(b.rankingScores.winscore, 1);
     EXPECT_EQ(b.findTeam("Knights", false), -1);
     EXPECT_EQ(b.nrgroups(), 1);

@@ -20,29 +20,29 @@ TEST_F(QueriesTest, PairingSystemTextNamesLadderOrKeizerByTheScoreFormula)
     Competition comp;
     struct Case
     {
-        int system;
+        PairingSystem system;
         int formula;
         const char* text;
     };
     const Case cases[] = {
-        { 0, 1, "Swiss" },
-        { 1, 0, "Ladder" },
-        { 1, 3, "Ladder" },
-        { 1, 1, "Keizer" },
-        { 1, 6, "Keizer" },
-        { 2, 1, "Round Robin" },
-        { 6, 0, "Knock Out" },
-        { 7, 0, "" },
-        { -1, 0, "" },
+        { SYSTEM_SWISS, 1, "Swiss" },
+        { SYSTEM_KEIZER, 0, "Ladder" },
+        { SYSTEM_KEIZER, 3, "Ladder" },
+        { SYSTEM_KEIZER, 1, "Keizer" },
+        { SYSTEM_KEIZER, 6, "Keizer" },
+        { SYSTEM_ROBIN, 1, "Round Robin" },
+        { SYSTEM_KNOCKOUT, 0, "Knock Out" },
+        { PairingSystem(7), 0, "" },
+        { PairingSystem(-1), 0, "" },
     };
     for (const Case& c : cases) {
         comp.pairingsyst = c.system;
         comp.ScoreFormula = c.formula;
-        EXPECT_EQ(comp.pairingSystemText(), c.text) << c.system << "/" << c.formula;
+        EXPECT_EQ(comp.pairingSystemText(), c.text) << int(c.system) << "/" << c.formula;
     }
     // A language file renames the two by their text numbers.
     ASSERT_TRUE(setTextByNumber(166, "Keizer-systeem"));
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     comp.ScoreFormula = 2;
     EXPECT_EQ(comp.pairingSystemText(), "Keizer-systeem");
 }
@@ -50,16 +50,16 @@ TEST_F(QueriesTest, PairingSystemTextNamesLadderOrKeizerByTheScoreFormula)
 TEST_F(QueriesTest, LastAccelerationRoundIsTheLatestRuleUnderSwissAndLadderOnly)
 {
     Competition comp;
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     EXPECT_EQ(comp.lastAccelerationRound(), -1); // no rule
     for (int last : { 2, 5, 3 })
         comp.accelerations[size_t(comp.addAcceleration())]->lastRound = last;
     EXPECT_EQ(comp.lastAccelerationRound(), 5);
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     EXPECT_EQ(comp.lastAccelerationRound(), 5);
-    for (int system : { 2, 3, 4, 5, 6 }) {
+    for (PairingSystem system : { SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_MANUAL, SYSTEM_AMALFI, SYSTEM_KNOCKOUT }) {
         comp.pairingsyst = system;
-        EXPECT_EQ(comp.lastAccelerationRound(), -1) << system;
+        EXPECT_EQ(comp.lastAccelerationRound(), -1) << int(system);
     }
 }
 

@@ -16,7 +16,7 @@ using Set = std::function<void(Player&, double)>;
 // second ranks first.
 struct Case
 {
-    int crit;
+    rankcrit::RankingCriterion crit;
     Set set;
     double a, b;
     int expected;
@@ -57,61 +57,61 @@ TEST_F(CritTest, DirectionAndToleranceOfEachCriterion)
 {
     const Case cases[] = {
         // reals at 5 decimals, rounded: 5.5 and 5.499996 are one score
-        { 1, realField(&Player::score), 5.5, 5.499996, 0 },
-        { 1, realField(&Player::score), 5.5, 5.49999, -1 },
-        { 1, realField(&Player::score), 2, 3, 1 },
-        { 3, realField(&Player::minorfor), 7, 6, -1 },
+        { rankcrit::Score, realField(&Player::score), 5.5, 5.499996, 0 },
+        { rankcrit::Score, realField(&Player::score), 5.5, 5.49999, -1 },
+        { rankcrit::Score, realField(&Player::score), 2, 3, 1 },
+        { rankcrit::MinorFor, realField(&Player::minorfor), 7, 6, -1 },
         // "Minor against" ranks the higher value first unless reversed
-        { 4, realField(&Player::minoragainst), 7, 6, -1 },
-        { 6, realField(&Player::subminorfor), 1, 2, 1 },
-        { 7, realField(&Player::subminoragainst), 2, 1, -1 },
-        { 9, realField(&Player::barescore), 3.000004, 3, 0 },
-        { 12, realField(&Player::minorwhite), 1, 2, 1 },
-        { 13, realField(&Player::minorblack), 2, 1, -1 },
-        { 17, realField(&Player::altscore), 1, 2, 1 },
+        { rankcrit::MinorAgainst, realField(&Player::minoragainst), 7, 6, -1 },
+        { rankcrit::SubminorFor, realField(&Player::subminorfor), 1, 2, 1 },
+        { rankcrit::SubminorAgainst, realField(&Player::subminoragainst), 2, 1, -1 },
+        { rankcrit::BareScore, realField(&Player::barescore), 3.000004, 3, 0 },
+        { rankcrit::MinorWhite, realField(&Player::minorwhite), 1, 2, 1 },
+        { rankcrit::MinorBlack, realField(&Player::minorblack), 2, 1, -1 },
+        { rankcrit::AltScore, realField(&Player::altscore), 1, 2, 1 },
         // Buchholz family at 4 decimals: 20.5 and 20.49996 are equal
-        { 23, realField(&Player::bhlz), 20.5, 20.49996, 0 },
-        { 23, realField(&Player::bhlz), 20.5, 20.4998, -1 },
-        { 24, realField(&Player::sb), 10, 12, 1 },
-        { 28, realField(&Player::sbteam), 3, 2, -1 },
-        { 29, realField(&Player::bhlzSum), 3, 2, -1 },
-        { 30, realField(&Player::progressiveScore), 9, 10, 1 },
-        { 32, realField(&Player::koyascore), 2, 1, -1 },
-        { 36, ratedInt(&Rated::initrating), 2000, 2100, 1 },
-        { 37, ratedInt(&Rated::altrating), 2100, 2000, -1 },
-        { 43, ratedInt(&Rated::wins), 3, 2, -1 },
-        { 44, ratedInt(&Rated::draws), 3, 2, -1 },
+        { rankcrit::Buchholz, realField(&Player::bhlz), 20.5, 20.49996, 0 },
+        { rankcrit::Buchholz, realField(&Player::bhlz), 20.5, 20.4998, -1 },
+        { rankcrit::SonnebornBerger, realField(&Player::sb), 10, 12, 1 },
+        { rankcrit::SbTeam, realField(&Player::sbteam), 3, 2, -1 },
+        { rankcrit::BuchholzSum, realField(&Player::bhlzSum), 3, 2, -1 },
+        { rankcrit::ProgressiveScore, realField(&Player::progressiveScore), 9, 10, 1 },
+        { rankcrit::Koya, realField(&Player::koyascore), 2, 1, -1 },
+        { rankcrit::InitialRating, ratedInt(&Rated::initrating), 2000, 2100, 1 },
+        { rankcrit::AlternativeRating, ratedInt(&Rated::altrating), 2100, 2000, -1 },
+        { rankcrit::Wins, ratedInt(&Rated::wins), 3, 2, -1 },
+        { rankcrit::Draws, ratedInt(&Rated::draws), 3, 2, -1 },
         // "Losses" ranks the higher value first unless reversed
-        { 45, ratedInt(&Rated::losses), 3, 2, -1 },
-        { 48, intField(&Player::whiteGames), 3, 2, -1 },
-        { 49, intField(&Player::blackGames), 2, 3, 1 },
+        { rankcrit::Losses, ratedInt(&Rated::losses), 3, 2, -1 },
+        { rankcrit::WhiteGames, intField(&Player::whiteGames), 3, 2, -1 },
+        { rankcrit::BlackGames, intField(&Player::blackGames), 2, 3, 1 },
         // "Color balance" ranks the lower value first
-        { 50, intField(&Player::colbalance), -1, 1, -1 },
-        { 50, intField(&Player::colbalance), 2, 1, 1 },
-        { 51, intField(&Player::externs), 1, 0, -1 },
-        { 52, realField(&Player::extpoints), 1.5, 1.499996, 0 },
-        { 53, intField(&Player::pool), 1, 2, -1 },
-        { 55, intField(&Player::rank), 4, 3, 1 },
-        { 56, intField(&Player::randnr), 1, 2, -1 },
-        { 59, intField(&Player::pairingnr), 1, 0, 1 },
-        { 61, intField(&Player::title), 8, 2, -1 }, // the default titles: GM 90 before WFM 30
-        { 100, [](Player& p, double v) { p.downfloatAble = v != 0; }, 1, 0, 1 },
-        { 101, [](Player& p, double v) { p.upfloatAble = v != 0; }, 0, 1, -1 },
-        { 111, ratedReal(&Rated::tpr), 2000, 2000.0004, 0 }, // (actrating + tpr) / 2 at 3 decimals
-        { 111, ratedReal(&Rated::tpr), 2000, 2000.01, 1 },
-        { 121, ratedInt(&Rated::gender), 1, 2, -1 },
+        { rankcrit::ColorBalance, intField(&Player::colbalance), -1, 1, -1 },
+        { rankcrit::ColorBalance, intField(&Player::colbalance), 2, 1, 1 },
+        { rankcrit::ExtGames, intField(&Player::externs), 1, 0, -1 },
+        { rankcrit::ExtPoints, realField(&Player::extpoints), 1.5, 1.499996, 0 },
+        { rankcrit::Pool, intField(&Player::pool), 1, 2, -1 },
+        { rankcrit::Rank, intField(&Player::rank), 4, 3, 1 },
+        { rankcrit::Random, intField(&Player::randnr), 1, 2, -1 },
+        { rankcrit::PairingNumber, intField(&Player::pairingnr), 1, 0, 1 },
+        { rankcrit::Title, intField(&Player::title), 8, 2, -1 }, // the default titles: GM 90 before WFM 30
+        { rankcrit::DownfloatAble, [](Player& p, double v) { p.downfloatAble = v != 0; }, 1, 0, 1 },
+        { rankcrit::UpfloatAble, [](Player& p, double v) { p.upfloatAble = v != 0; }, 0, 1, -1 },
+        { rankcrit::AvgRatingTpr, ratedReal(&Rated::tpr), 2000, 2000.0004, 0 }, // (actrating + tpr) / 2 at 3 decimals
+        { rankcrit::AvgRatingTpr, ratedReal(&Rated::tpr), 2000, 2000.01, 1 },
+        { rankcrit::Gender, ratedInt(&Rated::gender), 1, 2, -1 },
         // birthdays: the earlier first, parts of a day below 1/100 ignored
-        { 122, ratedReal(&Rated::dateOfBirth), 40000, 40001, -1 },
-        { 122, ratedReal(&Rated::dateOfBirth), 40000.004, 40000, 0 },
-        { 127, ratedInt(&Rated::initRatedGames), 10, 20, 1 },
-        { 128, intField(&Player::defaultstatus), 1, 0, 1 },
+        { rankcrit::DateOfBirth, ratedReal(&Rated::dateOfBirth), 40000, 40001, -1 },
+        { rankcrit::DateOfBirth, ratedReal(&Rated::dateOfBirth), 40000.004, 40000, 0 },
+        { rankcrit::InitRatedGames, ratedInt(&Rated::initRatedGames), 10, 20, 1 },
+        { rankcrit::DefaultStatus, intField(&Player::defaultstatus), 1, 0, 1 },
         // always equal
-        { 0, realField(&Player::score), 1, 2, 0 },
-        { 106, realField(&Player::score), 1, 2, 0 },
+        { rankcrit::None, realField(&Player::score), 1, 2, 0 },
+        { rankcrit::AlwaysEqual, realField(&Player::score), 1, 2, 0 },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(compare(c), c.expected) << "criterion " << c.crit << ": " << c.a << " / " << c.b;
-        EXPECT_EQ(compare(c, true), -c.expected) << "criterion " << c.crit << " reversed";
+        EXPECT_EQ(compare(c), c.expected) << "criterion " << int(c.crit) << ": " << c.a << " / " << c.b;
+        EXPECT_EQ(compare(c, true), -c.expected) << "criterion " << int(c.crit) << " reversed";
     }
 }
 
@@ -121,28 +121,28 @@ TEST_F(CritTest, WeightedBuchholzMultipliesByTheScore)
     pl(1).score = 3;
     pl(0).bhlz = 5;
     pl(1).bhlz = 4;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 23), -1);
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 113), 1); // 10 against 12
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::Buchholz), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::BuchholzTimesScore), 1); // 10 against 12
 }
 
 TEST_F(CritTest, NumbersAndNamesNeverTieForTwoPlayers)
 {
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 57), -1);
-    EXPECT_EQ(g.playerCmpCrit(1, 0, 57), 1);
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 59), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::PlayerNumber), -1);
+    EXPECT_EQ(g.playerCmpCrit(1, 0, rankcrit::PlayerNumber), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::PairingNumber), -1);
     pl(0).famName = "berg";
     pl(1).famName = "Aalders";
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 58), 1);
-    EXPECT_EQ(g.playerCmpCrit(0, 0, 58), 0);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::Name), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 0, rankcrit::Name), 0);
 }
 
 TEST_F(CritTest, IdsComparePaddedWithZeros)
 {
     pl(0).playerId = "123";
     pl(1).playerId = "45";
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 125), 1); // "123" after "045"
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::PlayerId), 1); // "123" after "045"
     pl(1).playerId = "0123";
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 125), 0);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::PlayerId), 0);
 }
 
 TEST_F(CritTest, TeamNamesAndCitiesAlphabetical)
@@ -152,12 +152,12 @@ TEST_F(CritTest, TeamNamesAndCitiesAlphabetical)
     comp.teams[0]->name = "Zebras";
     pl(0).team = 0;
     pl(1).team = t;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 120), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::TeamName), 1);
     pl(0).team = 99; // a team that does not exist has no name
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 120), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::TeamName), -1);
     pl(0).city = "amsterdam";
     pl(1).city = "Berlin";
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 124), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::City), -1);
 }
 
 TEST_F(CritTest, ScoreListsFromTheLastRoundBack)
@@ -167,23 +167,23 @@ TEST_F(CritTest, ScoreListsFromTheLastRoundBack)
     // cumulative bare scores after each round: equal at the end, A better before
     pl(0).scores.values = { 1, 2, 2 };
     pl(1).scores.values = { 0, 1, 2 };
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 33), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::PreviousScore), -1);
     // progressive sums after the last round: 5 against 3
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 31), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::ProgressiveCut), -1);
     // a reset at round 1 starts the sums there: 5 against 4 without it, 2
     // against 4 with it
     pl(0).scores.values = { 3, 0, 2 };
     pl(1).scores.values = { 0, 2, 2 };
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 31), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::ProgressiveCut), -1);
     g.rounds[1]->resetScores = true;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 31), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::ProgressiveCut), 1);
 }
 
 TEST_F(CritTest, ScoreListsOfDifferentLengthsAreReportedAndEqual)
 {
     pl(0).scores.values = { 1, 2 };
     pl(1).scores.values = { 1 };
-    for (int crit : { 31, 33 }) {
+    for (rankcrit::RankingCriterion crit : { rankcrit::ProgressiveCut, rankcrit::PreviousScore }) {
         DialogForm->lastMessage.clear();
         EXPECT_EQ(g.playerCmpCrit(0, 1, crit), 0);
         EXPECT_NE(DialogForm->lastMessage.find("Score vector error for 0 and 1"), std::string::npos);
@@ -192,14 +192,15 @@ TEST_F(CritTest, ScoreListsOfDifferentLengthsAreReportedAndEqual)
 
 TEST_F(CritTest, UnknownCriteriaAreReportedAndCompareTheIndices)
 {
-    for (int crit : { -1, 62, 99, 116, 119, 129, 1000 }) {
+    for (int code : { -1, 62, 99, 116, 119, 129, 1000 }) {
+        const auto crit = rankcrit::RankingCriterion(code);
         DialogForm->lastMessage.clear();
-        EXPECT_EQ(g.playerCmpCrit(0, 1, crit), -1) << crit;
-        EXPECT_EQ(g.playerCmpCrit(0, 1, crit, true), 1) << crit;
+        EXPECT_EQ(g.playerCmpCrit(0, 1, crit), -1) << code;
+        EXPECT_EQ(g.playerCmpCrit(0, 1, crit, true), 1) << code;
         EXPECT_NE(DialogForm->lastMessage.find(
-                      "Internal error: Invalid or unhandled sort criterion " + std::to_string(crit) + "."),
+                      "Internal error: Invalid or unhandled sort criterion " + std::to_string(code) + "."),
             std::string::npos)
-            << crit;
+            << code;
     }
 }
 
@@ -207,18 +208,18 @@ TEST_F(CritTest, EveryCriterionHasARowAndNothingElse)
 {
     for (int id = -2; id < 140; ++id) {
         const bool known = (id >= 0 && id < CRITERION_COUNT) || (id >= 100 && id <= 115) || (id >= 120 && id <= 128);
-        const CritRule* r = critRule(id);
+        const CritRule* r = critRule(rankcrit::RankingCriterion(id));
         ASSERT_EQ(r != nullptr, known) << id;
         if (r) {
-            EXPECT_EQ(r->id, id);
+            EXPECT_EQ(int(r->id), id);
         }
     }
 }
 
 TEST_F(CritTest, PlayersThatDoNotExistCompareEqual)
 {
-    EXPECT_EQ(g.playerCmpCrit(0, 5, 1), 0);
-    EXPECT_EQ(g.playerCmpCrit(-1, 0, 57), 0);
+    EXPECT_EQ(g.playerCmpCrit(0, 5, rankcrit::Score), 0);
+    EXPECT_EQ(g.playerCmpCrit(-1, 0, rankcrit::PlayerNumber), 0);
 }
 
 TEST_F(CritTest, MembersCompareOnTheirOwnCriteria)
@@ -231,24 +232,25 @@ TEST_F(CritTest, MembersCompareOnTheirOwnCriteria)
     Individual& b = *pl(1).individuals[0];
     a.initrating = 2100;
     b.initrating = 2000;
-    EXPECT_EQ(g.individualCmpCrit(0, 1, 36), -1);
-    EXPECT_EQ(g.individualCmpCrit(0, 1, 36, true), 1);
+    EXPECT_EQ(g.individualCmpCrit(0, 1, rankcrit::InitialRating), -1);
+    EXPECT_EQ(g.individualCmpCrit(0, 1, rankcrit::InitialRating, true), 1);
     a.wins = 2;
     b.wins = 1;
-    EXPECT_EQ(g.individualCmpCrit(0, 1, 47), 1); // more games: later
+    EXPECT_EQ(g.individualCmpCrit(0, 1, rankcrit::Games), 1); // more games: later
     // ids outside the member criteria are equal
-    for (int crit : { 2, 23, 37, 57, 59 })
-        EXPECT_EQ(g.individualCmpCrit(0, 1, crit), 0) << crit;
-    EXPECT_EQ(g.individualCmpCrit(0, 7, 36), 0);
+    for (rankcrit::RankingCriterion crit : { rankcrit::MinorBalance, rankcrit::Buchholz, rankcrit::AlternativeRating,
+             rankcrit::PlayerNumber, rankcrit::PairingNumber })
+        EXPECT_EQ(g.individualCmpCrit(0, 1, crit), 0) << int(crit);
+    EXPECT_EQ(g.individualCmpCrit(0, 7, rankcrit::InitialRating), 0);
 
     // members of one team by start rating
     pl(0).addIndividual();
     pl(0).individuals[1]->initrating = 2200;
-    EXPECT_EQ(g.playerIndCrit(0, 0, 1, 35), 1);
-    EXPECT_EQ(g.playerIndCrit(0, 0, 1, 35, true), -1);
-    EXPECT_EQ(g.playerIndCrit(0, 0, 1, 36), 0);
-    EXPECT_EQ(g.playerIndCrit(0, 0, 5, 35), 0);
-    EXPECT_EQ(g.playerIndCrit(9, 0, 1, 35), 0);
+    EXPECT_EQ(g.playerIndCrit(0, 0, 1, rankcrit::StartRating), 1);
+    EXPECT_EQ(g.playerIndCrit(0, 0, 1, rankcrit::StartRating, true), -1);
+    EXPECT_EQ(g.playerIndCrit(0, 0, 1, rankcrit::InitialRating), 0);
+    EXPECT_EQ(g.playerIndCrit(0, 0, 5, rankcrit::StartRating), 0);
+    EXPECT_EQ(g.playerIndCrit(9, 0, 1, rankcrit::StartRating), 0);
 }
 
 } // namespace

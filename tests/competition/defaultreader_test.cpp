@@ -49,18 +49,19 @@ TEST_F(DefaultReaderTest, KeysAcceptWholeValuesOfOptionsTheCompetitionGivesAsTex
         + set("PairingSystemSelect", "", "<NoBye>5</NoBye>"));
     struct Case
     {
-        int variant;
+        SwissVariant variant;
         int taken;
         int maxsamepairing;
-    } const cases[] = { { 0, 0, 1 }, { 1, 1, 3 }, { 2, 1, 3 }, { 12, 1, 1 } };
+    } const cases[]
+        = { { SWISS_DUTCH, 0, 1 }, { SWISS_BUCHHOLZ, 1, 3 }, { SWISS_DUBOV, 1, 3 }, { SwissVariant(12), 1, 1 } };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.variant);
+        SCOPED_TRACE(int(c.variant));
         comp = std::make_unique<Competition>();
         comp->swsvariant = c.variant;
         EXPECT_EQ(apply("swsvariant"), c.taken);
         EXPECT_EQ(comp->maxsamepairing, c.maxsamepairing);
         // "12" is a value of its own, not a list holding 1 or 2.
-        EXPECT_EQ(comp->maxcoldif, c.variant == 12 ? 4 : 2);
+        EXPECT_EQ(comp->maxcoldif, c.variant == SwissVariant(12) ? 4 : 2);
         EXPECT_EQ(comp->rrmethod, 0); // a key that is no text option never matches
         EXPECT_EQ(comp->noBye, 0); // another control's set
     }
@@ -280,7 +281,7 @@ TEST_F(DefaultReaderTest, EachShippedSetSetsTheOptionsItNamesAndNothingElse)
         for (const auto& [key, text] : s.keys) {
             const OptionElement* row = findOptionElement(key);
             ASSERT_NE(row, nullptr) << key;
-            (*comp).*std::get<int CompOptions::*>(row->field) = std::atoi(text.c_str()); // the first value listed
+            setRangeNumber(*comp, *row, std::atoi(text.c_str())); // the first value listed
         }
         // The values of the set and of the sets it includes, each named once.
         std::map<std::string, std::string> named;

@@ -61,7 +61,7 @@ TEST_F(FideModeSwitch, SwitchingOn)
         generate::addGame(generate::addRound(g), 0, 1, 0);
     };
     auto absent = [](Competition& c) { generate::addAbsence(generate::addRound(*c.groups[0]), 0, ABS_LOSS_BYE); };
-    auto finding = [](Competition& c) { c.swsvariant = 2; }; // not Dutch: the repair sets it
+    auto finding = [](Competition& c) { c.swsvariant = SWISS_DUBOV; }; // not Dutch: the repair sets it
     const Case cases[] = {
         { "Swiss", [](Competition&) {}, {}, FideModeRefusal::None, true, true, "" },
         { "Round Robin without rounds",
@@ -120,7 +120,7 @@ TEST_F(FideModeSwitch, SwitchingOn)
         EXPECT_EQ(comp->fideMode, k.fideAfter);
         EXPECT_EQ(comp->changed(), k.changedAfter);
         if (k.refusal == FideModeRefusal::None && !k.answers.empty()) {
-            EXPECT_EQ(comp->swsvariant, int(SWISS_DUTCH));
+            EXPECT_EQ(comp->swsvariant, SWISS_DUTCH);
         }
     }
 }
@@ -249,7 +249,7 @@ TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
         bool fide;
         bool started;
         bool absence;
-        int system;
+        PairingSystem system;
         FideModeRefusal refusal;
     };
     const Case cases[] = {
@@ -265,7 +265,7 @@ TEST_F(FideModeSwitch, PairingSystemWithFideModeOn)
         { true, true, false, SYSTEM_MANUAL, FideModeRefusal::SystemNotApproved },
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << k.system);
+        SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << int(k.system));
         auto comp = ready();
         comp->fideMode = k.fide;
         CompGroup& g = *comp->groups[0];
@@ -289,20 +289,20 @@ TEST_F(FideModeSwitch, AnEngineIsAcceptedExactlyWhenTheCheckPassesIt)
     for (const SwissEngine& e : swissEngines()) {
         if (e.variant != SWISS_DUTCH)
             continue;
-        for (const int system : { int(SYSTEM_SWISS), int(SYSTEM_ROBIN) })
+        for (const PairingSystem system : { SYSTEM_SWISS, SYSTEM_ROBIN })
             for (const bool fide : { false, true }) {
-                SCOPED_TRACE(testing::Message() << e.name << " system " << system << " FIDE mode " << fide);
+                SCOPED_TRACE(testing::Message() << e.name << " system " << int(system) << " FIDE mode " << fide);
                 auto comp = ready();
                 comp->pairingsyst = system;
                 comp->groups[0]->tgtrounds = 3; // whole cycles of four players
-                comp->swissRtgAlg = e.alg;
+                comp->swissRtgAlg = e.dutchEngine();
                 comp->fideMode = fide;
                 dialog.setNextAnswer(FideModeAnswer::Cancel);
                 const bool passes = comp->checkFideMode(nullptr);
                 while (dialog.pendingAnswers() > 0)
                     DialogForm->runMessage("drop");
-                EXPECT_EQ(comp->fideModeAcceptsDutchEngine(e.alg), passes);
-                EXPECT_EQ(passes, !fide || system != SYSTEM_SWISS || e.alg == DUTCH_JAVAFO2);
+                EXPECT_EQ(comp->fideModeAcceptsDutchEngine(e.dutchEngine()), passes);
+                EXPECT_EQ(passes, !fide || system != SYSTEM_SWISS || e.dutchEngine() == DUTCH_JAVAFO2);
             }
     }
 }

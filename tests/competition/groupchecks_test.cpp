@@ -182,16 +182,16 @@ TEST_F(GroupChecks, RoundsWithResultsAndStartedRounds)
 TEST_F(GroupChecks, PlayersJoinARoundRobinInFideModeOnlyBeforeItStarts)
 {
     comp.fideMode = true;
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     addRound();
     EXPECT_TRUE(g.isEmpty());
     EXPECT_TRUE(g.canAddPlayer());
     addAbs(*g.rounds[0], 0, ABS_NO_MSG);
     EXPECT_FALSE(g.isEmpty());
     EXPECT_FALSE(g.canAddPlayer());
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     EXPECT_TRUE(g.canAddPlayer());
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     comp.fideMode = false;
     EXPECT_TRUE(g.canAddPlayer());
     g.rounds[0]->absences.clear();

@@ -285,7 +285,7 @@ TEST_F(GroupEditTest, ReorderingsOfManyPlayersKeepEveryGameWithItsPlayers)
     g.sortPlayersToList(list);
     EXPECT_EQ(names(), all);
     EXPECT_EQ(games(0), before);
-    EXPECT_TRUE(g.isSorted(11, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_NAME, 0, 0));
 }
 
 TEST_F(GroupEditTest, ShuffledPairingNumbersAreDistinct)
@@ -310,7 +310,7 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
     struct Case
     {
         const char* what;
-        int system;
+        PairingSystem system;
         bool always;
         bool completeOnly;
         std::optional<AbsenceAnswer> answer; // of the absence dialog, none expected
@@ -319,13 +319,13 @@ TEST_F(GroupEditTest, ANewPlayerGetsAbsencesInTheRoundsPlayedWithoutHim)
         int absencesRound1;
     };
     const Case cases[] = {
-        { "Round Robin adds none", 2, true, false, {}, 0, 0, 0 },
-        { "always, all rounds", 0, true, false, {}, 2, 1, 1 },
-        { "always, complete rounds", 0, true, true, {}, 1, 1, 0 },
-        { "asked: all rounds", 0, false, false, AbsenceAnswer::AllRounds, 2, 1, 1 },
-        { "asked: complete rounds", 0, false, false, AbsenceAnswer::CompleteRounds, 1, 1, 0 },
-        { "asked: no", 0, false, false, AbsenceAnswer::No, 0, 0, 0 },
-        { "asked on the console: complete rounds", 0, false, false, {}, 1, 1, 0 },
+        { "Round Robin adds none", SYSTEM_ROBIN, true, false, {}, 0, 0, 0 },
+        { "always, all rounds", SYSTEM_SWISS, true, false, {}, 2, 1, 1 },
+        { "always, complete rounds", SYSTEM_SWISS, true, true, {}, 1, 1, 0 },
+        { "asked: all rounds", SYSTEM_SWISS, false, false, AbsenceAnswer::AllRounds, 2, 1, 1 },
+        { "asked: complete rounds", SYSTEM_SWISS, false, false, AbsenceAnswer::CompleteRounds, 1, 1, 0 },
+        { "asked: no", SYSTEM_SWISS, false, false, AbsenceAnswer::No, 0, 0, 0 },
+        { "asked on the console: complete rounds", SYSTEM_SWISS, false, false, {}, 1, 1, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,7 +394,7 @@ TEST_F(GroupEditTest, PositionsOfTheListOrders)
     addPlayers({ "C", "A", "B" });
     g.ranking = { 2, 0, 1 };
     g.variantrank = { 1, 2, 0 };
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     const int expected[][5] = {
         // order, pos 0, pos 2, and pos 0 outside Ladder/Keizer
         { 2, 1, 0, 1, 1 },
@@ -406,10 +406,10 @@ TEST_F(GroupEditTest, PositionsOfTheListOrders)
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e[0]);
-        comp.pairingsyst = 1;
+        comp.pairingsyst = SYSTEM_KEIZER;
         EXPECT_EQ(g.getPlayerPos(e[0], 0), e[1]);
         EXPECT_EQ(g.getPlayerPos(e[0], 2), e[2]);
-        comp.pairingsyst = 0;
+        comp.pairingsyst = SYSTEM_SWISS;
         EXPECT_EQ(g.getPlayerPos(e[0], 0), e[3]);
     }
     EXPECT_EQ(g.getPlayerPos(3, 3), -1);

@@ -15,7 +15,7 @@ struct RankdataTest : SortTest
 
     RankdataTest()
     {
-        mutualOrder = order({ 1, 18, 22 });
+        mutualOrder = order({ rankcrit::Score, rankcrit::DirectEncounter, rankcrit::DirectEncounterPlus });
     }
     // One round per game, each player's results in the rounds.
     void games(const std::vector<std::tuple<int, int, int>>& list)
@@ -28,7 +28,7 @@ struct RankdataTest : SortTest
 TEST_F(RankdataTest, TablesExistOnlyForOrdersWithMutualResults)
 {
     players(3);
-    rd.sizeForOrder(order({ 1, 23 }));
+    rd.sizeForOrder(order({ rankcrit::Score, rankcrit::Buchholz }));
     EXPECT_EQ(rd.size, 0);
     EXPECT_FALSE(rd.sized());
     rd.sizeForOrder(mutualOrder);
@@ -80,7 +80,7 @@ TEST_F(RankdataTest, CyclicThreeWayTieSeparatesNobody)
         EXPECT_DOUBLE_EQ(rd.tscore(p), 1);
     }
     // so the standings keep them in pairing-number order
-    const int o = order({ 1, 18, 22 });
+    const int o = order({ rankcrit::Score, rankcrit::DirectEncounter, rankcrit::DirectEncounterPlus });
     pl(0).pairingnr = 2;
     pl(2).pairingnr = 0;
     collect(o);
@@ -107,9 +107,9 @@ TEST_F(RankdataTest, UnevenGroupKeepsOnlyTheWinBalance)
     // winner of A-B first
     pl(0).pairingnr = 2;
     pl(2).pairingnr = 0;
-    g.sortranking(order({ 1, 18 }));
+    g.sortranking(order({ rankcrit::Score, rankcrit::DirectEncounter }));
     EXPECT_EQ(standings(), "P2 P1 P0");
-    const int plus = order({ 1, 22 });
+    const int plus = order({ rankcrit::Score, rankcrit::DirectEncounterPlus });
     collect(plus);
     g.sortranking(plus);
     EXPECT_EQ(standings(), "P0 P2 P1");

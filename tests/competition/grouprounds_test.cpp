@@ -159,18 +159,18 @@ TEST_F(GroupEditTest, PairingNumbersInFideMode)
     struct Case
     {
         const char* what;
-        int system;
+        PairingSystem system;
         int rounds;
         std::initializer_list<int> freeRounds;
         bool allowed;
     };
     const Case cases[] = {
-        { "Swiss, three rounds paired", 0, 3, { 0, 1, 2 }, true },
-        { "Swiss, the fifth round paired", 0, 5, { 4 }, false },
-        { "Swiss, five rounds, none paired from the fourth", 0, 5, { 0, 2 }, true },
-        { "Round Robin started", 2, 2, { 0 }, false },
-        { "Round Robin not started", 2, 2, {}, true },
-        { "Keizer started", 1, 5, { 4 }, true },
+        { "Swiss, three rounds paired", SYSTEM_SWISS, 3, { 0, 1, 2 }, true },
+        { "Swiss, the fifth round paired", SYSTEM_SWISS, 5, { 4 }, false },
+        { "Swiss, five rounds, none paired from the fourth", SYSTEM_SWISS, 5, { 0, 2 }, true },
+        { "Round Robin started", SYSTEM_ROBIN, 2, { 0 }, false },
+        { "Round Robin not started", SYSTEM_ROBIN, 2, {}, true },
+        { "Keizer started", SYSTEM_KEIZER, 5, { 4 }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,26 +189,26 @@ TEST_F(GroupEditTest, ChangingPairingsInFideMode)
     makeRounds(*this, 4, { 1, 2 }); // round 3 (index 2) is the last started
     struct Case
     {
-        int system;
+        PairingSystem system;
         int round;
         int mode;
         bool allowed;
     };
     const Case cases[] = {
-        { 0, 2, 3, true },
-        { 0, 3, 1, true },
-        { 0, 1, 3, false },
-        { 0, 1, 7, false },
-        { 0, 1, 8, true },
-        { 0, 1, 9, true },
-        { 2, 3, 1, true },
-        { 2, 0, 2, true },
-        { 2, 3, 9, false },
-        { 2, 3, 3, false },
-        { 5, 0, 7, true },
+        { SYSTEM_SWISS, 2, 3, true },
+        { SYSTEM_SWISS, 3, 1, true },
+        { SYSTEM_SWISS, 1, 3, false },
+        { SYSTEM_SWISS, 1, 7, false },
+        { SYSTEM_SWISS, 1, 8, true },
+        { SYSTEM_SWISS, 1, 9, true },
+        { SYSTEM_ROBIN, 3, 1, true },
+        { SYSTEM_ROBIN, 0, 2, true },
+        { SYSTEM_ROBIN, 3, 9, false },
+        { SYSTEM_ROBIN, 3, 3, false },
+        { SYSTEM_AMALFI, 0, 7, true },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.system << " " << c.round << " " << c.mode);
+        SCOPED_TRACE(testing::Message() << int(c.system) << " " << c.round << " " << c.mode);
         comp.pairingsyst = c.system;
         comp.fideMode = false;
         EXPECT_TRUE(g.canChangePairing(c.round, c.mode));

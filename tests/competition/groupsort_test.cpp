@@ -14,10 +14,10 @@ TEST_F(GroupEditTest, NamesSortWithoutCaseAndTiesByIndex)
     for (int i = 0; i < g.nrplayers(); ++i)
         EXPECT_EQ(g.players[size_t(g.namerank[size_t(i)])]->nrank, i);
     // The comparison outside a sort gives what the sort used.
-    EXPECT_LT(g.qcompare(1, 2, 11, 0), 0);
-    EXPECT_GT(g.qcompare(2, 1, 11, 0), 0);
-    EXPECT_LT(g.qcompare(6, 3, 11, 0), 0);
-    EXPECT_EQ(g.qcompare(4, 4, 11, 0), 0);
+    EXPECT_LT(g.qcompare(1, 2, SORT_NAME, 0), 0);
+    EXPECT_GT(g.qcompare(2, 1, SORT_NAME, 0), 0);
+    EXPECT_LT(g.qcompare(6, 3, SORT_NAME, 0), 0);
+    EXPECT_EQ(g.qcompare(4, 4, SORT_NAME, 0), 0);
 }
 
 TEST_F(GroupEditTest, NamesSortByTheSortName)
@@ -49,27 +49,27 @@ TEST_F(GroupEditTest, PairingNumberArrayFromThePlayers)
 
 TEST_F(GroupEditTest, SortednessInIndexAndPairingNumberOrder)
 {
-    EXPECT_TRUE(g.isSorted(50, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_PAIRING_NUMBER, 0, 0));
     addPlayers({ "C" });
-    EXPECT_TRUE(g.isSorted(11, 0, 1));
+    EXPECT_TRUE(g.isSorted(SORT_NAME, 0, 1));
     addPlayers({ "A", "B" });
     g.players[0]->pairingnr = 2;
     g.players[1]->pairingnr = 0;
     g.players[2]->pairingnr = 1;
     // Index order C A B; pairing-number order A B C.
-    EXPECT_FALSE(g.isSorted(11, 0, 0));
-    EXPECT_TRUE(g.isSorted(11, 0, 1));
-    EXPECT_FALSE(g.isSorted(50, 0, 0));
-    EXPECT_TRUE(g.isSorted(50, 0, 1));
-    EXPECT_TRUE(g.isSorted(8, 0, 0));
-    EXPECT_FALSE(g.isSorted(8, 0, 1));
+    EXPECT_FALSE(g.isSorted(SORT_NAME, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_NAME, 0, 1));
+    EXPECT_FALSE(g.isSorted(SORT_PAIRING_NUMBER, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_PAIRING_NUMBER, 0, 1));
+    EXPECT_TRUE(g.isSorted(SORT_INDEX, 0, 0));
+    EXPECT_FALSE(g.isSorted(SORT_INDEX, 0, 1));
     // Equal names follow the index: A A B sorted in index order; in
     // pairing-number order (A of index 1, B, A of index 0) not.
     g.players[0]->famName = "A";
-    EXPECT_TRUE(g.isSorted(11, 0, 0));
-    EXPECT_FALSE(g.isSorted(11, 0, 1));
+    EXPECT_TRUE(g.isSorted(SORT_NAME, 0, 0));
+    EXPECT_FALSE(g.isSorted(SORT_NAME, 0, 1));
     g.players[2]->famName = "A";
-    EXPECT_FALSE(g.isSorted(11, 0, 1)); // index 1 before index 0 among equals
+    EXPECT_FALSE(g.isSorted(SORT_NAME, 0, 1)); // index 1 before index 0 among equals
 }
 
 TEST_F(GroupEditTest, QuicksortOfARangeByPairingNumber)
@@ -79,11 +79,11 @@ TEST_F(GroupEditTest, QuicksortOfARangeByPairingNumber)
     for (int i = 0; i < 5; ++i)
         g.players[size_t(i)]->pairingnr = pn[i];
     std::vector<int> list { 0, 1, 2, 3, 4 };
-    g.qsort(list, 1, 3, 50, 0);
+    g.qsort(list, 1, 3, SORT_PAIRING_NUMBER, 0);
     EXPECT_EQ(list, (std::vector<int> { 0, 1, 3, 2, 4 }));
-    g.qsort(list, -5, 99, 50, 0);
+    g.qsort(list, -5, 99, SORT_PAIRING_NUMBER, 0);
     EXPECT_EQ(list, (std::vector<int> { 1, 3, 4, 2, 0 }));
-    g.qsort(list, 0, 4, 11, 0);
+    g.qsort(list, 0, 4, SORT_NAME, 0);
     EXPECT_EQ(list, (std::vector<int> { 0, 1, 2, 3, 4 }));
 }
 

@@ -170,7 +170,7 @@ TEST_F(StatsTest, RatingCopies)
 TEST_F(StatsTest, ValueStatistics)
 {
     addPlayers(5);
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     comp.ScoreFormula = 2;
     const double scores[] = { 9, 7, 5, 3, 1 };
     for (int i = 0; i < 5; ++i)

@@ -288,7 +288,7 @@ TEST_F(OptionFile, WrittenForms)
     CompOptions o;
     o.fideModeFlags = 10;
     o.anticipateDelay = 0x12345;
-    o.pairingsyst = 9;
+    o.pairingsyst = PairingSystem(9);
     o.accelGroupRounding = 7;
     const std::string text = readBytes(write(o, OptionContext {}));
     EXPECT_NE(text.find("<FIDEModeFlags>000A</FIDEModeFlags>"), std::string::npos);
@@ -328,13 +328,13 @@ TEST_F(OptionFile, ReadingRules)
         { "an enumeration beyond its range keeps the value",
             "<PairingSyst>9</PairingSyst><DefaultAbs>30</DefaultAbs><AccelGroupRounding>6</AccelGroupRounding>",
             [](const CompOptions& o, const Hooks&, const OptionContext&) {
-                EXPECT_EQ(o.pairingsyst, 1);
+                EXPECT_EQ(o.pairingsyst, SYSTEM_KEIZER);
                 EXPECT_EQ(o.defaultAbsence, 3);
                 EXPECT_EQ(o.accelGroupRounding, 1);
             },
             SaveMode::Normal,
             [](CompOptions& o) {
-                o.pairingsyst = 1;
+                o.pairingsyst = SYSTEM_KEIZER;
                 o.defaultAbsence = 3;
                 o.accelGroupRounding = 1;
             } },
@@ -346,7 +346,7 @@ TEST_F(OptionFile, ReadingRules)
             SaveMode::Normal, [](CompOptions& o) { o.defaultAbsence = 3; } },
         { "names in any case", "<PAIRINGSYST>2</PAIRINGSYST><fidemodeflags>00FF</fidemodeflags>",
             [](const CompOptions& o, const Hooks&, const OptionContext&) {
-                EXPECT_EQ(o.pairingsyst, 2);
+                EXPECT_EQ(o.pairingsyst, SYSTEM_ROBIN);
                 EXPECT_EQ(o.fideModeFlags, 0xFF);
             } },
         { "hexadecimal prefixes",
@@ -521,22 +521,22 @@ TEST_F(OptionFile, DutchEngineIsStoredByFileCode)
     const int codeOf[] = { 4, 5, 7, 6, 8 };
     for (int v = 0; v <= 4; v++) {
         CompOptions o;
-        o.swissRtgAlg = v;
+        o.swissRtgAlg = DutchEngine(v);
         const std::string code = std::to_string(codeOf[v]);
         const std::string fn = write(o, OptionContext {}, "sra" + std::to_string(v) + ".xml");
         EXPECT_NE(readBytes(fn).find("<SwissRtgAlg>" + code + "</SwissRtgAlg>"), std::string::npos) << v;
         CompOptions b;
-        b.swissRtgAlg = (v + 1) % 5;
+        b.swissRtgAlg = DutchEngine((v + 1) % 5);
         OptionContext c;
         read(fn, b, c);
-        EXPECT_EQ(b.swissRtgAlg, v) << code;
+        EXPECT_EQ(b.swissRtgAlg, DutchEngine(v)) << code;
     }
     for (const char* code : { "0", "3", "9", "-1" }) {
         CompOptions o;
-        o.swissRtgAlg = 2;
+        o.swissRtgAlg = DUTCH_OVRANDO17;
         OptionContext c;
         read(writeBody(std::string("<SwissRtgAlg>") + code + "</SwissRtgAlg>"), o, c);
-        EXPECT_EQ(o.swissRtgAlg, 2) << code;
+        EXPECT_EQ(o.swissRtgAlg, DUTCH_OVRANDO17) << code;
     }
 }
 

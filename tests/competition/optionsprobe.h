@@ -21,8 +21,8 @@ inline bool hasField(const OptionElement& e)
 inline void setOtherValue(CompOptions& o, const OptionElement& e)
 {
     if (e.readRange || e.form == OptionForm::Range) {
-        int& v = o.*std::get<int CompOptions::*>(e.field);
-        v = e.low + (v - e.low + 1) % (e.high - e.low + 1);
+        const int v = rangeNumber(o, e);
+        setRangeNumber(o, e, e.low + (v - e.low + 1) % (e.high - e.low + 1));
         return;
     }
     switch (e.form) {
@@ -63,6 +63,8 @@ inline std::string fieldText(const CompOptions& o, const OptionElement& e)
                 return "(no field)";
             else if constexpr (std::is_same_v<decltype(m), std::string CompOptions::*>)
                 return "\"" + o.*m + "\"";
+            else if constexpr (std::is_enum_v<std::remove_cvref_t<decltype(o.*m)>>)
+                return std::to_string(int(o.*m));
             else
                 return std::to_string(o.*m);
         },

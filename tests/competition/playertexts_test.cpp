@@ -156,53 +156,53 @@ TEST_F(PlayerTextsTest, RankingColumnsOfTheStandingsFields)
 
     struct Case
     {
-        int col;
+        rcol::RankColumn col;
         const char* text;
     };
     const Case cases[] = {
-        { 0, "3" }, // position, 1-based
-        { 1, "Jan van der Berg" },
-        { 2, "2.5" },
-        { 4, "3.5" },
-        { 9, "5.0" }, // points 2.5, doubled, Buchholz format
-        { 10, "2.0" },
-        { 17, "62.5" }, // 2.5 of 4 games
-        { 21, "75.0" },
-        { 22, "" }, // no black games
-        { 23, "3" }, // the absolute position equals the position
-        { 24, "5" },
-        { 25, "3.5" }, // with the acceleration
-        { 31, "2.5" },
-        { 32, "15.0" }, // Buchholz doubled
-        { 33, "3.00" }, // Sonneborn-Berger times both multipliers
-        { 41, "7.5" }, // Buchholz sum: no multiplier
-        { 42, "12.3" },
-        { 44, "4" },
-        { 52, "1" },
-        { 61, "1.5" },
-        { 66, "" }, // no TPR games
-        { 67, "2400" },
-        { 73, "20.0" },
-        { 79, "B" },
-        { 83, "" },
-        { 84, "1234" }, // trimmed
-        { 85, "1" },
-        { 86, "4" },
-        { 94, "" }, // beyond the columns
-        { -1, "" },
+        { rcol::Position, "3" }, // position, 1-based
+        { rcol::Name, "Jan van der Berg" },
+        { rcol::Score, "2.5" },
+        { rcol::MinorFor, "3.5" },
+        { rcol::Points, "5.0" }, // points 2.5, doubled, Buchholz format
+        { rcol::BareScore, "2.0" },
+        { rcol::Percentage, "62.5" }, // 2.5 of 4 games
+        { rcol::WhitePercentage, "75.0" },
+        { rcol::BlackPercentage, "" }, // no black games
+        { rcol::AbsolutePosition, "3" }, // the absolute position equals the position
+        { rcol::PreviousPosition, "5" },
+        { rcol::AcceleratedScore, "3.5" }, // with the acceleration
+        { rcol::DirEncPlus, "2.5" },
+        { rcol::Buchholz, "15.0" }, // Buchholz doubled
+        { rcol::SonnBerger, "3.00" }, // Sonneborn-Berger times both multipliers
+        { rcol::BuchholzSum, "7.5" }, // Buchholz sum: no multiplier
+        { rcol::Value, "12.3" },
+        { rcol::Games, "4" },
+        { rcol::WMinusL, "1" },
+        { rcol::ExtPoints, "1.5" },
+        { rcol::Tpr, "" }, // no TPR games
+        { rcol::StartRating, "2400" },
+        { rcol::KFactor, "20.0" },
+        { rcol::Pool, "B" },
+        { rcol::None, "" },
+        { rcol::Id, "1234" }, // trimmed
+        { rcol::PlayerNumber, "1" },
+        { rcol::PairingNumber, "4" },
+        { rcol::RankColumn(94), "" }, // beyond the columns
+        { rcol::RankColumn(-1), "" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(p.rankingColumn(c.col, 1), c.text) << c.col;
-    EXPECT_EQ(p.rankingColumn(0, 0), "2"); // ofs 0
-    EXPECT_EQ(p.rankingColumn(93, 1), p.sortName());
+        EXPECT_EQ(p.rankingColumn(c.col, 1), c.text) << int(c.col);
+    EXPECT_EQ(p.rankingColumn(rcol::Position, 0), "2"); // ofs 0
+    EXPECT_EQ(p.rankingColumn(rcol::Sortname, 1), p.sortName());
 
     // A percentage over no games is blank only where the competition
     // leaves zeros blank.
     Player& q = pl(1);
-    EXPECT_EQ(q.rankingColumn(17, 1), "");
+    EXPECT_EQ(q.rankingColumn(rcol::Percentage, 1), "");
     comp.hideZeroDivs = false;
-    EXPECT_EQ(q.rankingColumn(17, 1), "50.0"); // zeroGamesPerc
-    EXPECT_EQ(q.rankingColumn(66, 1), "0");
+    EXPECT_EQ(q.rankingColumn(rcol::Percentage, 1), "50.0"); // zeroGamesPerc
+    EXPECT_EQ(q.rankingColumn(rcol::Tpr, 1), "0");
 }
 
 TEST_F(PlayerTextsTest, ResultsColumnsFollowTheRankingRangeAndPeriod)
@@ -224,20 +224,20 @@ TEST_F(PlayerTextsTest, ResultsColumnsFollowTheRankingRangeAndPeriod)
     g.lastRankingRound = 2;
     g.rankingPeriod = -1;
     // Multi-data columns keep their blanks.
-    EXPECT_EQ(pl(0).rankingColumn(62, 1), " 1~ ½~ b");
-    EXPECT_EQ(pl(0).rankingColumn(63, 1), "002w1~002b½~  pab");
+    EXPECT_EQ(pl(0).rankingColumn(rcol::Results, 1), " 1~ ½~ b");
+    EXPECT_EQ(pl(0).rankingColumn(rcol::GameList, 1), "002w1~002b½~  pab");
     // A round outside the period adds nothing, not even a separator; a
     // counted round without an entry keeps its place.
     g.rankingPeriod = 0;
-    EXPECT_EQ(pl(0).rankingColumn(62, 1), " 1~ b");
-    EXPECT_EQ(pl(1).rankingColumn(63, 1), "001b0~");
+    EXPECT_EQ(pl(0).rankingColumn(rcol::Results, 1), " 1~ b");
+    EXPECT_EQ(pl(1).rankingColumn(rcol::GameList, 1), "001b0~");
     EXPECT_EQ(pl(0).totalResultStr(2, "~"), "");
 }
 
 TEST_F(PlayerTextsTest, CriteriaUpToTheDecidingOne)
 {
     // Score, Buchholz, Sonneborn-Berger, wins.
-    setOrder(0, { 1, 23, 24, 45 });
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::Losses });
     comp.mainorder = 0;
     Plround& r1 = addRound();
     addGame(r1, 0, 1, RES_WHITE_WINS);
@@ -249,16 +249,17 @@ TEST_F(PlayerTextsTest, CriteriaUpToTheDecidingOne)
 
     // B and C share 1 point; B's Buchholz is higher.
     Player& b = pl(1);
-    ASSERT_EQ(b.rankingColumn(2, 1), pl(2).rankingColumn(2, 1));
-    ASSERT_NE(b.rankingColumn(32, 1), pl(2).rankingColumn(32, 1));
-    std::vector<std::string> parts = split(b.rankingColumn(64, 1), '~');
-    EXPECT_EQ(parts, (std::vector<std::string> { b.rankingColumn(2, 1), b.rankingColumn(32, 1), "", "" }));
+    ASSERT_EQ(b.rankingColumn(rcol::Score, 1), pl(2).rankingColumn(rcol::Score, 1));
+    ASSERT_NE(b.rankingColumn(rcol::Buchholz, 1), pl(2).rankingColumn(rcol::Buchholz, 1));
+    std::vector<std::string> parts = split(b.rankingColumn(rcol::Criteria, 1), '~');
+    EXPECT_EQ(parts,
+        (std::vector<std::string> { b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1), "", "" }));
 
     comp.fullCritList = true;
-    parts = split(b.rankingColumn(64, 1), '~');
+    parts = split(b.rankingColumn(rcol::Criteria, 1), '~');
     EXPECT_EQ(parts,
-        (std::vector<std::string> {
-            b.rankingColumn(2, 1), b.rankingColumn(32, 1), b.rankingColumn(33, 1), b.rankingColumn(49, 1) }));
+        (std::vector<std::string> { b.rankingColumn(rcol::Score, 1), b.rankingColumn(rcol::Buchholz, 1),
+            b.rankingColumn(rcol::SonnBerger, 1), b.rankingColumn(rcol::Wins, 1) }));
 
     // No such order: nothing.
     EXPECT_EQ(b.totalCritStr(5, 1, "~"), "");

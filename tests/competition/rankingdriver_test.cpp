@@ -19,12 +19,12 @@ struct DriverTest : StandingsTest
 {
     DriverTest()
     {
-        setOrder(0, { 1 }); // score alone: ties end in the pairing or player number
+        setOrder(0, { rankcrit::Score }); // score alone: ties end in the pairing or player number
     }
     // Keizer values that are all equal to v: a value system without steps.
     void flatValues(double v)
     {
-        comp.pairingsyst = 1;
+        comp.pairingsyst = SYSTEM_KEIZER;
         comp.ScoreFormula = 2;
         comp.valMethod = 0;
         comp.topvalue = v;
@@ -53,7 +53,7 @@ TEST_F(DriverTest, WithoutCountedRoundsTheStartingStandingsFollowPairingNumbers)
     EXPECT_DOUBLE_EQ(g.plperc[1][0], comp.zeroGamesPerc);
 
     // Without pairing numbers (manual pairing) the player number decides.
-    comp.pairingsyst = 4;
+    comp.pairingsyst = SYSTEM_MANUAL;
     g.calcranking(0, {}, 0, -1);
     EXPECT_EQ(standings(), (std::vector<int> { 0, 1, 2, 3 }));
 }
@@ -218,7 +218,7 @@ TEST_F(DriverTest, AbsenceLimit)
             << c.rounds << " rounds, " << c.maxpercabs << " rounding " << c.rounding;
     }
     // Amsterdam: the games each player plays in the rounds.
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     comp.absPerPeriod = false;
     comp.rankingScores.maxpercabs = 1;
     addRound().preferredPoolSize = 4;
@@ -435,7 +435,9 @@ TEST_F(DriverTest, DamagedInputsNeverCrash)
 // never ran before gives.
 TEST_F(DriverTest, ARunAfterTheGroupGrewGivesWhatANewGroupGives)
 {
-    setOrder(0, { 1, 23, 24, 32 }); // score, Buchholz, Sonneborn-Berger, Koya
+    setOrder(0,
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger,
+            rankcrit::Koya }); // score, Buchholz, Sonneborn-Berger, Koya
     comp.countOwnMoyenne = true;
     comp.countByeAsGame = true;
     auto grow = [](CompGroup& grp, int players, int rounds) {

@@ -8,16 +8,16 @@ namespace {
 
 using RankLayoutTest = CompetitionTest;
 
-rankLayout layoutOf(const std::vector<int>& fields)
+rankLayout layoutOf(const std::vector<rcol::RankColumn>& fields)
 {
     rankLayout l(0);
     l.clearLayout();
-    for (int f : fields)
+    for (rcol::RankColumn f : fields)
         l.addField(f);
     return l;
 }
 
-void expectFields(const ColumnLayout& l, const std::vector<int>& fields)
+void expectFields(const rankLayout& l, const std::vector<rcol::RankColumn>& fields)
 {
     EXPECT_EQ(l.fields, fields);
     EXPECT_EQ(l.nrfields, int(fields.size()));
@@ -28,7 +28,10 @@ TEST_F(RankLayoutTest, ANewLayoutHoldsTheDefaultColumns)
     const rankLayout l(2);
     EXPECT_EQ(l.rankid, 2);
     EXPECT_EQ(l.name, "Lay-out 3");
-    expectFields(l, { 0, 1, 44, 49, 50, 51, 2, 47, 48, 32, 33, 65, 66, 67 });
+    expectFields(l,
+        { rcol::Position, rcol::Name, rcol::Games, rcol::Wins, rcol::Draws, rcol::Losses, rcol::Score,
+            rcol::ColorBalance, rcol::CurrColStreak, rcol::Buchholz, rcol::SonnBerger, rcol::Rating, rcol::Tpr,
+            rcol::StartRating });
     EXPECT_TRUE(l.useOnWebsite);
     EXPECT_FALSE(l.includeGames || l.includeAbs || l.includeStats);
     EXPECT_EQ(l.rankorder, 0);
@@ -41,36 +44,36 @@ TEST_F(RankLayoutTest, ANewLayoutHoldsTheDefaultColumns)
 TEST_F(RankLayoutTest, EditingColumnsByPosition)
 {
     const rankLayout d(0);
-    EXPECT_EQ(d.avField(0), 3);
-    EXPECT_EQ(d.avField(79), 93);
-    EXPECT_EQ(d.avField(80), -1);
-    EXPECT_EQ(d.avField(-1), -1);
-    EXPECT_TRUE(d.hasField(44));
-    EXPECT_FALSE(d.hasField(3));
+    EXPECT_EQ(d.avField(0), rcol::MinorScore);
+    EXPECT_EQ(d.avField(79), rcol::Sortname);
+    EXPECT_EQ(d.avField(80), rankLayout::noField);
+    EXPECT_EQ(d.avField(-1), rankLayout::noField);
+    EXPECT_TRUE(d.hasField(rcol::Games));
+    EXPECT_FALSE(d.hasField(rcol::MinorScore));
 
-    rankLayout l = layoutOf({ 0, 1, 44 });
+    rankLayout l = layoutOf({ rcol::Position, rcol::Name, rcol::Games });
     l.remField(0);
-    expectFields(l, { 1, 44 });
-    l = layoutOf({ 0, 1, 44 });
+    expectFields(l, { rcol::Name, rcol::Games });
+    l = layoutOf({ rcol::Position, rcol::Name, rcol::Games });
     EXPECT_TRUE(l.swap(0, 1));
-    expectFields(l, { 1, 0, 44 });
+    expectFields(l, { rcol::Name, rcol::Position, rcol::Games });
     EXPECT_TRUE(l.swap(2, 2));
     l.addField(l.avField(0)); // what the main window does
-    expectFields(l, { 1, 0, 44, 2 });
+    expectFields(l, { rcol::Name, rcol::Position, rcol::Games, rcol::Score });
 
     // A position outside the list changes nothing.
     l.remField(4);
     l.remField(-1);
     EXPECT_FALSE(l.swap(0, 4));
     EXPECT_FALSE(l.swap(-1, 1));
-    expectFields(l, { 1, 0, 44, 2 });
-    EXPECT_EQ(l.fieldAt(2), 44);
-    EXPECT_EQ(l.fieldAt(4), -1);
+    expectFields(l, { rcol::Name, rcol::Position, rcol::Games, rcol::Score });
+    EXPECT_EQ(l.fieldAt(2), rcol::Games);
+    EXPECT_EQ(l.fieldAt(4), rankLayout::noField);
 }
 
 TEST_F(RankLayoutTest, AbsolutePositionIsLeftOutWhereItEqualsThePosition)
 {
-    const rankLayout both = layoutOf({ 0, 23, 1 });
+    const rankLayout both = layoutOf({ rcol::Position, rcol::AbsolutePosition, rcol::Name });
     EXPECT_TRUE(both.showFieldOnScreen(0, -1));
     EXPECT_FALSE(both.showFieldOnScreen(1, -1));
     EXPECT_TRUE(both.showFieldOnScreen(1, 0));
@@ -86,7 +89,7 @@ TEST_F(RankLayoutTest, AbsolutePositionIsLeftOutWhereItEqualsThePosition)
         EXPECT_FALSE(both.showFieldOnWeb(pos, 0, 1));
     }
 
-    const rankLayout alone = layoutOf({ 23, 1 });
+    const rankLayout alone = layoutOf({ rcol::AbsolutePosition, rcol::Name });
     EXPECT_TRUE(alone.showFieldOnScreen(0, -1));
     EXPECT_TRUE(alone.showFieldOnPrint(0, -1, 0));
     EXPECT_TRUE(alone.showFieldOnWeb(0, -1, 0));
@@ -151,8 +154,12 @@ TEST_F(RankLayoutTest, PlacesListedByTheRange)
 
 TEST_F(RankLayoutTest, MultiDataColumns)
 {
-    for (int col = -1; col < RANK_COLUMN_COUNT + 2; ++col)
-        EXPECT_EQ(rankLayout::isMultiDataColumn(col), col >= 62 && col <= 64) << col;
+    for (int code = -1; code < RANK_COLUMN_COUNT + 2; ++code) {
+        const auto col = rcol::RankColumn(code);
+        EXPECT_EQ(
+            rankLayout::isMultiDataColumn(col), col == rcol::Results || col == rcol::GameList || col == rcol::Criteria)
+            << code;
+    }
 }
 
 // ---------------------------------------------------------------- element
@@ -161,7 +168,7 @@ using RankLayoutFile = ElementFileTest;
 
 rankLayout changedLayout()
 {
-    rankLayout a = layoutOf({ 44, 0, 93, 83, 2 });
+    rankLayout a = layoutOf({ rcol::Games, rcol::Position, rcol::Sortname, rcol::None, rcol::Score });
     a.rankid = 5;
     a.name = "Juniors {U18}";
     a.wthRanking = "30,120,40";
@@ -212,7 +219,7 @@ TEST_F(RankLayoutFile, ALayoutTravelsThroughItsElement)
     // Every column type comes back as itself.
     rankLayout all = layoutOf({});
     for (int c = 0; c < RANK_COLUMN_COUNT; ++c)
-        all.addField(c);
+        all.addField(rcol::RankColumn(c));
     write([&](XmlWriter& w) { all.writeLayout(w, false); });
     rankLayout back(0);
     back.readLayout(*reader());
@@ -244,7 +251,7 @@ TEST_F(RankLayoutFile, OlderAndOddContents)
     EXPECT_EQ(l.minimumGames, 1);
     EXPECT_EQ(l.minimumGamesType, 0);
     EXPECT_FALSE(l.qualifies(0, 5));
-    expectFields(l, { 83, 83, 2 }); // codes outside the table give "None"
+    expectFields(l, { rcol::None, rcol::None, rcol::Score }); // codes outside the table give "None"
     EXPECT_TRUE(l.useOnWebsite);
     EXPECT_TRUE(r->isval("Next"));
     EXPECT_EQ(dialog.lastMessage, "");
@@ -257,7 +264,7 @@ TEST_F(RankLayoutFile, OlderAndOddContents)
     h.readLayout(*reader());
     EXPECT_EQ(dialog.lastMessage, "XML error");
     EXPECT_EQ(h.name, "Cut");
-    expectFields(h, { 1 });
+    expectFields(h, { rcol::Name });
 }
 
 } // namespace

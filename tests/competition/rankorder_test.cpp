@@ -5,6 +5,7 @@
 #include "tests/competition/elementfile.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -13,18 +14,18 @@ namespace {
 using RankOrderTest = CompetitionTest;
 
 // An order holding exactly these criteria and flags.
-rankOrder orderOf(const std::vector<int>& crits, const std::string& revs = "")
+rankOrder orderOf(const std::vector<rankcrit::RankingCriterion>& crits, const std::string& revs = "")
 {
     rankOrder o(0);
     o.clearOrder();
-    for (int c : crits)
+    for (rankcrit::RankingCriterion c : crits)
         o.addCrit(c);
     for (size_t i = 0; i < revs.size(); ++i)
         o.setReversed(int(i), revs[i] == '1');
     return o;
 }
 
-void expectOrder(const rankOrder& o, const std::vector<int>& crits, const std::string& revs)
+void expectOrder(const rankOrder& o, const std::vector<rankcrit::RankingCriterion>& crits, const std::string& revs)
 {
     EXPECT_EQ(o.crits, crits);
     EXPECT_EQ(o.revs, revs);
@@ -36,7 +37,7 @@ TEST_F(RankOrderTest, ANewOrderHoldsTheDefaultCriteria)
     const rankOrder o(2);
     EXPECT_EQ(o.orderid, 2);
     EXPECT_EQ(o.name, "Order 3");
-    expectOrder(o, { 1, 34, 23, 24 }, "0000");
+    expectOrder(o, { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }, "0000");
     EXPECT_EQ(o.sgcrits, 1);
     EXPECT_FALSE(o.repeatCrits);
 
@@ -53,18 +54,18 @@ TEST_F(RankOrderTest, ANewOrderHoldsTheDefaultCriteria)
 
 TEST_F(RankOrderTest, EditingMovesFlagsWithTheirCriteria)
 {
-    rankOrder o = orderOf({ 1, 34, 23 }, "001");
+    rankOrder o = orderOf({ rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz }, "001");
     EXPECT_TRUE(o.swap(0, 2));
-    expectOrder(o, { 23, 34, 1 }, "100");
+    expectOrder(o, { rankcrit::Buchholz, rankcrit::ActualRating, rankcrit::Score }, "100");
 
-    o = orderOf({ 1, 34, 23 }, "010");
+    o = orderOf({ rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz }, "010");
     o.remCrit(1);
-    expectOrder(o, { 1, 23 }, "00");
+    expectOrder(o, { rankcrit::Score, rankcrit::Buchholz }, "00");
     o.remCrit(1);
     o.remCrit(0);
     expectOrder(o, {}, "");
 
-    o = orderOf({ 1, 34 });
+    o = orderOf({ rankcrit::Score, rankcrit::ActualRating });
     EXPECT_TRUE(o.reverse(1));
     EXPECT_TRUE(o.isReversed(1));
     EXPECT_TRUE(o.reverse(1));
@@ -72,8 +73,8 @@ TEST_F(RankOrderTest, EditingMovesFlagsWithTheirCriteria)
     EXPECT_TRUE(o.setReversed(0, true));
     EXPECT_FALSE(o.setReversed(1, false));
     EXPECT_EQ(o.revs, "10");
-    o.addCrit(5);
-    expectOrder(o, { 1, 34, 5 }, "100");
+    o.addCrit(rankcrit::SubminorBalance);
+    expectOrder(o, { rankcrit::Score, rankcrit::ActualRating, rankcrit::SubminorBalance }, "100");
 
     // A position outside the order changes nothing.
     o.remCrit(3);
@@ -84,33 +85,38 @@ TEST_F(RankOrderTest, EditingMovesFlagsWithTheirCriteria)
     EXPECT_TRUE(o.setReversed(7, true));
     EXPECT_FALSE(o.isReversed(3));
     EXPECT_FALSE(o.isReversed(-1));
-    expectOrder(o, { 1, 34, 5 }, "100");
+    expectOrder(o, { rankcrit::Score, rankcrit::ActualRating, rankcrit::SubminorBalance }, "100");
 }
 
 TEST_F(RankOrderTest, BeyondItsCriteriaAnOrderEndsInTheNumberThatPairingUses)
 {
-    const rankOrder o = orderOf({ 1, 34 }, "01");
+    const rankOrder o = orderOf({ rankcrit::Score, rankcrit::ActualRating }, "01");
     const struct
     {
-        int pairingsyst;
-        int last;
-    } cases[] = { { 0, 59 }, { 1, 59 }, { 2, 59 }, { 3, 59 }, { 4, 57 }, { 5, 59 }, { 6, 57 } };
+        PairingSystem pairingsyst;
+        rankcrit::RankingCriterion last;
+    } cases[] = { { SYSTEM_SWISS, rankcrit::PairingNumber }, { SYSTEM_KEIZER, rankcrit::PairingNumber },
+        { SYSTEM_ROBIN, rankcrit::PairingNumber }, { SYSTEM_AMSTERDAM, rankcrit::PairingNumber },
+        { SYSTEM_MANUAL, rankcrit::PlayerNumber }, { SYSTEM_AMALFI, rankcrit::PairingNumber },
+        { SYSTEM_KNOCKOUT, rankcrit::PlayerNumber } };
     for (const auto& c : cases) {
         CompOptions comp;
         comp.pairingsyst = c.pairingsyst;
-        EXPECT_EQ(o.getCrit(1, comp), 34);
-        EXPECT_EQ(o.getCrit(2, comp), c.last) << "system " << c.pairingsyst;
+        EXPECT_EQ(o.getCrit(1, comp), rankcrit::ActualRating);
+        EXPECT_EQ(o.getCrit(2, comp), c.last) << "system " << int(c.pairingsyst);
         EXPECT_EQ(o.getCrit(9, comp), c.last);
-        EXPECT_EQ(o.getCrit(-1, comp), 0);
-        // 59 counts as higher-is-best in the fixed table, 57 does not.
-        EXPECT_EQ(o.maxIsBest(2, comp), c.last == 59);
+        EXPECT_EQ(o.getCrit(-1, comp), rankcrit::None);
+        // The pairing number counts as higher-is-best in the fixed table, the player number does not.
+        EXPECT_EQ(o.maxIsBest(2, comp), c.last == rankcrit::PairingNumber);
     }
 }
 
 TEST_F(RankOrderTest, MaxIsBestFollowsTheFixedTableAndTheFlag)
 {
     const CompOptions comp;
-    const rankOrder o = orderOf({ 57, 57, 1, 1, 50, 59 }, "010100");
+    const rankOrder o = orderOf({ rankcrit::PlayerNumber, rankcrit::PlayerNumber, rankcrit::Score, rankcrit::Score,
+                                    rankcrit::ColorBalance, rankcrit::PairingNumber },
+        "010100");
     EXPECT_FALSE(o.maxIsBest(0, comp));
     EXPECT_TRUE(o.maxIsBest(1, comp));
     EXPECT_TRUE(o.maxIsBest(2, comp));
@@ -118,52 +124,70 @@ TEST_F(RankOrderTest, MaxIsBestFollowsTheFixedTableAndTheFlag)
     EXPECT_TRUE(o.maxIsBest(4, comp));
     EXPECT_TRUE(o.maxIsBest(5, comp));
 
-    std::set<int> lowerFirst;
+    std::set<rankcrit::RankingCriterion> lowerFirst;
     for (int c = -5; c < 200; ++c)
-        if (!rankOrder::critMaxIsBest(c))
-            lowerFirst.insert(c);
+        if (!rankOrder::critMaxIsBest(rankcrit::RankingCriterion(c)))
+            lowerFirst.insert(rankcrit::RankingCriterion(c));
     EXPECT_EQ(lowerFirst,
-        (std::set<int> { 47, 53, 55, 56, 57, 58, 60, 61, 100, 101, 104, 107, 108, 120, 121, 122, 123, 124, 125, 126 }));
+        (std::set<rankcrit::RankingCriterion> { rankcrit::Games, rankcrit::Pool, rankcrit::Rank, rankcrit::Random,
+            rankcrit::PlayerNumber, rankcrit::Name, rankcrit::Category, rankcrit::Title, rankcrit::DownfloatAble,
+            rankcrit::UpfloatAble, rankcrit::DueColorLowFirst, rankcrit::IsUpFloat, rankcrit::IsDownFloat,
+            rankcrit::TeamName, rankcrit::Gender, rankcrit::DateOfBirth, rankcrit::Country, rankcrit::City,
+            rankcrit::PlayerId, rankcrit::Federation }));
 }
 
 TEST_F(RankOrderTest, AvailableCriteriaCountFromZero)
 {
     const rankOrder o(0);
-    EXPECT_EQ(o.avCrit(0), 0);
-    EXPECT_EQ(o.avCrit(1), 2);
-    EXPECT_EQ(o.avCrit(21), 22);
-    EXPECT_EQ(o.avCrit(22), 25); // 23 and 24 are in the order
-    EXPECT_EQ(o.avCrit(57), 61);
-    EXPECT_EQ(o.avCrit(58), -1);
-    EXPECT_EQ(o.avCrit(-1), -1);
-    EXPECT_TRUE(o.hasCrit(34));
-    EXPECT_FALSE(o.hasCrit(0));
-    EXPECT_EQ(orderOf({}).avCrit(61), 61);
-    EXPECT_EQ(orderOf({}).avCrit(62), -1);
+    EXPECT_EQ(o.avCrit(0), rankcrit::None);
+    EXPECT_EQ(o.avCrit(1), rankcrit::MinorBalance);
+    EXPECT_EQ(o.avCrit(21), rankcrit::DirectEncounterPlus);
+    EXPECT_EQ(o.avCrit(22), rankcrit::MedianBuchholz); // Buchholz and Sonneborn-Berger are in the order
+    EXPECT_EQ(o.avCrit(57), rankcrit::Title);
+    EXPECT_EQ(o.avCrit(58), std::nullopt);
+    EXPECT_EQ(o.avCrit(-1), std::nullopt);
+    EXPECT_TRUE(o.hasCrit(rankcrit::ActualRating));
+    EXPECT_FALSE(o.hasCrit(rankcrit::None));
+    EXPECT_EQ(orderOf({}).avCrit(61), rankcrit::Title);
+    EXPECT_EQ(orderOf({}).avCrit(62), std::nullopt);
 }
 
 TEST_F(RankOrderTest, CriterionColumns)
 {
     const struct
     {
-        int crit, column;
-    } cases[] = { { 0, 83 }, { 1, 2 }, { 11, 12 }, { 12, -1 }, { 13, -1 }, { 14, 17 }, { 16, 20 }, { 17, 26 },
-        { 22, 31 }, { 25, 35 }, { 29, 41 }, { 30, 36 }, { 31, -1 }, { 32, 39 }, { 33, -1 }, { 34, 65 }, { 38, 66 },
-        { 41, 78 }, { 42, 75 }, { 47, 44 }, { 51, 59 }, { 55, 0 }, { 57, 85 }, { 58, 93 }, { 59, 86 }, { 61, 92 },
-        { 115, 73 }, { 62, -1 }, { -1, -1 }, { 120, -1 } };
+        rankcrit::RankingCriterion crit;
+        std::optional<rcol::RankColumn> column;
+    } cases[] = { { rankcrit::None, rcol::None }, { rankcrit::Score, rcol::Score },
+        { rankcrit::ValueScore, rcol::ValueScore }, { rankcrit::MinorWhite, std::nullopt },
+        { rankcrit::MinorBlack, std::nullopt }, { rankcrit::Percentage, rcol::Percentage },
+        { rankcrit::Moyenne, rcol::Moyenne }, { rankcrit::AltScore, rcol::AltScore },
+        { rankcrit::DirectEncounterPlus, rcol::DirEncPlus }, { rankcrit::MedianBuchholz, rcol::MedianBuchholz },
+        { rankcrit::BuchholzSum, rcol::BuchholzSum }, { rankcrit::ProgressiveScore, rcol::ProgressiveScore },
+        { rankcrit::ProgressiveCut, std::nullopt }, { rankcrit::Koya, rcol::Koya },
+        { rankcrit::PreviousScore, std::nullopt }, { rankcrit::ActualRating, rcol::Rating },
+        { rankcrit::Tpr, rcol::Tpr }, { rankcrit::WMinusWe, rcol::WMinusWe },
+        { rankcrit::TprMinusRating, rcol::TprMinusRating }, { rankcrit::Games, rcol::Games },
+        { rankcrit::ExtGames, rcol::Ext }, { rankcrit::Rank, rcol::Position },
+        { rankcrit::PlayerNumber, rcol::PlayerNumber }, { rankcrit::Name, rcol::Sortname },
+        { rankcrit::PairingNumber, rcol::PairingNumber }, { rankcrit::Title, rcol::Title },
+        { rankcrit::KFactor, rcol::KFactor }, { rankcrit::RankingCriterion(62), std::nullopt },
+        { rankcrit::RankingCriterion(-1), std::nullopt }, { rankcrit::TeamName, std::nullopt } };
     for (const auto& c : cases)
-        EXPECT_EQ(rankOrder::critColumn(c.crit), c.column) << c.crit;
+        EXPECT_EQ(rankOrder::critColumn(c.crit), c.column) << int(c.crit);
 
     // Each criterion with a column has a column of its own.
-    std::set<int> columns;
+    std::set<rcol::RankColumn> columns;
     for (int c = 0; c < CRITERION_COUNT; ++c)
-        if (const int col = rankOrder::critColumn(c); col >= 0) {
-            EXPECT_LT(col, RANK_COLUMN_COUNT);
-            EXPECT_TRUE(columns.insert(col).second) << c;
+        if (const std::optional<rcol::RankColumn> col = rankOrder::critColumn(rankcrit::RankingCriterion(c))) {
+            EXPECT_LT(int(*col), RANK_COLUMN_COUNT);
+            EXPECT_TRUE(columns.insert(*col).second) << c;
         }
     EXPECT_EQ(columns.size(), size_t(CRITERION_COUNT - 4));
 
-    EXPECT_EQ(orderOf({ 1, 12, 31, 0 }).showAbleCrits(), 2);
+    EXPECT_EQ(
+        orderOf({ rankcrit::Score, rankcrit::MinorWhite, rankcrit::ProgressiveCut, rankcrit::None }).showAbleCrits(),
+        2);
     EXPECT_EQ(rankOrder(0).showAbleCrits(), 4);
 }
 
@@ -171,30 +195,32 @@ TEST_F(RankOrderTest, WhatAnOrderDependsOn)
 {
     const struct
     {
-        std::vector<int> crits;
+        std::vector<rankcrit::RankingCriterion> crits;
         bool repetitive, rating, fixed, bhlz;
     } cases[] = {
-        { { 1, 2, 9 }, false, false, false, false },
-        { { 18 }, true, false, false, false },
-        { { 22 }, true, false, false, false },
-        { { 17, 23 }, false, false, true, true },
-        { { 34 }, false, true, false, false },
-        { { 38, 42 }, false, true, false, false },
-        { { 35, 36, 37 }, false, false, false, false },
-        { { 8 }, false, false, true, false },
-        { { 43, 50 }, false, false, true, false },
-        { { 13, 51 }, false, false, false, false },
-        { { 29 }, false, false, false, true },
-        { { 30, 31, 33 }, false, false, false, false },
-        { { 32 }, false, false, false, true },
-        { { 1, 34, 23, 24 }, false, true, false, true },
+        { { rankcrit::Score, rankcrit::MinorBalance, rankcrit::BareScore }, false, false, false, false },
+        { { rankcrit::DirectEncounter }, true, false, false, false },
+        { { rankcrit::DirectEncounterPlus }, true, false, false, false },
+        { { rankcrit::AltScore, rankcrit::Buchholz }, false, false, true, true },
+        { { rankcrit::ActualRating }, false, true, false, false },
+        { { rankcrit::Tpr, rankcrit::TprMinusRating }, false, true, false, false },
+        { { rankcrit::StartRating, rankcrit::InitialRating, rankcrit::AlternativeRating }, false, false, false, false },
+        { { rankcrit::Points }, false, false, true, false },
+        { { rankcrit::Wins, rankcrit::ColorBalance }, false, false, true, false },
+        { { rankcrit::MinorBlack, rankcrit::ExtGames }, false, false, false, false },
+        { { rankcrit::BuchholzSum }, false, false, false, true },
+        { { rankcrit::ProgressiveScore, rankcrit::ProgressiveCut, rankcrit::PreviousScore }, false, false, false,
+            false },
+        { { rankcrit::Koya }, false, false, false, true },
+        { { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }, false, true,
+            false, true },
     };
     for (const auto& c : cases) {
         const rankOrder o = orderOf(c.crits);
-        EXPECT_EQ(o.useRepetitiveCrit(), c.repetitive) << c.crits[0];
-        EXPECT_EQ(o.dependsOnRating(), c.rating) << c.crits[0];
-        EXPECT_EQ(o.dependsOnFixedValues(), c.fixed) << c.crits[0];
-        EXPECT_EQ(o.dependsOnBhlz(), c.bhlz) << c.crits[0];
+        EXPECT_EQ(o.useRepetitiveCrit(), c.repetitive) << int(c.crits[0]);
+        EXPECT_EQ(o.dependsOnRating(), c.rating) << int(c.crits[0]);
+        EXPECT_EQ(o.dependsOnFixedValues(), c.fixed) << int(c.crits[0]);
+        EXPECT_EQ(o.dependsOnBhlz(), c.bhlz) << int(c.crits[0]);
     }
 }
 
@@ -202,17 +228,17 @@ TEST_F(RankOrderTest, FideOrders)
 {
     const struct
     {
-        std::vector<int> crits;
+        std::vector<rankcrit::RankingCriterion> crits;
         std::string revs;
         int sgcrits;
         bool fide;
     } cases[] = {
-        { { 1, 34, 23, 24 }, "0000", 1, true },
-        { { 9, 34 }, "01", 1, true },
-        { { 1, 34 }, "00", 2, false },
-        { { 1, 34 }, "00", 0, false },
-        { { 1, 34 }, "10", 1, false },
-        { { 34, 1 }, "00", 1, false },
+        { { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger }, "0000", 1, true },
+        { { rankcrit::BareScore, rankcrit::ActualRating }, "01", 1, true },
+        { { rankcrit::Score, rankcrit::ActualRating }, "00", 2, false },
+        { { rankcrit::Score, rankcrit::ActualRating }, "00", 0, false },
+        { { rankcrit::Score, rankcrit::ActualRating }, "10", 1, false },
+        { { rankcrit::ActualRating, rankcrit::Score }, "00", 1, false },
         { {}, "", 1, false },
     };
     for (const auto& c : cases) {
@@ -278,7 +304,9 @@ TEST_F(RankOrderFile, TheOrdersOfAReadFileMarkTheCompetitionReadInto)
 
 TEST_F(RankOrderFile, AnOrderTravelsThroughItsElement)
 {
-    rankOrder a = orderOf({ 18, 1, 0, 61, 34 }, "10010");
+    rankOrder a = orderOf(
+        { rankcrit::DirectEncounter, rankcrit::Score, rankcrit::None, rankcrit::Title, rankcrit::ActualRating },
+        "10010");
     a.orderid = 4;
     a.name = "Final <A|B> \"x\"";
     a.sgcrits = 7; // not clamped to the criteria
@@ -305,7 +333,7 @@ TEST_F(RankOrderFile, AnOrderTravelsThroughItsElement)
     // Every criterion comes back as itself.
     rankOrder all = orderOf({});
     for (int c = 0; c < CRITERION_COUNT; ++c)
-        all.addCrit(c);
+        all.addCrit(rankcrit::RankingCriterion(c));
     write([&](XmlWriter& w) { all.writeOrder(w); });
     rankOrder back(0);
     back.readOrder(*reader());
@@ -317,17 +345,20 @@ TEST_F(RankOrderFile, FlagsStayOnePerCriterionWhateverTheFileHolds)
     const struct
     {
         const char* content;
-        std::vector<int> crits;
+        std::vector<rankcrit::RankingCriterion> crits;
         std::string revs;
     } cases[] = {
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>01</RevCrits>", { 1, 34 }, "01" },
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RankCrit>2</RankCrit><RevCrits>1</RevCrits>", { 1, 34, 2 },
-            "100" },
-        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>0111</RevCrits>", { 1, 34 }, "01" },
-        { "<RankCrit>1</RankCrit><RevCrits>x</RevCrits>", { 1 }, "0" },
-        { "<RevCrits>01</RevCrits><RankCrit>1</RankCrit><RankCrit>12</RankCrit>", { 1, 34 }, "01" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>01</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RankCrit>2</RankCrit><RevCrits>1</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating, rankcrit::MinorBalance }, "100" },
+        { "<RankCrit>1</RankCrit><RankCrit>12</RankCrit><RevCrits>0111</RevCrits>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
+        { "<RankCrit>1</RankCrit><RevCrits>x</RevCrits>", { rankcrit::Score }, "0" },
+        { "<RevCrits>01</RevCrits><RankCrit>1</RankCrit><RankCrit>12</RankCrit>",
+            { rankcrit::Score, rankcrit::ActualRating }, "01" },
         { "<RevCrits>11</RevCrits>", {}, "" },
-        { "<RankCrit>1</RankCrit><RankCrit>1</RankCrit>", { 1, 1 }, "00" },
+        { "<RankCrit>1</RankCrit><RankCrit>1</RankCrit>", { rankcrit::Score, rankcrit::Score }, "00" },
     };
     for (const auto& c : cases) {
         writeContent(std::string("<RankOrder>") + c.content + "</RankOrder>");
@@ -346,7 +377,8 @@ TEST_F(RankOrderFile, OddContentsAreReadAsFarAsTheyGo)
     o.readOrder(*r);
     EXPECT_EQ(o.name, "Order 4"); // no Name: the caller's
     EXPECT_EQ(o.orderid, 3);
-    expectOrder(o, { 0, 0, 2 }, "000"); // codes outside the table give the empty criterion
+    expectOrder(o, { rankcrit::None, rankcrit::None, rankcrit::MinorBalance },
+        "000"); // codes outside the table give the empty criterion
     EXPECT_EQ(o.sgcrits, 0);
     EXPECT_TRUE(r->isval("Next"));
     EXPECT_EQ(dialog.lastMessage, "");
@@ -359,7 +391,7 @@ TEST_F(RankOrderFile, OddContentsAreReadAsFarAsTheyGo)
     h.readOrder(*reader());
     EXPECT_EQ(dialog.lastMessage, "XML error");
     EXPECT_EQ(h.name, "Half");
-    expectOrder(h, { 1 }, "0");
+    expectOrder(h, { rankcrit::Score }, "0");
 }
 
 } // namespace

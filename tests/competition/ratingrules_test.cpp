@@ -156,7 +156,7 @@ TEST_F(RatingRules, EachCompetitionDrawsByItsOwnFormula)
 
 TEST_F(RatingRules, TheAccelerationOfAPlayerByPlaceAndRound)
 {
-    comp.pairingsyst = 0; // Swiss
+    comp.pairingsyst = SYSTEM_SWISS; // Swiss
     comp.deleteAccelerations();
     EXPECT_EQ(comp.acceleration(0, 20, 0), 0); // no rule
     Acceleration& a = *comp.accelerations[size_t(comp.addAcceleration())];
@@ -180,7 +180,7 @@ TEST_F(RatingRules, TheAccelerationOfAPlayerByPlaceAndRound)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(comp.acceleration(c.rd, c.n, c.place), c.accel) << c.rd << " " << c.place;
-    comp.pairingsyst = 2; // Round Robin uses no accelerations
+    comp.pairingsyst = SYSTEM_ROBIN; // Round Robin uses no accelerations
     EXPECT_EQ(comp.acceleration(0, 21, 0), 0);
 }
 

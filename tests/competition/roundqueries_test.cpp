@@ -193,7 +193,7 @@ TEST_F(RoundQueriesTest, AmsterdamPlayersByPoolPosition)
     bye.absidx = 2;
 
     EXPECT_EQ(r.getAmstPlayer(1, 3), -1); // not the Amsterdam system
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     EXPECT_EQ(r.getAmstPlayer(1, 2), 5); // the bye first
     EXPECT_EQ(r.getAmstPlayer(1, 3), 1);
     EXPECT_EQ(r.getAmstPlayer(0, 2), -1);
@@ -438,7 +438,7 @@ TEST_F(RoundQueriesTest, ScheveningenBoardsFromTheSchedule)
 
 TEST_F(RoundQueriesTest, AccelerationsWalkTheAvailablePlayersInPairingNumberOrder)
 {
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     comp.setSimpleAcceleration();
     Plround& r = addRound();
     addAbs(r, 2, 0); // C is absent: he takes the place of the next player

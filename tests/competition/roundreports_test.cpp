@@ -156,7 +156,7 @@ TEST_F(RoundReportsTest, ExtraSpaceIsAnEscapeCommandOrABreak)
 
 TEST_F(RoundReportsTest, AmsterdamPoolsWithTheirPageDirectives)
 {
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     comp.AmstSubRoundsPerPage = 0;
     Plround& r = addRound();
     r.preferredPoolSize = 4;
@@ -219,7 +219,7 @@ TEST_F(RoundReportsTest, AbsencesSectionTwoToARow)
     PlainTextDocument empty;
     only.reportabsences(empty, false);
     EXPECT_TRUE(empty.lines().empty());
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     PlainTextDocument amst;
     r.reportabsences(amst, false);
     EXPECT_TRUE(amst.lines().empty());

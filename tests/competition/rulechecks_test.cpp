@@ -139,15 +139,15 @@ struct FideCase
 std::vector<FideCase> fideCases()
 {
     return {
-        { "Dutch with Ovrando 17", [](Competition& c, CompGroup&) { c.swissRtgAlg = 2; },
+        { "Dutch with Ovrando 17", [](Competition& c, CompGroup&) { c.swissRtgAlg = DUTCH_OVRANDO17; },
             { "Swiss rating algorithm must be set to 'JaVaFo 2'." },
             [](const Competition& c, const CompGroup&) {
                 EXPECT_EQ(c.swissRtgAlg, DUTCH_JAVAFO2);
                 EXPECT_EQ(c.outsideEngine(), OutsideProgram::JaVaFo);
             } },
-        { "Buchholz variant", [](Competition& c, CompGroup&) { c.swsvariant = 1; },
+        { "Buchholz variant", [](Competition& c, CompGroup&) { c.swsvariant = SWISS_BUCHHOLZ; },
             { "Swiss variant must be set to 'rating'." },
-            [](const Competition& c, const CompGroup&) { EXPECT_EQ(c.swsvariant, 0); } },
+            [](const Competition& c, const CompGroup&) { EXPECT_EQ(c.swsvariant, SWISS_DUTCH); } },
         { "absence scores checked",
             [](Competition& c, CompGroup&) {
                 c.fideModeFlags = 1;
@@ -230,14 +230,14 @@ std::vector<FideCase> fideCases()
             { "Open: In FIDE mode you can't have more rounds than specified in the group dialog." } },
         { "manual pairing",
             [](Competition& c, CompGroup&) {
-                c.pairingsyst = 4;
+                c.pairingsyst = SYSTEM_MANUAL;
                 c.resumeAdjourned = true;
             },
             { "Resume adjourned games must be false", "The selected pairing system is not FIDE approved." }, nullptr,
             { "The selected pairing system is not FIDE approved." } },
         { "round robin",
             [](Competition& c, CompGroup& g) {
-                c.pairingsyst = 2;
+                c.pairingsyst = SYSTEM_ROBIN;
                 c.rrmethod = 1;
                 g.addplayer(false);
                 g.addplayer(false);
@@ -251,7 +251,7 @@ std::vector<FideCase> fideCases()
             } },
         { "round robin of whole cycles",
             [](Competition& c, CompGroup& g) {
-                c.pairingsyst = 2;
+                c.pairingsyst = SYSTEM_ROBIN;
                 for (int i = 0; i < 3; ++i)
                     g.addplayer(false);
                 g.tgtrounds = 14;
@@ -337,8 +337,8 @@ TEST_F(RuleChecks, FideModeFindingsAndTheirRepair)
 TEST_F(RuleChecks, FideModeOffChecksNothing)
 {
     Competition comp;
-    comp.pairingsyst = 4;
-    comp.swissRtgAlg = 2;
+    comp.pairingsyst = SYSTEM_MANUAL;
+    comp.swissRtgAlg = DUTCH_OVRANDO17;
     comp.groups[0]->addMcMahon();
     EXPECT_TRUE(comp.checkFideMode(nullptr));
     EXPECT_TRUE(dialog.shown.empty());
@@ -359,13 +359,13 @@ TEST_F(RuleChecks, WithoutAGroupEveryGroupIsChecked)
 TEST_F(RuleChecks, ScriptModeTakesTheDefaultAnswer)
 {
     auto comp = fideReady();
-    comp->swsvariant = 2;
+    comp->swsvariant = SWISS_DUBOV;
     dialog.showDialogForm = false;
     std::ostringstream console;
     dialog.setConsole(&console);
     EXPECT_FALSE(comp->checkFideMode(nullptr));
     EXPECT_NE(console.str().find("Cancel"), std::string::npos) << console.str();
-    EXPECT_EQ(comp->swsvariant, 2);
+    EXPECT_EQ(comp->swsvariant, SWISS_DUBOV);
 }
 
 // ---------------------------------------------------------------- the pairing system's rules
@@ -374,20 +374,20 @@ TEST_F(RuleChecks, OptionsThePairingSystemCannotUse)
 {
     const struct
     {
-        int system;
+        PairingSystem system;
         bool mcMahon;
         bool accel;
         std::vector<std::string> messages;
     } cases[] = {
-        { 6, true, true,
+        { SYSTEM_KNOCKOUT, true, true,
             { "MacMahon rules can't be used with Knock Out", "Acceleration can't be used with Knock Out" } },
-        { 2, true, false, { "MacMahon rules can't be used with Round Robin" } },
-        { 4, true, true, { "Acceleration can't be used with Manual" } },
-        { 0, true, true, {} },
-        { 5, false, true, {} },
+        { SYSTEM_ROBIN, true, false, { "MacMahon rules can't be used with Round Robin" } },
+        { SYSTEM_MANUAL, true, true, { "Acceleration can't be used with Manual" } },
+        { SYSTEM_SWISS, true, true, {} },
+        { SYSTEM_AMALFI, false, true, {} },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.system);
+        SCOPED_TRACE(int(c.system));
         Competition comp;
         comp.pairingsyst = c.system;
         if (c.mcMahon)
@@ -415,7 +415,10 @@ TEST_F(RuleChecks, WhichOutsideEnginePairs)
     using P = OutsideProgram;
     const struct
     {
-        int system, variant, rtgAlg, burstAlg;
+        PairingSystem system;
+        SwissVariant variant;
+        DutchEngine rtgAlg;
+        BursteinEngine burstAlg;
         OutsideProgram engine;
     } cases[] = {
         { SYSTEM_SWISS, SWISS_DUTCH, DUTCH_JAVAFO1, BURSTEIN_OVRANDO15, P::JaVaFo },
@@ -433,7 +436,8 @@ TEST_F(RuleChecks, WhichOutsideEnginePairs)
         comp.swsvariant = c.variant;
         comp.swissRtgAlg = c.rtgAlg;
         comp.swissBurstAlg = c.burstAlg;
-        EXPECT_EQ(comp.outsideEngine(), c.engine) << c.system << c.variant << c.rtgAlg << c.burstAlg;
+        EXPECT_EQ(comp.outsideEngine(), c.engine)
+            << int(c.system) << int(c.variant) << int(c.rtgAlg) << int(c.burstAlg);
     }
 }
 
@@ -442,33 +446,33 @@ TEST_F(RuleChecks, WhatAnOutsideEngineCannotHandle)
     const struct
     {
         const char* name;
-        int rtgAlg;
+        DutchEngine rtgAlg;
         int rd;
         std::function<void(Competition&, CompGroup&)> setup;
         std::vector<std::string> messages;
     } cases[] = {
-        { "all well", 3, 1, [](Competition&, CompGroup&) {}, {} },
-        { "native engine", 2, 9,
+        { "all well", DUTCH_JAVAFO2, 1, [](Competition&, CompGroup&) {}, {} },
+        { "native engine", DUTCH_OVRANDO17, 9,
             [](Competition& c, CompGroup& g) {
                 c.rankingScores.drawscore = 0.3;
                 g.addMcMahon();
             },
             {} },
-        { "group findings", 3, 5,
+        { "group findings", DUTCH_JAVAFO2, 5,
             [](Competition&, CompGroup& g) {
                 g.addMcMahon();
                 g.players[3]->corr = -1;
             },
             { "MacMahon rules are not supported by external engine", "Non-zero correction not supported for 'Dove'",
                 "With an external engine you can't have more rounds than \nspecified in the group dialog." } },
-        { "options first", 4, 5,
+        { "options first", DUTCH_BBP, 5,
             [](Competition& c, CompGroup& g) {
                 c.rankingScores.forfscores = true;
                 c.rankingScores.drawscore = 0.3;
                 g.addMcMahon();
             },
             { "Score pattern 1.0, 0.3, 0.0 not supported", "BBP pairings does not support different forfeit scores" } },
-        { "earlier rounds", 3, 3,
+        { "earlier rounds", DUTCH_JAVAFO2, 3,
             [](Competition&, CompGroup& g) {
                 Plround& r1 = *g.rounds[size_t(g.addround(false))];
                 g.addround(false);

@@ -54,12 +54,12 @@ struct SortTest : CompetitionTest
     }
     // A new rank order with these criteria (none reversed unless revs says
     // so); returns its index.
-    int order(const std::vector<int>& crits, const std::string& revs = "", bool repeat = false)
+    int order(const std::vector<rankcrit::RankingCriterion>& crits, const std::string& revs = "", bool repeat = false)
     {
         const int idx = comp.addRankOrder();
         rankOrder& o = *comp.rankOrders[size_t(idx)];
         o.clearOrder();
-        for (int c : crits)
+        for (rankcrit::RankingCriterion c : crits)
             o.addCrit(c);
         for (size_t i = 0; i < revs.size() && i < crits.size(); ++i)
             o.setReversed(int(i), revs[i] == '1');

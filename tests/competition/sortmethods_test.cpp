@@ -11,7 +11,7 @@ namespace {
 struct SortMethodTest : SortTest
 {
     // The players sorted by method and parameter.
-    std::vector<int> sorted(int method, int p)
+    std::vector<int> sorted(GroupSort method, int p)
     {
         std::vector<int> list(g.players.size());
         std::iota(list.begin(), list.end(), 0);
@@ -45,7 +45,7 @@ TEST_F(SortMethodTest, EqualPlayersEndWhereThePartitionPutsThem)
         }
     } same(expected);
     Qsorter::qsort(same, 0, 0, 0, 4);
-    EXPECT_EQ(sorted(25, 0), expected);
+    EXPECT_EQ(sorted(SORT_BY_CRIT, 0), expected);
     EXPECT_NE(expected, (std::vector<int> { 0, 1, 2, 3, 4 }));
 }
 
@@ -74,19 +74,20 @@ TEST_F(SortMethodTest, HeldValuesSortExactlyAsTheComparison)
         }
         int qcompare(int a, int b, int key, int) override
         {
-            return g.playerCmpCrit(v[size_t(a)], v[size_t(b)], key);
+            return g.playerCmpCrit(v[size_t(a)], v[size_t(b)], rankcrit::RankingCriterion(key));
         }
         void qswap(int a, int b, int) override
         {
             std::swap(v[size_t(a)], v[size_t(b)]);
         }
     };
-    for (int crit : { 1, 23, 35, 58, 14 }) {
+    for (rankcrit::RankingCriterion crit :
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::StartRating, rankcrit::Name, rankcrit::Percentage }) {
         std::vector<int> plain(60);
         std::iota(plain.begin(), plain.end(), 0);
         Plain ps(g, plain);
-        Qsorter::qsort(ps, crit, 0, 0, 59);
-        EXPECT_EQ(sorted(25, crit), plain) << crit;
+        Qsorter::qsort(ps, int(crit), 0, 0, 59);
+        EXPECT_EQ(sorted(SORT_BY_CRIT, int(crit)), plain) << int(crit);
     }
 }
 
@@ -108,7 +109,7 @@ TEST_F(SortMethodTest, KeizerOrdersSortExactlyAsTheirComparison)
         }
         int qcompare(int a, int b, int method, int) override
         {
-            return g.qcompare(v[size_t(a)], v[size_t(b)], method, 0);
+            return g.qcompare(v[size_t(a)], v[size_t(b)], GroupSort(method), 0);
         }
         void qswap(int a, int b, int) override
         {
@@ -123,12 +124,12 @@ TEST_F(SortMethodTest, KeizerOrdersSortExactlyAsTheirComparison)
             pl(i).pairingnr = setup == 2 ? int(rng() % 40) : (i * 7) % 60;
             pl(i).initrating = 1000 + int(rng() % 3) * 100;
         }
-        for (int method : { 23, 24 }) {
+        for (GroupSort method : { SORT_VARIANT_SCORE, SORT_VALUE_SCORE }) {
             std::vector<int> plain(60);
             std::iota(plain.begin(), plain.end(), 0);
             Plain ps(g, plain);
-            Qsorter::qsort(ps, method, 0, 0, 59);
-            EXPECT_EQ(sorted(method, 0), plain) << "setup " << setup << " method " << method;
+            Qsorter::qsort(ps, int(method), 0, 0, 59);
+            EXPECT_EQ(sorted(method, 0), plain) << "setup " << setup << " method " << int(method);
         }
     }
 }
@@ -140,12 +141,12 @@ TEST_F(SortMethodTest, RatingMethodsEndInTheIndexOnlyWithAParameter)
     for (int i = 0; i < 4; ++i)
         pl(i).initrating = rating[i];
     pl(2).title = 8; // GM
-    EXPECT_EQ(sorted(4, 57), (std::vector<int> { 1, 3, 2, 0 }));
-    EXPECT_EQ(g.qcompare(1, 3, 4, 0), 0);
-    EXPECT_EQ(g.qcompare(1, 3, 4, 57), -1);
+    EXPECT_EQ(sorted(SORT_START_RATING, int(rankcrit::PlayerNumber)), (std::vector<int> { 1, 3, 2, 0 }));
+    EXPECT_EQ(g.qcompare(1, 3, SORT_START_RATING, 0), 0);
+    EXPECT_EQ(g.qcompare(1, 3, SORT_START_RATING, int(rankcrit::PlayerNumber)), -1);
     pl(3).altrating = 2500;
-    EXPECT_EQ(g.qcompare(1, 3, 7, 57), 1);
-    EXPECT_EQ(g.qcompare(0, 1, 5, 0), 1); // initial rating, higher first
+    EXPECT_EQ(g.qcompare(1, 3, SORT_ALT_RATING, int(rankcrit::PlayerNumber)), 1);
+    EXPECT_EQ(g.qcompare(0, 1, SORT_INIT_RATING, 0), 1); // initial rating, higher first
 }
 
 TEST_F(SortMethodTest, RankOrderMethodEndsInPairingThenPlayerNumber)
@@ -156,33 +157,33 @@ TEST_F(SortMethodTest, RankOrderMethodEndsInPairingThenPlayerNumber)
     pl(2).score = 2;
     pl(1).pairingnr = 2;
     pl(2).pairingnr = 1;
-    const int o = order({ 1 });
-    EXPECT_EQ(sorted(2, o), (std::vector<int> { 2, 1, 0 }));
-    EXPECT_EQ(sorted(3, o), (std::vector<int> { 0, 1, 2 }));
-    const int rev = order({ 1 }, "1");
-    EXPECT_EQ(sorted(2, rev), (std::vector<int> { 0, 2, 1 }));
+    const int o = order({ rankcrit::Score });
+    EXPECT_EQ(sorted(SORT_RANK_ORDER, o), (std::vector<int> { 2, 1, 0 }));
+    EXPECT_EQ(sorted(SORT_RANK_ORDER_REVERSED, o), (std::vector<int> { 0, 1, 2 }));
+    const int rev = order({ rankcrit::Score }, "1");
+    EXPECT_EQ(sorted(SORT_RANK_ORDER, rev), (std::vector<int> { 0, 2, 1 }));
     // method 9: only the score-group criteria, nothing after them
-    EXPECT_EQ(g.qcompare(1, 2, 9, o), 0);
-    EXPECT_EQ(g.qcompare(0, 1, 9, o), 1);
+    EXPECT_EQ(g.qcompare(1, 2, SORT_SCORE_GROUP, o), 0);
+    EXPECT_EQ(g.qcompare(0, 1, SORT_SCORE_GROUP, o), 1);
 }
 
 TEST_F(SortMethodTest, ScoreGroupMethodsUseThePairingOrder)
 {
     players(3);
     comp.mainOrderEqPairingOrder = false;
-    comp.pairingorder = order({ 1 });
+    comp.pairingorder = order({ rankcrit::Score });
     pl(0).score = 2;
     pl(1).score = 2;
     pl(2).score = 1;
     pl(0).bhlz = 4;
     pl(1).bhlz = 5;
     // 34: score group, then pairing number; 33 the reverse of it
-    EXPECT_EQ(sorted(34, 0), (std::vector<int> { 0, 1, 2 }));
-    EXPECT_EQ(sorted(33, 0), (std::vector<int> { 2, 1, 0 }));
+    EXPECT_EQ(sorted(SORT_SCORE_GROUP_TOP_DOWN, 0), (std::vector<int> { 0, 1, 2 }));
+    EXPECT_EQ(sorted(SORT_SCORE_GROUP_BOTTOM_UP, 0), (std::vector<int> { 2, 1, 0 }));
     // 17: score group, then Buchholz, Sonneborn-Berger, pairing number
-    EXPECT_EQ(sorted(17, 0), (std::vector<int> { 1, 0, 2 }));
+    EXPECT_EQ(sorted(SORT_BHLZ_REST_TOP_DOWN, 0), (std::vector<int> { 1, 0, 2 }));
     // 16: lowest score group first, then the tail reversed
-    EXPECT_EQ(sorted(16, 0), (std::vector<int> { 2, 0, 1 }));
+    EXPECT_EQ(sorted(SORT_BHLZ_REST_BOTTOM_UP, 0), (std::vector<int> { 2, 0, 1 }));
 }
 
 TEST_F(SortMethodTest, MethodsWithoutARuleCompareEqual)
@@ -190,9 +191,9 @@ TEST_F(SortMethodTest, MethodsWithoutARuleCompareEqual)
     players(2);
     pl(0).score = 3;
     for (int method : { 37, 43, 48, 49, 54, 59, 61, -1, 200 })
-        EXPECT_EQ(g.qcompare(0, 1, method, 1), 0) << method;
-    EXPECT_EQ(g.qcompare(0, 1, 8, 0), -1);
-    EXPECT_EQ(g.qcompare(1, 0, 8, 0), 1);
+        EXPECT_EQ(g.qcompare(0, 1, GroupSort(method), 1), 0) << method;
+    EXPECT_EQ(g.qcompare(0, 1, SORT_INDEX, 0), -1);
+    EXPECT_EQ(g.qcompare(1, 0, SORT_INDEX, 0), 1);
 }
 
 TEST_F(SortMethodTest, ColourBalanceAndPreferenceMethods)
@@ -201,15 +202,15 @@ TEST_F(SortMethodTest, ColourBalanceAndPreferenceMethods)
     pl(0).colbalance = 1;
     pl(1).colbalance = -1;
     pl(2).colbalance = -1;
-    EXPECT_EQ(sorted(10, 0), (std::vector<int> { 1, 2, 0 }));
-    EXPECT_EQ(sorted(10, 1), (std::vector<int> { 2, 1, 0 }));
+    EXPECT_EQ(sorted(SORT_COLOR_BALANCE, 0), (std::vector<int> { 1, 2, 0 }));
+    EXPECT_EQ(sorted(SORT_COLOR_BALANCE, 1), (std::vector<int> { 2, 1, 0 }));
     pl(0).pref = 0.5;
     pl(1).pref = 0.5004;
     pl(2).pref = 0.2;
     pl(1).pairingnr = 0;
     pl(0).pairingnr = 1;
     // 3 decimals, not rounded: 0.5 and 0.5004 are one preference
-    EXPECT_EQ(sorted(60, 0), (std::vector<int> { 2, 1, 0 }));
+    EXPECT_EQ(sorted(SORT_COLOR_PREFERENCE, 0), (std::vector<int> { 2, 1, 0 }));
 }
 
 TEST_F(SortMethodTest, WeightedTieBreakMethod)
@@ -221,10 +222,10 @@ TEST_F(SortMethodTest, WeightedTieBreakMethod)
     pl(1).bhlz = 6;
     pl(0).score = 2;
     pl(1).score = 3;
-    EXPECT_EQ(g.qcompare(0, 1, 35, 0), -1); // Buchholz decides
+    EXPECT_EQ(g.qcompare(0, 1, SORT_BURSTEIN_TOP_DOWN, 0), -1); // Buchholz decides
     comp.weightedTiebreaks = true;
-    EXPECT_EQ(g.qcompare(0, 1, 35, 0), 1); // weighted Buchholz 16 against 18
-    EXPECT_EQ(g.qcompare(0, 1, 36, 0), -1);
+    EXPECT_EQ(g.qcompare(0, 1, SORT_BURSTEIN_TOP_DOWN, 0), 1); // weighted Buchholz 16 against 18
+    EXPECT_EQ(g.qcompare(0, 1, SORT_BURSTEIN_BOTTOM_UP, 0), -1);
 }
 
 TEST_F(SortMethodTest, PositionDifferenceKinds)
@@ -233,21 +234,21 @@ TEST_F(SortMethodTest, PositionDifferenceKinds)
     pl(0).tpr = 2000;
     pl(1).tpr = 2000.0004;
     pl(0).rank = 1;
-    EXPECT_EQ(g.qcompare(0, 1, 46, 2), -1); // equal at 3 decimals: index
+    EXPECT_EQ(g.qcompare(0, 1, SORT_POSITION_DIFFERENCE, 2), -1); // equal at 3 decimals: index
     pl(1).tpr = 2001;
-    EXPECT_EQ(g.qcompare(0, 1, 46, 8), 1);
-    EXPECT_EQ(g.qcompare(0, 1, 46, 6), 1); // rank, lower first
-    EXPECT_EQ(g.qcompare(1, 0, 46, 99), 1); // unknown kind: index
+    EXPECT_EQ(g.qcompare(0, 1, SORT_POSITION_DIFFERENCE, 8), 1);
+    EXPECT_EQ(g.qcompare(0, 1, SORT_POSITION_DIFFERENCE, 6), 1); // rank, lower first
+    EXPECT_EQ(g.qcompare(1, 0, SORT_POSITION_DIFFERENCE, 99), 1); // unknown kind: index
 }
 
 TEST_F(SortMethodTest, IsSortedWalksPlayerOrPairingNumberOrder)
 {
     players(3);
-    EXPECT_TRUE(g.isSorted(50, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_PAIRING_NUMBER, 0, 0));
     pl(0).pairingnr = 2;
     pl(2).pairingnr = 0;
-    EXPECT_FALSE(g.isSorted(50, 0, 0));
-    EXPECT_TRUE(g.isSorted(50, 0, 1));
+    EXPECT_FALSE(g.isSorted(SORT_PAIRING_NUMBER, 0, 0));
+    EXPECT_TRUE(g.isSorted(SORT_PAIRING_NUMBER, 0, 1));
 }
 
 TEST_F(SortMethodTest, OtherOrdersWriteTheirPositionFields)
@@ -272,7 +273,7 @@ TEST_F(SortMethodTest, OtherOrdersWriteTheirPositionFields)
     EXPECT_EQ(pl(0).variantrank, 2);
 
     // without pairing numbers the player order is theirs
-    comp.pairingsyst = 4;
+    comp.pairingsyst = SYSTEM_MANUAL;
     g.sortPairingNr();
     EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
     EXPECT_EQ(pl(0).pairingnr, 0);
@@ -283,13 +284,13 @@ TEST_F(SortMethodTest, PairingRankBySystem)
     players(3);
     pl(2).score = 2;
     pl(1).initrating = 2000;
-    comp.pairingsyst = 6; // Knock Out: start rating
+    comp.pairingsyst = SYSTEM_KNOCKOUT; // Knock Out: start rating
     g.sortPairingRank();
     EXPECT_EQ(g.pairingrank, (IntArray { 1, 0, 2 }));
-    comp.pairingsyst = 0; // Swiss, Dutch: score group, pairing number
+    comp.pairingsyst = SYSTEM_SWISS; // Swiss, Dutch: score group, pairing number
     g.sortPairingRank();
     EXPECT_EQ(g.pairingrank, (IntArray { 2, 0, 1 }));
-    comp.pairingsyst = 4; // Manual: the standings
+    comp.pairingsyst = SYSTEM_MANUAL; // Manual: the standings
     g.ranking = { 1, 2, 0 };
     for (int i = 0; i < 3; ++i)
         pl(g.ranking[size_t(i)]).rank = i;
@@ -337,7 +338,7 @@ TEST_F(SortMethodTest, PlayersReorderedByAListColumn)
 TEST_F(SortMethodTest, DecidingCriterionOfANeighbour)
 {
     players(3);
-    const int o = order({ 1, 18, 23, 24 });
+    const int o = order({ rankcrit::Score, rankcrit::DirectEncounter, rankcrit::Buchholz, rankcrit::SonnebornBerger });
     pl(0).score = 3;
     pl(1).score = 2;
     pl(2).score = 2;
@@ -362,7 +363,7 @@ TEST_F(SortMethodTest, RanksAreSavedAndRestored)
 {
     players(3);
     pl(2).score = 2;
-    g.sortranking(order({ 1 }));
+    g.sortranking(order({ rankcrit::Score }));
     IntArray saved;
     g.saveRanks(saved);
     EXPECT_EQ(saved, (IntArray { 2, 0, 1 }));

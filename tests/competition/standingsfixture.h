@@ -55,13 +55,13 @@ struct StandingsTest : CompetitionTest
         return a;
     }
     // Rank order `order` of the competition made to hold exactly crits.
-    rankOrder& setOrder(int order, const std::vector<int>& crits)
+    rankOrder& setOrder(int order, const std::vector<rankcrit::RankingCriterion>& crits)
     {
         while (comp.nrRankOrders() <= order)
             comp.addRankOrder();
         rankOrder& o = *comp.rankOrders[size_t(order)];
         o.clearOrder();
-        for (int c : crits)
+        for (rankcrit::RankingCriterion c : crits)
             o.addCrit(c);
         return o;
     }

@@ -76,7 +76,7 @@ void varied(Competition& comp)
 // score of a win, iterated by recalcMethod.
 void keizer(Competition& c, int recalcMethod)
 {
-    c.pairingsyst = 1;
+    c.pairingsyst = SYSTEM_KEIZER;
     c.ScoreFormula = 2;
     c.recalcMethod = recalcMethod;
     c.valMethod = 4;

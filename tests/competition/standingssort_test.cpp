@@ -27,7 +27,7 @@ TEST_F(StandingsSortTest, CriteriaApplyInOrderAndEndInThePairingNumber)
         pl(i).bhlz = bhlz[i];
         pl(i).pairingnr = pnr[i];
     }
-    g.sortranking(order({ 1, 23 }));
+    g.sortranking(order({ rankcrit::Score, rankcrit::Buchholz }));
     // 3 points: P1 and P3 tie on Buchholz, pairing number 1 before 3;
     // 2 points: P2 on Buchholz, then P4 (pairing number 0) before P0
     EXPECT_EQ(standings(), "P3 P1 P2 P4 P0");
@@ -35,8 +35,8 @@ TEST_F(StandingsSortTest, CriteriaApplyInOrderAndEndInThePairingNumber)
         EXPECT_EQ(pl(g.ranking[size_t(i)]).rank, i);
 
     // without pairing numbers the player number ends the order
-    comp.pairingsyst = 4;
-    g.sortranking(order({ 1, 23 }));
+    comp.pairingsyst = SYSTEM_MANUAL;
+    g.sortranking(order({ rankcrit::Score, rankcrit::Buchholz }));
     EXPECT_EQ(standings(), "P1 P3 P2 P0 P4");
 }
 
@@ -49,9 +49,9 @@ TEST_F(StandingsSortTest, ReversedCriterionSortsTheWorstFirstAndRefinesInside)
         pl(i).score = score[i];
         pl(i).bhlz = bhlz[i];
     }
-    g.sortranking(order({ 1, 23 }, "10"));
+    g.sortranking(order({ rankcrit::Score, rankcrit::Buchholz }, "10"));
     EXPECT_EQ(standings(), "P2 P0 P3 P1");
-    g.sortranking(order({ 1, 23 }, "11"));
+    g.sortranking(order({ rankcrit::Score, rankcrit::Buchholz }, "11"));
     EXPECT_EQ(standings(), "P0 P2 P1 P3");
 }
 
@@ -73,14 +73,14 @@ TEST_F(StandingsSortTest, EqualPairingNumbersEndInThePlayerNumber)
     players(4);
     for (int i = 0; i < 4; ++i)
         pl(i).pairingnr = 0;
-    g.sortranking(order({ 1 }));
+    g.sortranking(order({ rankcrit::Score }));
     EXPECT_EQ(standings(), "P0 P1 P2 P3");
 }
 
 // Four players on one score: A beat B and C, B beat C and D, C beat D, D beat
 // A. Among the four, A and B have 2, C and D 1; between themselves A beat B
 // and C beat D. Buchholz says the opposite: B before A, D before C.
-struct RepeatTest : StandingsSortTest, ::testing::WithParamInterface<int>
+struct RepeatTest : StandingsSortTest, ::testing::WithParamInterface<rankcrit::RankingCriterion>
 {
     RepeatTest()
     {
@@ -96,7 +96,7 @@ struct RepeatTest : StandingsSortTest, ::testing::WithParamInterface<int>
     }
     std::string sorted(bool repeat)
     {
-        const int o = order({ 1, GetParam(), 23 }, "", repeat);
+        const int o = order({ rankcrit::Score, GetParam(), rankcrit::Buchholz }, "", repeat);
         collect(o);
         g.sortranking(o);
         return standings();
@@ -115,12 +115,13 @@ TEST_P(RepeatTest, WithoutRepetitionTheNextCriterionDecides)
 
 TEST_P(RepeatTest, UnsizedTablesPassTheMutualCriterionOver)
 {
-    const int o = order({ 1, GetParam(), 23 }, "", true);
+    const int o = order({ rankcrit::Score, GetParam(), rankcrit::Buchholz }, "", true);
     g.sortranking(o); // no standings calculation sized the tables
     EXPECT_EQ(standings(), "D C B A");
 }
 
-INSTANTIATE_TEST_SUITE_P(DirectEncounter, RepeatTest, ::testing::Values(18, 22));
+INSTANTIATE_TEST_SUITE_P(
+    DirectEncounter, RepeatTest, ::testing::Values(rankcrit::DirectEncounter, rankcrit::DirectEncounterPlus));
 
 TEST_F(StandingsSortTest, MutualResultsArePostedOnceOnEachPath)
 {
@@ -130,7 +131,7 @@ TEST_F(StandingsSortTest, MutualResultsArePostedOnceOnEachPath)
     addGame(addRound(), 0, 2, RES_DRAW);
     for (int i = 0; i < 3; ++i)
         pl(i).score = 1;
-    const int o = order({ 1, 22 }, "", true);
+    const int o = order({ rankcrit::Score, rankcrit::DirectEncounterPlus }, "", true);
     collect(o);
     g.sortranking(o);
     EXPECT_EQ(standings(), "P0 P1 P2");
@@ -146,14 +147,14 @@ TEST_F(StandingsSortTest, PostedValuesCompareWhenTheTablesAreGone)
     players(2);
     pl(0).sgbal = -1;
     pl(1).sgbal = 1;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 22), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::DirectEncounterPlus), 1);
     pl(0).sgscore = 2;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 18), -1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::DirectEncounter), -1);
     pl(1).sgfor = 3;
     pl(1).sgagainst = 1;
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 19), 1);
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 20), 1);
-    EXPECT_EQ(g.playerCmpCrit(0, 1, 21), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::DirectEncMinorBalance), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::DirectEncMinorFor), 1);
+    EXPECT_EQ(g.playerCmpCrit(0, 1, rankcrit::DirectEncMinorAgainst), 1);
 }
 
 // Six players, three rounds: A, B and C tie on 2 points and beat each other
@@ -191,7 +192,7 @@ struct ThreeWayTie : StandingsSortTest
         pl(B).pairingnr = 2;
         pl(C).pairingnr = 1;
     }
-    std::string ranked(const std::vector<int>& crits, bool repeat = false)
+    std::string ranked(const std::vector<rankcrit::RankingCriterion>& crits, bool repeat = false)
     {
         g.calcranking(2, {}, order(crits, "", repeat), -1);
         return standings();
@@ -200,7 +201,7 @@ struct ThreeWayTie : StandingsSortTest
 
 TEST_F(ThreeWayTie, ScoresAndBuchholzAsHandChecked)
 {
-    ranked({ 1, 23, 24 });
+    ranked({ rankcrit::Score, rankcrit::Buchholz, rankcrit::SonnebornBerger });
     const double score[] = { 2, 2, 2, 1, 1.5, 0.5 };
     const double bhlz[] = { 4.5, 5, 5, 5.5, 2, 5 };
     for (int i = 0; i < 6; ++i) {
@@ -213,13 +214,14 @@ TEST_F(ThreeWayTie, ScoresAndBuchholzAsHandChecked)
 
 TEST_F(ThreeWayTie, TheCircleLeavesTheMutualResultsEqual)
 {
-    for (int crit : { 18, 19, 22 }) {
-        EXPECT_EQ(ranked({ 1, crit, 23 }), "C B A E D F") << crit;
+    for (rankcrit::RankingCriterion crit :
+        { rankcrit::DirectEncounter, rankcrit::DirectEncMinorBalance, rankcrit::DirectEncounterPlus }) {
+        EXPECT_EQ(ranked({ rankcrit::Score, crit, rankcrit::Buchholz }), "C B A E D F") << int(crit);
         // the whole tie group's mutual totals stay with its players
         for (int p : { 0, 1, 2 }) {
-            EXPECT_DOUBLE_EQ(pl(p).sgscore, 1) << crit;
-            EXPECT_EQ(pl(p).sggames, 2) << crit;
-            EXPECT_DOUBLE_EQ(pl(p).sgbal, 0) << crit;
+            EXPECT_DOUBLE_EQ(pl(p).sgscore, 1) << int(crit);
+            EXPECT_EQ(pl(p).sggames, 2) << int(crit);
+            EXPECT_DOUBLE_EQ(pl(p).sgbal, 0) << int(crit);
         }
     }
     // the tables are gone after the calculation
@@ -229,8 +231,8 @@ TEST_F(ThreeWayTie, TheCircleLeavesTheMutualResultsEqual)
 TEST_F(ThreeWayTie, RepetitionDecidesThePairThatBuchholzLeaves)
 {
     // Buchholz parts A from B and C; B beat C in their own game
-    EXPECT_EQ(ranked({ 1, 18, 23 }, true), "B C A E D F");
-    EXPECT_EQ(ranked({ 1, 22, 23 }, true), "B C A E D F");
+    EXPECT_EQ(ranked({ rankcrit::Score, rankcrit::DirectEncounter, rankcrit::Buchholz }, true), "B C A E D F");
+    EXPECT_EQ(ranked({ rankcrit::Score, rankcrit::DirectEncounterPlus, rankcrit::Buchholz }, true), "B C A E D F");
 }
 
 } // namespace

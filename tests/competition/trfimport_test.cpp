@@ -433,9 +433,9 @@ TEST_F(TrfImportTest, RandomAndTruncatedLinesStayWithinBounds)
 TEST_F(TrfImportTest, RankingOnlyWhereTheBoardOrderNeedsItGivesTheResultOfRankingEveryRound)
 {
     std::mt19937 rng(20261214);
-    for (int system : { SYSTEM_SWISS, SYSTEM_KEIZER })
+    for (PairingSystem system : { SYSTEM_SWISS, SYSTEM_KEIZER })
         for (int file = 0; file < 3; ++file) {
-            SCOPED_TRACE(testing::Message() << "system " << system << " file " << file);
+            SCOPED_TRACE(testing::Message() << "system " << int(system) << " file " << file);
             const int players = 7 + file * 4, rounds = 5 + file * 3;
             std::vector<std::vector<std::string>> entries(static_cast<size_t>(players));
             for (int r = 0; r < rounds; ++r) {
@@ -488,7 +488,7 @@ TEST_F(TrfImportTest, RankingOnlyWhereTheBoardOrderNeedsItGivesTheResultOfRankin
                 g.calcranking(i - 1, {}, comp.mainorder, -1);
                 Plround& r = *g.round(i);
                 r.addAccelerations(1);
-                r.sortGames(37, 0, r.nrgames() - 1);
+                r.sortGames(SORT_GAMES_RANK, 0, r.nrgames() - 1);
             }
             EXPECT_EQ(boards(), importedBoards);
             EXPECT_EQ(standing(), importedStanding);

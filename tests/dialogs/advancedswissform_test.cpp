@@ -45,7 +45,9 @@ TEST_F(AdvancedSwissFormTest, TheSystemVariantEngineAndFideModeEnableTheOptions)
     const S quality = { "SwissQualFloat", "SwissQualMerged", "IgnoreMergedGroupFloats" };
     const struct
     {
-        int system, variant, engine;
+        PairingSystem system;
+        SwissVariant variant;
+        DutchEngine engine;
         bool fide;
         S enabled;
     } cases[] = {
@@ -75,8 +77,8 @@ TEST_F(AdvancedSwissFormTest, TheSystemVariantEngineAndFideModeEnableTheOptions)
         { SYSTEM_AMSTERDAM, SWISS_DUTCH, DUTCH_OVRANDO17, true, {} },
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "system " << k.system << " variant " << k.variant << " engine " << k.engine
-                                        << " fide " << k.fide);
+        SCOPED_TRACE(testing::Message() << "system " << int(k.system) << " variant " << int(k.variant) << " engine "
+                                        << int(k.engine) << " fide " << k.fide);
         comp.pairingsyst = k.system;
         comp.swsvariant = k.variant;
         comp.swissRtgAlg = k.engine;

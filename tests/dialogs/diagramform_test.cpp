@@ -38,7 +38,7 @@ struct DiagramFormTest : StandingsTest
         for (const char* name : { "Zeta", "Alpha", "Mike", "Bravo" })
             addPlayer(name);
         g.sortnames();
-        setOrder(0, { 1, 57 });
+        setOrder(0, { rankcrit::Score, rankcrit::PlayerNumber });
         const struct
         {
             int white, black, result;

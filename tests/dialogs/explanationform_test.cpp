@@ -216,7 +216,7 @@ void tieToSettings(ExplanationTest& t, int colour)
 
 void dubov(ExplanationTest& t)
 {
-    t.comp.swsvariant = 2;
+    t.comp.swsvariant = SWISS_DUBOV;
 }
 
 const ColourCase colourCases[] = {
@@ -279,7 +279,7 @@ const ColourCase colourCases[] = {
     { "Burstein: A beat the better opponent",
         { { { A, C, RES_WHITE_WINS }, { B, D, RES_WHITE_WINS } },
             { { C, E, RES_WHITE_WINS }, { D, F_, RES_BLACK_WINS } } },
-        [](ExplanationTest& t) { t.comp.swsvariant = 5; },
+        [](ExplanationTest& t) { t.comp.swsvariant = SWISS_BURSTEIN; },
         "B Yankee must play white\nThis is the preference of the higher SB/Buchholz" },
 };
 

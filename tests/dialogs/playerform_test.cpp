@@ -440,7 +440,7 @@ TEST_F(PlayerFormTest, TheRecordButtonsFollowTheLimitAndWhetherTheGroupTakesPlay
     {
         const char* name;
         bool fide;
-        int system;
+        PairingSystem system;
         bool played;
         int idx; // 3: a new one
         bool prev, next, add, rem;
@@ -488,7 +488,7 @@ TEST_F(PlayerFormTest, TheFlagsAndTheCorrectionFollowTheFideRulesAndTheEngine)
     {
         const char* name;
         bool fide;
-        int system;
+        PairingSystem system;
         bool outside;
         bool disregardChecked;
         const char* corr;

@@ -123,7 +123,7 @@ TEST_F(RoundFormTest, MinimumByesNeedPoolsOfAnEvenSizeUnderTheAmsterdamSystem)
     addRounds(3);
     const struct
     {
-        int system;
+        PairingSystem system;
         const char* poolSize;
         int grouping;
         bool ok;

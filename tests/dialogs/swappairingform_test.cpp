@@ -182,7 +182,8 @@ TEST_F(SwapPairingTest, ExchangeNeedsTwoPlayersAForwardRangeAndNoRoundRobin)
 {
     struct Case
     {
-        int e1, e2, from, to, system;
+        int e1, e2, from, to;
+        PairingSystem system;
         bool enabled;
     };
     const Case cases[] = {
@@ -194,7 +195,7 @@ TEST_F(SwapPairingTest, ExchangeNeedsTwoPlayersAForwardRangeAndNoRoundRobin)
     };
     show(1);
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.e1 << k.e2 << k.from << k.to << k.system);
+        SCOPED_TRACE(testing::Message() << k.e1 << k.e2 << k.from << k.to << int(k.system));
         c.pairingsyst = k.system;
         choose(F::Player1Select, k.e1);
         choose(F::Player2Select, k.e2);

@@ -155,7 +155,7 @@ TEST_F(WebMatrixTest, RoundLayoutDecidesTheOrderWhenTheSiteUsesIt)
     comp.pairingsyst = SYSTEM_AMSTERDAM;
     const int order = comp.addRankOrder();
     comp.rankOrders[size_t(order)]->clearOrder();
-    comp.rankOrders[size_t(order)]->addCrit(35);
+    comp.rankOrders[size_t(order)]->addCrit(rankcrit::StartRating);
     const int layout = comp.addRankLayout();
     comp.rankLayouts[size_t(layout)]->rankorder = order;
     g().round(5)->roundLayout = layout;

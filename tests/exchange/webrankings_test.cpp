@@ -78,12 +78,12 @@ struct WebRankingsTest : ResultReportTest
         return g;
     }
     // A layout of the given column types, ranking by the main order.
-    int addLayout(const std::vector<int>& columns, int range = 0)
+    int addLayout(const std::vector<rcol::RankColumn>& columns, int range = 0)
     {
         const int l = comp.addRankLayout();
         rankLayout& lay = *comp.rankLayouts[size_t(l)];
         lay.clearLayout();
-        for (int c : columns)
+        for (rcol::RankColumn c : columns)
             lay.addField(c);
         lay.range = range;
         lay.rankorder = comp.mainorder;
@@ -214,7 +214,7 @@ TEST_F(WebRankingsTest, LayoutRangeShowsTheTopOrTheEnd)
         { 0, { 5, 5 }, numbers(1, 10) },
     };
     for (const auto& c : cases) {
-        const std::string page = table(g, 2, addLayout({ 0, 1, 2 }, c.range));
+        const std::string page = table(g, 2, addLayout({ rcol::Position, rcol::Name, rcol::Score }, c.range));
         EXPECT_EQ(sideColumnRows(page), c.rows) << c.range;
         EXPECT_EQ(firstCells(page), c.positions) << c.range;
     }
@@ -223,7 +223,7 @@ TEST_F(WebRankingsTest, LayoutRangeShowsTheTopOrTheEnd)
 TEST_F(WebRankingsTest, EmptyGroupGivesTitleAndHeaderOnly)
 {
     CompGroup& g = *comp.groups[0];
-    for (int layout : { -1, addLayout({ 0, 1, 2, 62 }) }) {
+    for (int layout : { -1, addLayout({ rcol::Position, rcol::Name, rcol::Score, rcol::Results }) }) {
         values.RankColumns = 3;
         const std::string page = table(g, -1, layout);
         EXPECT_EQ(sideColumnRows(page), std::vector<int> { 0 });
@@ -248,7 +248,7 @@ TEST_F(WebRankingsTest, StandardColumnsWithMinorScoresAndRoundResults)
 TEST_F(WebRankingsTest, MultiValueColumnsTakeACellPerRoundOrCriterion)
 {
     CompGroup& g = buildSwiss();
-    const int l = addLayout({ 0, 1, 62, 64 });
+    const int l = addLayout({ rcol::Position, rcol::Name, rcol::Results, rcol::Criteria });
     const std::string page = table(g, 2, l);
     const rankOrder& order = g.rankOrderOf(g.appliedRankingOrder);
     // Three counted rounds and the criteria with a column.
@@ -360,7 +360,8 @@ TEST_F(WebRankingsTest, PagesMatchTheirGoldenFilesAndParse)
     values.RoundResInRank = true;
     const std::string swiss = writePage(
         "swiss.html", [&](html& p) { gen->generateRankingTable(p, g, "Open - after round 3", -1, -1, -1, -1, -1, 2); });
-    const int l = addLayout({ 0, 1, 2, 62, 64, 67 }, -6);
+    const int l
+        = addLayout({ rcol::Position, rcol::Name, rcol::Score, rcol::Results, rcol::Criteria, rcol::StartRating }, -6);
     const std::string layout
         = writePage("layout.html", [&](html& p) { gen->generateRankingTable(p, g, "Last six", -1, -1, -1, -1, l, 2); });
     const std::regex generated("<!--[^\r\n]*-->");

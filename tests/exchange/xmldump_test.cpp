@@ -258,7 +258,7 @@ TEST_F(DumpTest, SeparatorAndHideZeroDivsAreAsBeforeAfterADumpAndAfterAFailedOne
                 // Ivo Smit has no rated game: his performance rating is a
                 // number in the dump, blank on the screen with the option on.
                 EXPECT_EQ(readBytes(fn).find("\"TPR\": \"\""), std::string::npos);
-                EXPECT_EQ(g.players[8]->rankingColumn(66, 1).empty(), hide);
+                EXPECT_EQ(g.players[8]->rankingColumn(rcol::Tpr, 1).empty(), hide);
             }
         }
         XmlDumpOptions failing = o;

@@ -15,7 +15,7 @@ struct AmalfiTest : SystemTest
 {
     AmalfiTest()
     {
-        comp.pairingsyst = 5;
+        comp.pairingsyst = SYSTEM_AMALFI;
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(VenueTest, AFixedGameTakesItsPlace)
 
 TEST_F(VenueTest, OtherSystemsKeepTheirVenues)
 {
-    for (int sys : { 2, 3, 6 }) {
+    for (PairingSystem sys : { SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_KNOCKOUT }) {
         comp.pairingsyst = sys;
         g.round(0)->games.clear();
         game(round(0), A, B, RES_NONE).venue = 2;

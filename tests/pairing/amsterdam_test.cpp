@@ -20,7 +20,7 @@ struct AmsterdamTest : SystemTest
 {
     AmsterdamTest()
     {
-        comp.pairingsyst = 3;
+        comp.pairingsyst = SYSTEM_AMSTERDAM;
     }
 
     // Round rd with its pool settings (added when missing).

@@ -69,7 +69,7 @@ struct AmstSearchTest : SystemTest
 {
     AmstSearchTest()
     {
-        comp.pairingsyst = 3;
+        comp.pairingsyst = SYSTEM_AMSTERDAM;
     }
 
     // Round rd with pools of `size`; earlier rounds hold the games `met`

@@ -49,9 +49,9 @@ const std::map<int, std::string> kAnnounced = {
 struct Engine
 {
     const char* name;
-    int variant;
-    int dutch; // swissRtgAlg
-    int burstein; // swissBurstAlg
+    SwissVariant variant;
+    DutchEngine dutch; // swissRtgAlg
+    BursteinEngine burstein; // swissBurstAlg
 };
 
 void PrintTo(const Engine& e, std::ostream* os)
@@ -60,14 +60,14 @@ void PrintTo(const Engine& e, std::ostream* os)
 }
 
 const Engine kEngines[] = {
-    { "Dutch15", SWISS_DUTCH, 0, 0 },
-    { "Dutch17", SWISS_DUTCH, 2, 0 },
-    { "Dubov", SWISS_DUBOV, 2, 0 },
-    { "Lim", SWISS_LIM, 2, 0 },
-    { "Buchholz", SWISS_BUCHHOLZ, 2, 0 },
-    { "Burstein15", SWISS_BURSTEIN, 2, 0 },
-    { "Burstein17", SWISS_BURSTEIN, 2, 2 },
-    { "OutsideEngine", SWISS_DUTCH, 4, 0 },
+    { "Dutch15", SWISS_DUTCH, DUTCH_OVRANDO15, BURSTEIN_OVRANDO15 },
+    { "Dutch17", SWISS_DUTCH, DUTCH_OVRANDO17, BURSTEIN_OVRANDO15 },
+    { "Dubov", SWISS_DUBOV, DUTCH_OVRANDO17, BURSTEIN_OVRANDO15 },
+    { "Lim", SWISS_LIM, DUTCH_OVRANDO17, BURSTEIN_OVRANDO15 },
+    { "Buchholz", SWISS_BUCHHOLZ, DUTCH_OVRANDO17, BURSTEIN_OVRANDO15 },
+    { "Burstein15", SWISS_BURSTEIN, DUTCH_OVRANDO17, BURSTEIN_OVRANDO15 },
+    { "Burstein17", SWISS_BURSTEIN, DUTCH_OVRANDO17, BURSTEIN_OVRANDO17 },
+    { "OutsideEngine", SWISS_DUTCH, DUTCH_BBP, BURSTEIN_OVRANDO15 },
 };
 
 struct AnnouncedByesTest : PairingTest, ::testing::WithParamInterface<Engine>
@@ -128,7 +128,7 @@ struct AnnouncedByesTest : PairingTest, ::testing::WithParamInterface<Engine>
 TEST_P(AnnouncedByesTest, PlayersWhoAnnouncedAByeAreNotPaired)
 {
     const Engine& e = GetParam();
-    if (e.dutch == 4) {
+    if (e.dutch == DUTCH_BBP) {
         const char* engine = std::getenv("OVRANDO_REFERENCE_ENGINE");
         if (!engine || !std::filesystem::exists(engine))
             GTEST_SKIP() << "OVRANDO_REFERENCE_ENGINE does not name the outside engine";
@@ -171,7 +171,7 @@ TEST_F(AnnouncedByesTest, AByeGivenBeforeThePairingIsKept)
     import({ "001   11      Kilo Eleven                       1900                             1.0   11  0000 - U  "
              "0000 - Z  0000 - U" });
     comp.swsvariant = SWISS_DUTCH;
-    comp.swissRtgAlg = 2;
+    comp.swissRtgAlg = DUTCH_OVRANDO17;
     const Plround& first = *grp().round(0);
     ASSERT_EQ(first.getPlayerStatus(10), ABS_PAIRING_BYE);
     ASSERT_EQ(grp().round(2)->getPlayerStatus(10), ABS_MANUAL_BYE);

@@ -88,12 +88,12 @@ TEST_F(BracketQualityTest, AcceptRelaxOnlyForTheLastBrackets)
 {
     auto pt = twoBrackets();
     comp.acceptRelaxForLSG = true;
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = DUTCH_OVRANDO15;
     EXPECT_TRUE(acceptRelax(g, *pt, *pt->sgp[0]));
-    comp.swissRtgAlg = 2; // engine 17 also wants the last bracket merged
+    comp.swissRtgAlg = DUTCH_OVRANDO17; // engine 17 also wants the last bracket merged
     EXPECT_FALSE(acceptRelax(g, *pt, *pt->sgp[0]));
     comp.acceptRelaxForLSG = false;
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = DUTCH_OVRANDO15;
     EXPECT_FALSE(acceptRelax(g, *pt, *pt->sgp[1]));
 }
 

@@ -24,7 +24,7 @@ struct BuchholzTest : SystemTest
         g.tgtrounds = 5;
     }
     // Pairs round rd with engine alg, as the Swiss dispatch does.
-    bool pair(int rd, int alg)
+    bool pair(int rd, BuchholzEngine alg)
     {
         comp.swissBhlzAlg = alg;
         return pairSwiss(rd);
@@ -34,7 +34,7 @@ struct BuchholzTest : SystemTest
 struct EngineCase
 {
     const char* name;
-    int alg;
+    BuchholzEngine alg;
 };
 
 void PrintTo(const EngineCase& c, std::ostream* os)
@@ -104,8 +104,8 @@ TEST_P(BuchholzBothEngines, FoldingSkipsAnOpponentOfAProhibitedCountry)
     EXPECT_EQ(pairs(0), "A-E B-F C-D");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engines, BuchholzBothEngines, ::testing::Values(EngineCase { "Engine70", 0 }, EngineCase { "Engine150", 1 }));
+INSTANTIATE_TEST_SUITE_P(Engines, BuchholzBothEngines,
+    ::testing::Values(EngineCase { "Engine70", BUCHHOLZ_OVRANDO7 }, EngineCase { "Engine150", BUCHHOLZ_OVRANDO15 }));
 
 // In the first round with pairSGTopDown engine 150 searches opponents from
 // the top of the rest.
@@ -113,7 +113,7 @@ TEST_F(BuchholzTest, Engine150FirstRoundTopDown)
 {
     comp.pairSGTopDown = true;
     players(6);
-    ASSERT_TRUE(pair(0, 1));
+    ASSERT_TRUE(pair(0, BUCHHOLZ_OVRANDO15));
     EXPECT_EQ(pairs(0), "A-B C-D E-F");
 }
 
@@ -131,7 +131,7 @@ TEST_F(BuchholzTest, Engine70BottomUpPairsTheMedianGroupLast)
     game(r, A, D, RES_WHITE_WINS);
     game(r, B, E, RES_WHITE_WINS);
     game(r, C, F, RES_WHITE_WINS);
-    ASSERT_TRUE(pair(1, 0));
+    ASSERT_TRUE(pair(1, BUCHHOLZ_OVRANDO7));
     EXPECT_EQ(pairs(1), "A-C B-F D-E");
     EXPECT_TRUE(comp.allowBackTracking);
 }
@@ -156,7 +156,7 @@ TEST_P(Engine150Merge, LowersTheTargetBeforeMerging)
     prohibit(E, F);
     prohibit(E, G);
     prohibit(E, H);
-    ASSERT_TRUE(pair(1, 1));
+    ASSERT_TRUE(pair(1, BUCHHOLZ_OVRANDO15));
     EXPECT_EQ(pairs(1), GetParam() ? "C-D A-H B-E F-G" : "A-H B-G C-F D-E");
 }
 
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Decrease, Engine150Merge, ::testing::Bool());
 TEST_F(BuchholzTest, UnknownEnginePairsNothing)
 {
     players(4);
-    EXPECT_FALSE(pair(0, 2));
+    EXPECT_FALSE(pair(0, BuchholzEngine(2)));
     EXPECT_EQ(pairs(0), "");
 }
 
@@ -181,7 +181,8 @@ TEST_F(BuchholzTest, UnknownEnginePairsNothing)
 struct WeakestByeCase
 {
     const char* name;
-    int variant, alg;
+    SwissVariant variant;
+    BuchholzEngine alg;
     const char* games; // with the bye given during the pairing
     const char* bye;
 };
@@ -241,9 +242,9 @@ TEST_P(WeakestByeLeavesNoPairing, UnlessTheByeIsGivenDuringThePairing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WeakestByeLeavesNoPairing,
-    ::testing::Values(WeakestByeCase { "Buchholz70", SWISS_BUCHHOLZ, 0, "G-A E-D H-F", "C" },
-        WeakestByeCase { "Buchholz150", SWISS_BUCHHOLZ, 1, "G-A E-D H-F", "C" },
-        WeakestByeCase { "Dubov", SWISS_DUBOV, 0, "A-G E-C H-D", "F" }),
+    ::testing::Values(WeakestByeCase { "Buchholz70", SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO7, "G-A E-D H-F", "C" },
+        WeakestByeCase { "Buchholz150", SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO15, "G-A E-D H-F", "C" },
+        WeakestByeCase { "Dubov", SWISS_DUBOV, BUCHHOLZ_OVRANDO7, "A-G E-C H-D", "F" }),
     [](const ::testing::TestParamInfo<WeakestByeCase>& p) { return std::string(p.param.name); });
 
 } // namespace buchholzengines_test

@@ -11,7 +11,7 @@ namespace {
 
 using BuchholzProperty = SwissSimulation;
 
-void runEngine(SwissSimulation& sim, int engine)
+void runEngine(SwissSimulation& sim, BuchholzEngine engine)
 {
     for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         sim.tournament(
@@ -33,12 +33,12 @@ void runEngine(SwissSimulation& sim, int engine)
 
 TEST_F(BuchholzProperty, Engine70KeepsTheRules)
 {
-    runEngine(*this, 0);
+    runEngine(*this, BUCHHOLZ_OVRANDO7);
 }
 
 TEST_F(BuchholzProperty, Engine150KeepsTheRules)
 {
-    runEngine(*this, 1);
+    runEngine(*this, BUCHHOLZ_OVRANDO15);
 }
 
 } // namespace

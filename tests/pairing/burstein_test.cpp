@@ -21,14 +21,14 @@ struct BursteinTest : SystemTest
         comp.swsvariant = SWISS_BURSTEIN;
         g.tgtrounds = 5;
     }
-    bool pair(int rd, int engine)
+    bool pair(int rd, BursteinEngine engine)
     {
         comp.swissBurstAlg = engine;
         return pairSwiss(rd);
     }
 };
 
-struct BursteinBothEngines : BursteinTest, ::testing::WithParamInterface<int>
+struct BursteinBothEngines : BursteinTest, ::testing::WithParamInterface<BursteinEngine>
 {
 };
 
@@ -89,13 +89,15 @@ TEST_P(BursteinBothEngines, FailsWithoutGamesWhenNothingPairs)
     EXPECT_EQ(pairs(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BursteinBothEngines, ::testing::Values(0, 2),
-    [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinBothEngines, ::testing::Values(BURSTEIN_OVRANDO15, BURSTEIN_OVRANDO17),
+    [](const ::testing::TestParamInfo<BursteinEngine>& i) {
+        return i.param == BURSTEIN_OVRANDO15 ? std::string("Ovd15") : std::string("Ovd17");
+    });
 
 TEST_F(BursteinTest, AnUnknownEnginePairsNothing)
 {
     players(4);
-    EXPECT_FALSE(pair(0, 3));
+    EXPECT_FALSE(pair(0, BursteinEngine(3)));
     EXPECT_EQ(pairs(0), "");
 }
 

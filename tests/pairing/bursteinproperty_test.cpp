@@ -9,7 +9,7 @@
 
 namespace {
 
-struct BursteinProperty : SwissSimulation, ::testing::WithParamInterface<int>
+struct BursteinProperty : SwissSimulation, ::testing::WithParamInterface<BursteinEngine>
 {
 };
 
@@ -32,7 +32,9 @@ TEST_P(BursteinProperty, RandomTournamentsKeepTheAbsoluteRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(0, 2),
-    [](const ::testing::TestParamInfo<int>& i) { return i.param == 0 ? std::string("Ovd15") : std::string("Ovd17"); });
+INSTANTIATE_TEST_SUITE_P(Engines, BursteinProperty, ::testing::Values(BURSTEIN_OVRANDO15, BURSTEIN_OVRANDO17),
+    [](const ::testing::TestParamInfo<BursteinEngine>& i) {
+        return i.param == BURSTEIN_OVRANDO15 ? std::string("Ovd15") : std::string("Ovd17");
+    });
 
 } // namespace

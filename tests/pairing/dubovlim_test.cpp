@@ -21,7 +21,7 @@ struct DubovLimTest : SystemTest
         g.tgtrounds = 5;
     }
     // Pairs round rd with the engine of variant, as the Swiss dispatch does.
-    bool pair(int rd, int variant)
+    bool pair(int rd, SwissVariant variant)
     {
         comp.swsvariant = variant;
         return pairSwiss(rd);
@@ -40,7 +40,7 @@ struct DubovLimTest : SystemTest
 struct EngineCase
 {
     const char* name;
-    int variant;
+    SwissVariant variant;
 };
 
 void PrintTo(const EngineCase& c, std::ostream* os)

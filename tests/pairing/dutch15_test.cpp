@@ -20,12 +20,12 @@ struct DutchTest : SystemTest
 {
     DutchTest()
     {
-        comp.swissRtgAlg = 0;
+        comp.swissRtgAlg = DUTCH_OVRANDO15;
     }
 };
 
-// The same cases for engine 15 (0) and engine 17 (2), through the dispatch.
-struct DutchEngineTest : DutchTest, ::testing::WithParamInterface<int>
+// The same cases for engine 15 and engine 17, through the dispatch.
+struct DutchEngineTest : DutchTest, ::testing::WithParamInterface<DutchEngine>
 {
     DutchEngineTest()
     {
@@ -37,7 +37,7 @@ TEST_F(DutchTest, DispatchOutsideTheKnownEnginesFailsSilently)
 {
     players(4);
     for (int alg : { 5, -1 }) {
-        comp.swissRtgAlg = alg;
+        comp.swissRtgAlg = DutchEngine(alg);
         auto pt = open(0);
         dialog.lastMessage.clear();
         EXPECT_FALSE(genGamesRat(g, *pt));
@@ -55,11 +55,11 @@ TEST_F(DutchTest, UscfAndMissingOutsideEnginesSayWhyToTheCaller)
     dialog.lastMessage.clear();
     EXPECT_FALSE(genGamesUSCF(g, *pt));
     EXPECT_EQ(pt->failureText, "Not implemented Swiss variant.");
-    comp.swissRtgAlg = 3;
+    comp.swissRtgAlg = DUTCH_JAVAFO2;
     EXPECT_FALSE(genGamesRat(g, *pt));
     EXPECT_NE(pt->failureText.find("javafo22.jar not found"), std::string::npos);
     EXPECT_NE(pt->failureText.find("\"Ovrando 17\""), std::string::npos);
-    comp.swissRtgAlg = 4;
+    comp.swissRtgAlg = DUTCH_BBP;
     EXPECT_FALSE(genGamesRat(g, *pt));
     EXPECT_EQ(pt->failureText.rfind("bbpPairings not found.", 0), 0u);
     EXPECT_EQ(dialog.lastMessage, "");
@@ -190,8 +190,10 @@ TEST_F(DutchTest, SearchStoppedAtItsBudgetWithoutAMatchingLeavesTheRoundUnpaired
     EXPECT_NE(log.find("No pairing by matching either; the round is not paired"), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DutchEngineTest, ::testing::Values(0, 2),
-    [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "Engine15" : "Engine17"; });
+INSTANTIATE_TEST_SUITE_P(Engines, DutchEngineTest, ::testing::Values(DUTCH_OVRANDO15, DUTCH_OVRANDO17),
+    [](const ::testing::TestParamInfo<DutchEngine>& p) {
+        return p.param == DUTCH_OVRANDO15 ? "Engine15" : "Engine17";
+    });
 
 TEST_F(DutchTest, CancelEndsTheRun)
 {

@@ -85,7 +85,7 @@ struct Dutch15Bound : CompetitionTest
         Competition comp;
         comp.groups.clear();
         EXPECT_TRUE(comp.readCompTRF(goldenFile("pairing/reference/" + name + ".trf").string(), {})) << name;
-        comp.swissRtgAlg = 0;
+        comp.swissRtgAlg = DUTCH_OVRANDO15;
         comp.fideMode = false;
         CompGroup& g = *comp.groups.front();
         comp.actGroup = 0;

@@ -45,7 +45,7 @@ uint64_t hashOf(const Plround& r)
 std::vector<uint64_t> simulate(int players, int rounds, unsigned seed)
 {
     Competition comp;
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = DUTCH_OVRANDO15;
     CompGroup& g = *comp.groups.front();
     std::mt19937 rng(seed);
     generate::players(g, players, rng);

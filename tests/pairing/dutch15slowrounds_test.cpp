@@ -40,7 +40,7 @@ struct Simulation
         : event(e)
         , g(*comp.groups.front())
     {
-        comp.swissRtgAlg = 0;
+        comp.swissRtgAlg = DUTCH_OVRANDO15;
         g.altseed = e.altseed;
         std::mt19937 rng(e.seed);
         generate::players(g, e.players, rng);

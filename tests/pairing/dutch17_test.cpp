@@ -15,7 +15,7 @@ struct Dutch17Test : SystemTest
 {
     Dutch17Test()
     {
-        comp.swissRtgAlg = 2;
+        comp.swissRtgAlg = DUTCH_OVRANDO17;
     }
     SwissRound pair(int rd)
     {

@@ -25,14 +25,14 @@
 
 namespace {
 
-// The parameter is the competition's swissRtgAlg: 0 engine 15, 2 engine 17.
-struct DutchProperty : SwissSimulation, testing::WithParamInterface<int>
+// The parameter is the competition's swissRtgAlg: engine 15 or engine 17.
+struct DutchProperty : SwissSimulation, testing::WithParamInterface<DutchEngine>
 {
 };
 
 TEST_P(DutchProperty, RandomTournamentsKeepTheAbsoluteRules)
 {
-    const int alg = GetParam();
+    const DutchEngine alg = GetParam();
     for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
             seed, [alg](Competition& comp) { comp.swissRtgAlg = alg; }, [this](int rd) { checkColourLimits(rd); });
@@ -41,9 +41,10 @@ TEST_P(DutchProperty, RandomTournamentsKeepTheAbsoluteRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DutchProperty, testing::Values(0, 2), [](const testing::TestParamInfo<int>& p) {
-    return p.param == 0 ? std::string("Engine15") : std::string("Engine17");
-});
+INSTANTIATE_TEST_SUITE_P(Engines, DutchProperty, testing::Values(DUTCH_OVRANDO15, DUTCH_OVRANDO17),
+    [](const testing::TestParamInfo<DutchEngine>& p) {
+        return p.param == DUTCH_OVRANDO15 ? std::string("Engine15") : std::string("Engine17");
+    });
 
 // Late rounds of events where a game in three or four is forfeited end in
 // a merged last bracket whose trials and hopeless searches a matching
@@ -73,7 +74,7 @@ struct DutchSettledSearches : SwissSimulation
     // competition's swissRtgAlg), then again with flag set: the games must
     // be the same, and wrong (the walks counted as ending otherwise than
     // settled), when given, must not grow.
-    void pairAgainWith(int events, int alg, bool& flag, const int* wrong)
+    void pairAgainWith(int events, DutchEngine alg, bool& flag, const int* wrong)
     {
         for (int seed = 1; seed <= events; ++seed) {
             tournament(
@@ -99,7 +100,7 @@ struct DutchSettledSearches : SwissSimulation
 
 TEST_F(DutchSettledSearches, PairAsTheWalkedSearches)
 {
-    pairAgainWith(OVRANDO_PROPERTY_RUNS, 2, Dutch17::walkEverySearch, nullptr);
+    pairAgainWith(OVRANDO_PROPERTY_RUNS, DUTCH_OVRANDO17, Dutch17::walkEverySearch, nullptr);
 }
 
 // Larger events with more forfeits, where the merged last bracket's trials
@@ -125,7 +126,8 @@ TEST_F(DutchSettledColourTrials, EndAsTheirWalks)
     GTEST_SKIP() << "the walks take the sanitized build too long: the optimised build runs them";
 #endif
     Dutch17::settledTrialsChecked = Dutch17::settledTrialsWrong = 0;
-    pairAgainWith(std::max(1, OVRANDO_PROPERTY_RUNS / 4), 2, Dutch17::checkSettledTrials, &Dutch17::settledTrialsWrong);
+    pairAgainWith(std::max(1, OVRANDO_PROPERTY_RUNS / 4), DUTCH_OVRANDO17, Dutch17::checkSettledTrials,
+        &Dutch17::settledTrialsWrong);
     EXPECT_GT(Dutch17::settledTrialsChecked, 0);
 }
 
@@ -150,11 +152,11 @@ struct DutchMatchingRounds : SwissSimulation
     bool pairByReference(int rd)
     {
         settings.bbpPairings = std::getenv("OVRANDO_REFERENCE_ENGINE");
-        gp->competition().swissRtgAlg = 4;
+        gp->competition().swissRtgAlg = DUTCH_BBP;
         PairingOptions options { PairingOptions::realRun };
         options.engineTrf = writeEngineTrf;
         const bool paired = generateGames(*gp, rd, options);
-        gp->competition().swissRtgAlg = 2;
+        gp->competition().swissRtgAlg = DUTCH_OVRANDO17;
         return paired;
     }
 };
@@ -183,7 +185,7 @@ TEST_F(DutchMatchingSearch, PairsAsTheSearch)
 {
     for (int seed = 1; seed <= OVRANDO_PROPERTY_RUNS; ++seed) {
         tournament(
-            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            seed, [](Competition& comp) { comp.swissRtgAlg = DUTCH_OVRANDO17; },
             [&](int rd) {
                 const auto searched = pairing(rd);
                 Dutch17::matchingOnly = true;
@@ -234,7 +236,7 @@ TEST_F(DutchMatchingReference, PairsAsTheReference)
     Dutch17::matchingOnly = true;
     for (int seed = 1; seed <= runs; ++seed) {
         tournament(
-            seed, [](Competition& comp) { comp.swissRtgAlg = 2; },
+            seed, [](Competition& comp) { comp.swissRtgAlg = DUTCH_OVRANDO17; },
             [&](int rd) {
                 const auto mine = pairing(rd, false);
                 if (!pairByReference(rd)) {
@@ -269,8 +271,8 @@ struct DutchSettledSearches15 : DutchSettledSearches
 TEST_F(DutchSettledSearches15, WalksChangeNothing)
 {
     Dutch15::settledSearchesChecked = Dutch15::settledSearchesWrong = 0;
-    pairAgainWith(
-        std::max(1, OVRANDO_PROPERTY_RUNS / 4), 0, Dutch15::checkSettledSearches, &Dutch15::settledSearchesWrong);
+    pairAgainWith(std::max(1, OVRANDO_PROPERTY_RUNS / 4), DUTCH_OVRANDO15, Dutch15::checkSettledSearches,
+        &Dutch15::settledSearchesWrong);
     EXPECT_GT(Dutch15::settledSearchesChecked, 0);
 }
 

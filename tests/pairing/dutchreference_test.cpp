@@ -78,7 +78,7 @@ struct DutchReference : CompetitionTest
 {
     // Imports the case, pairs its round with the engine (swissRtgAlg) as the
     // script command PAIR does and returns the pairing in start numbers.
-    Pairing pair(const Case& c, int alg)
+    Pairing pair(const Case& c, DutchEngine alg)
     {
         Competition comp;
         comp.groups.clear();
@@ -95,7 +95,7 @@ struct DutchReference : CompetitionTest
         comp.selection.roundItem = comp.selection.roundRow = c.round - 1;
         Plround& r = *g.round(c.round - 1);
         r.remfree();
-        EXPECT_TRUE(generateGames(g, c.round - 1, { PairingOptions::realRun })) << c.name << " engine " << alg;
+        EXPECT_TRUE(generateGames(g, c.round - 1, { PairingOptions::realRun })) << c.name << " engine " << int(alg);
         auto number = [&](int idx) { return g.players[size_t(idx)]->pairingnr + 1; };
         Pairing p;
         for (const auto& x : r.games)
@@ -260,7 +260,8 @@ TEST_F(DutchReference, Engine17PairsAsTheReference)
     for (const Case& c : cases) {
         if (!runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, 2)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 17";
+        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO17)), text(reference(c.name)))
+            << c.name << " round " << c.round << ", engine 17";
     }
 }
 
@@ -271,7 +272,8 @@ TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
     for (const Case& c : cases) {
         if (!c.engine15 || !runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, 0)), text(reference(c.name))) << c.name << " round " << c.round << ", engine 15";
+        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO15)), text(reference(c.name)))
+            << c.name << " round " << c.round << ", engine 15";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "records/player.h"
 #include "records/plround.h"
 #include "records/resultcodes.h"
+#include "records/swissengines.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/golden.h"
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -37,8 +39,8 @@ namespace {
 struct PinnedEngine
 {
     const char* name; // the golden file's name
-    int variant;
-    int alg; // the variant's engine option, where it has one
+    SwissVariant variant;
+    std::optional<EngineKey> alg; // the variant's engine option, where it has one
     int64_t steps; // engine 17's step budget (Dutch17::searchSteps)
     bool matchingOnly; // engine 17 by its matchings alone
 };
@@ -51,8 +53,8 @@ const PinnedEngine kPinnedEngines[] = {
     { "dutch17_budget", SWISS_DUTCH, DUTCH_OVRANDO17, 3000, false },
     { "buchholz7", SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO7, Dutch17::searchSteps, false },
     { "buchholz15", SWISS_BUCHHOLZ, BUCHHOLZ_OVRANDO15, Dutch17::searchSteps, false },
-    { "dubov", SWISS_DUBOV, 0, Dutch17::searchSteps, false },
-    { "lim", SWISS_LIM, 0, Dutch17::searchSteps, false },
+    { "dubov", SWISS_DUBOV, std::nullopt, Dutch17::searchSteps, false },
+    { "lim", SWISS_LIM, std::nullopt, Dutch17::searchSteps, false },
     { "burstein15", SWISS_BURSTEIN, BURSTEIN_OVRANDO15, Dutch17::searchSteps, false },
     { "burstein17", SWISS_BURSTEIN, BURSTEIN_OVRANDO17, Dutch17::searchSteps, false },
 };
@@ -75,9 +77,8 @@ const PinnedEvent kPinnedEvents[] = { { 13, 7, 3 }, { 28, 9, 11 }, { 45, 11, 910
 void choose(Competition& comp, const PinnedEngine& e)
 {
     comp.swsvariant = e.variant;
-    comp.swissRtgAlg = e.variant == SWISS_DUTCH ? e.alg : comp.swissRtgAlg;
-    comp.swissBhlzAlg = e.variant == SWISS_BUCHHOLZ ? e.alg : comp.swissBhlzAlg;
-    comp.swissBurstAlg = e.variant == SWISS_BURSTEIN ? e.alg : comp.swissBurstAlg;
+    if (e.alg)
+        selectSwissEngine(comp, *findSwissEngine(*e.alg));
 }
 
 void writeRound(std::ostream& out, const CompGroup& g, int rd)

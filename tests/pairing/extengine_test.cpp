@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -33,7 +34,7 @@ struct ExtEngineTest : SystemTest
         dialog.setConsole(&console);
         comp.pairingsyst = SYSTEM_SWISS;
         comp.swsvariant = SWISS_DUTCH;
-        comp.swissRtgAlg = 4;
+        comp.swissRtgAlg = DUTCH_BBP;
         comp.byechoice = BYE_WEAKEST;
         comp.filename = path("events/open.ovd");
         fs::create_directories(path("events"));
@@ -175,16 +176,16 @@ TEST_P(EngineFailure, InFideModeTheWayOutIsSwitchingFideModeOff)
         = switchOff + ", then set Competition > Pairing > Swiss >\nSwiss algorithm version to \"Ovrando 17\".";
     const struct
     {
-        int engine; // swissRtgAlg
-        int replaced; // swissRtgAlgBeforeFide
+        DutchEngine engine; // swissRtgAlg
+        std::optional<DutchEngine> replaced; // swissRtgAlgBeforeFide
         std::string wayOut;
     } ways[] = {
         { DUTCH_JAVAFO2, DUTCH_OVRANDO17, switchOff + "." }, { DUTCH_JAVAFO2, DUTCH_OVRANDO15, switchOff + "." },
-        { DUTCH_JAVAFO2, -1, thenChoose }, { DUTCH_JAVAFO2, DUTCH_BBP, thenChoose },
+        { DUTCH_JAVAFO2, std::nullopt, thenChoose }, { DUTCH_JAVAFO2, DUTCH_BBP, thenChoose },
         { DUTCH_BBP, DUTCH_OVRANDO17, thenChoose }, // chosen since: it stays
     };
     for (const auto& w : ways) {
-        SCOPED_TRACE(testing::Message() << w.engine << " in place of " << w.replaced);
+        SCOPED_TRACE(testing::Message() << int(w.engine) << " in place of " << int(w.replaced.value_or(DutchEngine(-1))));
         comp.swissRtgAlg = w.engine;
         comp.swissRtgAlgBeforeFide = w.replaced;
         const std::string failureText = enginesReason();
@@ -316,7 +317,7 @@ TEST_F(ExtEngineTest, ACancelEndsTheEngineWithoutAMessageOfItsOwn)
 
 TEST_F(ExtEngineTest, JaVaFoRunsUnderTheJavaOfTheSettingsInItsFolder)
 {
-    comp.swissRtgAlg = 3;
+    comp.swissRtgAlg = DUTCH_JAVAFO2;
     comp.weightedMatching = true;
     fs::create_directories(path("jafo"));
     std::ofstream(path("jafo/javafo22.jar")) << "jar";
@@ -334,7 +335,8 @@ TEST_F(ExtEngineTest, JaVaFoRunsUnderTheJavaOfTheSettingsInItsFolder)
 struct Missing
 {
     const char* name;
-    int variant, engine;
+    SwissVariant variant;
+    DutchEngine engine;
     const char* message;
     // Where the message says the engine was looked for.
     std::string (*places)(const ExtEngineTest&);
@@ -344,16 +346,16 @@ struct Missing
 // The tests run with an empty $PATH and no JAVA_HOME: nothing is found
 // unless the settings name it.
 const Missing missing[] = {
-    { "NoJaVaFoArchive", SWISS_DUTCH, 3, "javafo22.jar not found",
+    { "NoJaVaFoArchive", SWISS_DUTCH, DUTCH_JAVAFO2, "javafo22.jar not found",
         [](const ExtEngineTest& t) {
             return t.path("jafo") + ", " + t.path("jafo/javafo22.jar") + ", " + t.settings.javafo2dflt;
         },
         "JaVaFo2" },
-    { "NoJavaRuntime", SWISS_DUTCH, 1, "No \"java\" found.",
+    { "NoJavaRuntime", SWISS_DUTCH, DUTCH_JAVAFO1, "No \"java\" found.",
         [](const ExtEngineTest&) { return std::string("the folders of PATH"); }, "Java path" },
-    { "NoBbpPairings", SWISS_DUTCH, 4, "bbpPairings not found.",
+    { "NoBbpPairings", SWISS_DUTCH, DUTCH_BBP, "bbpPairings not found.",
         [](const ExtEngineTest& t) { return t.settings.bbpDefault + ", the folders of PATH"; }, "BBP Pairings" },
-    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, 4, "bbpPairings not found.",
+    { "NoBbpPairingsForBurstein", SWISS_BURSTEIN, DUTCH_BBP, "bbpPairings not found.",
         [](const ExtEngineTest& t) { return t.path("bin") + ", " + t.settings.bbpDefault + ", the folders of PATH"; },
         "BBP Pairings" },
 };
@@ -371,7 +373,7 @@ TEST_P(EngineMissing, IsReportedOnceAndWritesNoWorkFile)
     const Missing& c = GetParam();
     comp.swsvariant = c.variant;
     comp.swissRtgAlg = c.engine;
-    comp.swissBurstAlg = 1;
+    comp.swissBurstAlg = BURSTEIN_BBP;
     std::ofstream(path("javafo14.jar")) << "jar";
     settings.javafo1 = path("javafo14.jar");
     // A folder without the archive in it.
@@ -404,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, EngineMissing, ::testing::ValuesIn(missing),
 TEST_F(ExtEngineTest, BursteinRunsTheProgramTheSettingNames)
 {
     comp.swsvariant = SWISS_BURSTEIN;
-    comp.swissBurstAlg = 1;
+    comp.swissBurstAlg = BURSTEIN_BBP;
     settings.bbpPairings = script("bin/bbpPairings", std::string("[ \"$1\" = --burstein ] || exit 9\n") + kGood);
     ASSERT_TRUE(run()) << console.str();
     EXPECT_EQ(games(0), "A-D E-B C-F");

@@ -15,7 +15,7 @@ struct KeizerTest : SystemTest
 {
     KeizerTest()
     {
-        comp.pairingsyst = 1;
+        comp.pairingsyst = SYSTEM_KEIZER;
         g.tgtrounds = 9;
     }
 };

@@ -17,7 +17,7 @@ struct KnockOutTest : SystemTest
 {
     KnockOutTest()
     {
-        comp.pairingsyst = 6;
+        comp.pairingsyst = SYSTEM_KNOCKOUT;
         comp.KOBalanceColors = false;
         theRandom().seed(42);
     }

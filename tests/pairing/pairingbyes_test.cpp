@@ -217,7 +217,7 @@ TEST_F(ByeTest, ColourByeKeepsTheColourSurplusOfTheLowestGroupFromGrowing)
 
 TEST_F(ByeTest, AmalfiOpponentsComeFromThePreferredPlaceUpwardsThenDownwards)
 {
-    comp.pairingsyst = 5;
+    comp.pairingsyst = SYSTEM_AMALFI;
     g.tgtrounds = 3;
     auto pt = open(0);
     ASSERT_EQ(pt->remainingRounds, 3);
@@ -243,7 +243,7 @@ TEST_F(ByeTest, AmalfiOpponentsComeFromThePreferredPlaceUpwardsThenDownwards)
 
 TEST_F(ByeTest, KeizerPicksWalkTheVariantOrder)
 {
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     auto pt = open(0);
     const IntArray& order = g.variantrank;
     EXPECT_EQ(pt->pickPlayerKzr(true), order[0]);

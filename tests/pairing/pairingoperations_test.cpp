@@ -89,7 +89,7 @@ TEST_F(OperationsTest, TakingBackAResumedGameLeavesThePairCountAlone)
 
 TEST_F(OperationsTest, AmsterdamsKeepsNoAvailabilityButCountsPairs)
 {
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     auto pt = open(0);
     const int before = pt->nravail();
     pt->genGame(A, B, 0);

@@ -122,23 +122,27 @@ TEST_F(RunTest, WeakestWithColourGivesTheByeInTheLastScoreGroup)
 struct Refusal
 {
     const char* name;
-    int system, variant, dutchEngine, byechoice, players;
+    PairingSystem system;
+    SwissVariant variant;
+    DutchEngine dutchEngine;
+    int byechoice, players;
     const char* message;
-    int bursteinEngine = BURSTEIN_OVRANDO17;
+    BursteinEngine bursteinEngine = BURSTEIN_OVRANDO17;
 };
 
 const Refusal refusals[] = {
-    { "DuringPairingWithAnOutsideDutchEngine", SYSTEM_SWISS, SWISS_DUTCH, 3, BYE_DURING_PAIRING, 6,
+    { "DuringPairingWithAnOutsideDutchEngine", SYSTEM_SWISS, SWISS_DUTCH, DUTCH_JAVAFO2, BYE_DURING_PAIRING, 6,
         "'During pairing' pairing allocated bye not compatible with selected pairing engine" },
-    { "RemainderWithBuchholz", SYSTEM_SWISS, SWISS_BUCHHOLZ, 2, BYE_REMAINDER, 6,
+    { "RemainderWithBuchholz", SYSTEM_SWISS, SWISS_BUCHHOLZ, DUTCH_OVRANDO17, BYE_REMAINDER, 6,
         "'Remainder' pairing allocated bye not compatible with selected pairing engine" },
     { "RemainderWithABuiltInBursteinEngine", SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_BBP, BYE_REMAINDER, 6,
         "'Remainder' pairing allocated bye not compatible with selected pairing engine", BURSTEIN_OVRANDO15 },
     { "DuringPairingWithTheOutsideBursteinEngine", SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_OVRANDO17, BYE_DURING_PAIRING, 6,
         "'During pairing' pairing allocated bye not compatible with selected pairing engine", BURSTEIN_BBP },
-    { "KeizerWithWeakestWithColour", SYSTEM_KEIZER, 0, 2, BYE_WEAKEST_WITH_COLOR, 6,
+    { "KeizerWithWeakestWithColour", SYSTEM_KEIZER, SWISS_DUTCH, DUTCH_OVRANDO17, BYE_WEAKEST_WITH_COLOR, 6,
         "Keizer with \"Weakest with Color\" PAB has not been implemented" },
-    { "ManualByeWithAnOddNumber", SYSTEM_AMALFI, 0, 2, BYE_MANUAL, 5, "Odd number of players. Pick a pairing bye." },
+    { "ManualByeWithAnOddNumber", SYSTEM_AMALFI, SWISS_DUTCH, DUTCH_OVRANDO17, BYE_MANUAL, 5,
+        "Odd number of players. Pick a pairing bye." },
 };
 
 struct RunRefusal : RunTest, ::testing::WithParamInterface<Refusal>
@@ -168,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SwissEngineBindings, EveryEngineHasAPairingFunction)
 {
     for (const SwissEngine& e : swissEngines())
-        EXPECT_NE(pairingFunction(e), nullptr) << e.variant << " " << e.name;
+        EXPECT_NE(pairingFunction(e), nullptr) << int(e.variant) << " " << e.name;
 }
 
 TEST_F(RunTest, AnUnknownSwissVariantFailsWithBothMessages)
 {
-    comp.swsvariant = 9;
+    comp.swsvariant = SwissVariant(9);
     comp.byechoice = BYE_RANDOM;
     players(4);
     EXPECT_FALSE(run(0));

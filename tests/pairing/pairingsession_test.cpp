@@ -269,21 +269,21 @@ TEST_F(SessionTest, DummyIsAddedOnlyForAnOddCountInSystemsThatUseIt)
 {
     struct Case
     {
-        int system;
+        PairingSystem system;
         PairingOptions options;
         bool dummy;
     };
     const Case cases[] = {
-        { 0, { PairingOptions::addByeDummy }, true },
-        { 1, { PairingOptions::addByeDummy }, true },
-        { 5, { PairingOptions::addByeDummy }, true },
-        { 2, { PairingOptions::addByeDummy }, false },
-        { 0, { PairingOptions::realRun }, false },
+        { SYSTEM_SWISS, { PairingOptions::addByeDummy }, true },
+        { SYSTEM_KEIZER, { PairingOptions::addByeDummy }, true },
+        { SYSTEM_AMALFI, { PairingOptions::addByeDummy }, true },
+        { SYSTEM_ROBIN, { PairingOptions::addByeDummy }, false },
+        { SYSTEM_SWISS, { PairingOptions::realRun }, false },
     };
     for (const Case& c : cases) {
         comp.pairingsyst = c.system;
         auto pt = open(2, c.options);
-        EXPECT_EQ(pt->dummyPl >= 0, c.dummy) << c.system;
+        EXPECT_EQ(pt->dummyPl >= 0, c.dummy) << int(c.system);
         pt.reset();
         EXPECT_EQ(g.nrplayers(), 5);
     }

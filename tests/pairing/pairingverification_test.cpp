@@ -64,7 +64,7 @@ struct VerifyTest : SystemTest
     VerifyTest()
     {
         dialog.setConsole(&console);
-        comp.swissRtgAlg = 0;
+        comp.swissRtgAlg = DUTCH_OVRANDO15;
         players(10);
         g.tgtrounds = 6;
         for (int rd = 0; rd < 4; ++rd) {
@@ -77,7 +77,7 @@ struct VerifyTest : SystemTest
     {
         dialog.setConsole(nullptr);
     }
-    TestVerifyResult run(int eng, int first = 0, int last = -1, PairingProgress* progress = nullptr,
+    TestVerifyResult run(EngineCode eng, int first = 0, int last = -1, PairingProgress* progress = nullptr,
         const std::function<void(PairingVerification&)>& configure = {})
     {
         doc = std::make_unique<PlainTextDocument>();
@@ -101,15 +101,15 @@ struct VerifyTest : SystemTest
 TEST_F(VerifyTest, TheOwnEngineAgreesOnEveryRoundAndOnlyTheRoundNamesAreWritten)
 {
     const std::string before = saved();
-    for (int eng : { 32, 10, 17 }) {
+    for (EngineCode eng : { ENGINE_CODE_OVD15, ENGINE_CODE_CURRENT, ENGINE_CODE_NATIVE }) {
         const TestVerifyResult r = run(eng);
         EXPECT_TRUE(r.ran);
-        EXPECT_TRUE(r.agreed) << eng << "\n" << text() << console.str();
-        EXPECT_EQ(text(), "Round 1\nRound 2\nRound 3\nRound 4\n") << eng;
+        EXPECT_TRUE(r.agreed) << int(eng) << "\n" << text() << console.str();
+        EXPECT_EQ(text(), "Round 1\nRound 2\nRound 3\nRound 4\n") << int(eng);
         EXPECT_EQ(r.simulated, nullptr);
     }
     EXPECT_EQ(saved(), before);
-    EXPECT_EQ(comp.swissRtgAlg, 0);
+    EXPECT_EQ(comp.swissRtgAlg, DUTCH_OVRANDO15);
 }
 
 // Engine 17 pairs each round of a tournament paired by engine 15 again, on
@@ -148,7 +148,7 @@ TEST(VerifyEngines, TheOtherBuiltInEngineListsTheRoundsItPairsOtherwise)
         Event e;
         std::ostringstream console;
         e.dialog.setConsole(&console);
-        e.comp.swissRtgAlg = 0;
+        e.comp.swissRtgAlg = DUTCH_OVRANDO15;
         e.players(n);
         e.g.tgtrounds = 7;
         for (int rd = 0; rd < 6; ++rd) {
@@ -160,7 +160,7 @@ TEST(VerifyEngines, TheOtherBuiltInEngineListsTheRoundsItPairsOtherwise)
         int differing = 0;
         for (int rd = 0; rd < 6; ++rd) {
             auto copy = e.comp.duplicate();
-            copy->swissRtgAlg = 2;
+            copy->swissRtgAlg = DUTCH_OVRANDO17;
             CompGroup& cg = *copy->groups.front();
             while (cg.nrrounds() > rd)
                 cg.remround(cg.nrrounds() - 1);
@@ -187,10 +187,10 @@ TEST(VerifyEngines, TheOtherBuiltInEngineListsTheRoundsItPairsOtherwise)
                 f->to = &doc;
                 return std::unique_ptr<Document>(std::move(f));
             },
-            33, 0, -1, nullptr, nullptr, {});
+            ENGINE_CODE_OVD17, 0, -1, nullptr, nullptr, {});
         EXPECT_FALSE(r.agreed);
         EXPECT_EQ(doc.text(), expected) << n;
-        EXPECT_EQ(e.comp.swissRtgAlg, 0);
+        EXPECT_EQ(e.comp.swissRtgAlg, DUTCH_OVRANDO15);
         EXPECT_EQ(e.g.nrrounds(), 6);
         e.dialog.setConsole(nullptr);
     }
@@ -203,7 +203,7 @@ TEST_F(VerifyTest, ARoundChangedByHandIsReportedOnBothLines)
     std::swap(x.whitenr, x.blacknr);
     const int w = x.whitenr + 1, b = x.blacknr + 1;
     const std::string before = saved();
-    const TestVerifyResult r = run(32);
+    const TestVerifyResult r = run(ENGINE_CODE_OVD15);
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(text(),
         "Round 1\nRound 2\nRound 3\nRound 4\n"
@@ -219,7 +219,7 @@ TEST_F(VerifyTest, ExchangedOpponentsListEveryGameThatDiffers)
     const std::string engine = formatText("%d-%d %d-%d ", x.whitenr + 1, x.blacknr + 1, y.whitenr + 1, y.blacknr + 1);
     std::swap(x.blacknr, y.blacknr);
     const std::string existing = formatText("%d-%d %d-%d ", x.whitenr + 1, x.blacknr + 1, y.whitenr + 1, y.blacknr + 1);
-    EXPECT_FALSE(run(32, 1, 1).agreed);
+    EXPECT_FALSE(run(ENGINE_CODE_OVD15, 1, 1).agreed);
     EXPECT_EQ(text(), "Round 2\n  Ovd15     : " + engine + "\n  Existing  : " + existing + "\n");
 }
 
@@ -237,7 +237,7 @@ TEST_F(VerifyTest, TheRangeIsClampedToTheRounds)
         { 3, 1, "" },
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(run(10, c.first, c.last).agreed);
+        EXPECT_TRUE(run(ENGINE_CODE_CURRENT, c.first, c.last).agreed);
         EXPECT_EQ(text(), c.text) << c.first << ".." << c.last;
     }
 }
@@ -245,13 +245,13 @@ TEST_F(VerifyTest, TheRangeIsClampedToTheRounds)
 TEST_F(VerifyTest, AnUnavailableEngineStopsAtTheFirstRoundWithTheRunsMessage)
 {
     const std::string before = saved();
-    const TestVerifyResult r = run(23);
+    const TestVerifyResult r = run(ENGINE_CODE_JAVAFO2);
     EXPECT_TRUE(r.ran);
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(text(), "Could not verify pairing for round 1\n");
     EXPECT_NE(console.str().find("not found"), std::string::npos) << console.str();
     EXPECT_EQ(saved(), before);
-    EXPECT_EQ(comp.swissRtgAlg, 0);
+    EXPECT_EQ(comp.swissRtgAlg, DUTCH_OVRANDO15);
 }
 
 TEST_F(VerifyTest, ACancelInTheMiddleLeavesTheCompetitionAsItWas)
@@ -259,7 +259,7 @@ TEST_F(VerifyTest, ACancelInTheMiddleLeavesTheCompetitionAsItWas)
     const std::string before = saved();
     CountingProgress progress;
     progress.cancelRun = 2;
-    const TestVerifyResult r = run(32, 0, -1, &progress);
+    const TestVerifyResult r = run(ENGINE_CODE_OVD15, 0, -1, &progress);
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(progress.runs, 2);
     EXPECT_EQ(text(), "Round 1\nCould not verify pairing for round 2\n");
@@ -269,9 +269,9 @@ TEST_F(VerifyTest, ACancelInTheMiddleLeavesTheCompetitionAsItWas)
 TEST_F(VerifyTest, AnUnknownCodeOpensNothingAndRunsNothing)
 {
     const std::string before = saved();
-    for (int eng : { 0, 2, 11, 99 }) {
+    for (EngineCode eng : { ENGINE_CODE_NONE, EngineCode(2), EngineCode(11), EngineCode(99) }) {
         const TestVerifyResult r = run(eng);
-        EXPECT_FALSE(r.ran) << eng;
+        EXPECT_FALSE(r.ran) << int(eng);
         EXPECT_FALSE(r.agreed);
     }
     EXPECT_EQ(opened, 0);
@@ -284,7 +284,7 @@ TEST_F(VerifyTest, ADocumentThatCannotBeOpenedIsReportedToTheCallerAndNothingRun
     const std::string before = saved();
     console.str("");
     const TestVerifyResult r = testverify(
-        g, []() -> std::unique_ptr<Document> { throw FileError("out.txt: no room"); }, 1, 0, -1); // the simulation
+        g, []() -> std::unique_ptr<Document> { throw FileError("out.txt: no room"); }, ENGINE_CODE_SIMULATION, 0, -1);
     EXPECT_FALSE(r.ran);
     EXPECT_EQ(r.error, "out.txt: no room");
     EXPECT_EQ(console.str(), "");
@@ -295,25 +295,26 @@ TEST(EngineCodes, SelectTheEngineAndTheLabel)
 {
     struct Case
     {
-        int code, current, engine;
+        EngineCode code;
+        DutchEngine current, engine;
         const char* label;
     };
     const Case cases[] = {
-        { 10, 3, 3, "Calculated" },
-        { 17, 3, 2, "Ovrando" },
-        { 17, 1, 2, "Ovrando" },
-        { 17, 0, 0, "Ovrando" },
-        { 17, 4, 4, "Ovrando" },
-        { 22, 0, 1, "JaVaFo1" },
-        { 23, 0, 3, "JaVaFo2" },
-        { 27, 0, 4, "BBPPair" },
-        { 32, 3, 0, "Ovd15" },
-        { 33, 0, 2, "Ovd17" },
-        { 5, 3, 3, "Unspecified" },
+        { ENGINE_CODE_CURRENT, DUTCH_JAVAFO2, DUTCH_JAVAFO2, "Calculated" },
+        { ENGINE_CODE_NATIVE, DUTCH_JAVAFO2, DUTCH_OVRANDO17, "Ovrando" },
+        { ENGINE_CODE_NATIVE, DUTCH_JAVAFO1, DUTCH_OVRANDO17, "Ovrando" },
+        { ENGINE_CODE_NATIVE, DUTCH_OVRANDO15, DUTCH_OVRANDO15, "Ovrando" },
+        { ENGINE_CODE_NATIVE, DUTCH_BBP, DUTCH_BBP, "Ovrando" },
+        { ENGINE_CODE_JAVAFO1, DUTCH_OVRANDO15, DUTCH_JAVAFO1, "JaVaFo1" },
+        { ENGINE_CODE_JAVAFO2, DUTCH_OVRANDO15, DUTCH_JAVAFO2, "JaVaFo2" },
+        { ENGINE_CODE_BBP, DUTCH_OVRANDO15, DUTCH_BBP, "BBPPair" },
+        { ENGINE_CODE_OVD15, DUTCH_JAVAFO2, DUTCH_OVRANDO15, "Ovd15" },
+        { ENGINE_CODE_OVD17, DUTCH_OVRANDO15, DUTCH_OVRANDO17, "Ovd17" },
+        { EngineCode(5), DUTCH_JAVAFO2, DUTCH_JAVAFO2, "Unspecified" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PairingVerification::engineFor(c.code, c.current), c.engine) << c.code << " " << c.current;
-        EXPECT_EQ(PairingVerification::engineLabel(c.code), c.label) << c.code;
+        EXPECT_EQ(PairingVerification::engineFor(c.code, c.current), c.engine) << int(c.code) << " " << int(c.current);
+        EXPECT_EQ(PairingVerification::engineLabel(c.code), c.label) << int(c.code);
     }
 }
 
@@ -367,7 +368,8 @@ TEST_F(VerifyTest, RandomAbsencesFollowTheRates)
 TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
 {
     const std::string before = saved();
-    const TestVerifyResult r = run(1, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     ASSERT_TRUE(r.ran);
     EXPECT_TRUE(r.agreed) << text() << console.str();
     EXPECT_EQ(text(), "Round 5\nRound 6\n");
@@ -377,7 +379,7 @@ TEST_F(VerifyTest, ASimulationPlaysThePlannedRoundsOnACopyThatReopens)
     ASSERT_EQ(sg.nrrounds(), 6);
     for (int rd = 0; rd < 6; ++rd)
         EXPECT_TRUE(sg.round(rd)->roundcomplete({ 1, 2, 3, 4, 5 }, -1)) << rd;
-    EXPECT_EQ(r.simulated->swissRtgAlg, 0);
+    EXPECT_EQ(r.simulated->swissRtgAlg, DUTCH_OVRANDO15);
     EXPECT_EQ(saved(), before);
 
     const std::string fn = path("simulated.ovd");
@@ -394,7 +396,8 @@ TEST_F(VerifyTest, TheSecondPairingSeesTheRandomAbsencesOfTheRound)
     comp.fullPointByeRate = 0.1;
     g.tgtrounds = 9;
     theRandom().seed(7);
-    const TestVerifyResult r = run(1, 0, -1, nullptr, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, nullptr,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     EXPECT_TRUE(r.agreed) << text() << console.str();
     EXPECT_EQ(text(), "Round 5\nRound 6\nRound 7\nRound 8\nRound 9\n");
     ASSERT_NE(r.simulated, nullptr);
@@ -411,7 +414,7 @@ TEST_F(VerifyTest, TheSecondPairingSeesTheRandomAbsencesOfTheRound)
 TEST_F(VerifyTest, AMissingComparisonEngineStopsTheSimulationAfterACompleteRound)
 {
     const std::string before = saved();
-    const TestVerifyResult r = run(1);
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION);
     ASSERT_TRUE(r.ran);
     EXPECT_FALSE(r.agreed);
     EXPECT_FALSE(r.complete);
@@ -421,15 +424,15 @@ TEST_F(VerifyTest, AMissingComparisonEngineStopsTheSimulationAfterACompleteRound
     CompGroup& sg = *r.simulated->groups.front();
     ASSERT_EQ(sg.nrrounds(), 5);
     EXPECT_TRUE(sg.round(4)->roundcomplete({ 1, 2, 3, 4, 5 }, -1));
-    EXPECT_EQ(r.simulated->swissRtgAlg, 0);
+    EXPECT_EQ(r.simulated->swissRtgAlg, DUTCH_OVRANDO15);
     EXPECT_EQ(saved(), before);
 }
 
 TEST_F(VerifyTest, ASimulationWhoseOwnPairingFailsKeepsOnlyCompleteRounds)
 {
-    comp.swsvariant = 9;
+    comp.swsvariant = SwissVariant(9);
     const std::string before = saved();
-    const TestVerifyResult r = run(1);
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION);
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(text(), "Could not create pairing for round 5\n");
     ASSERT_NE(r.simulated, nullptr);
@@ -442,7 +445,8 @@ TEST_F(VerifyTest, ASimulationCancelledInTheMiddleLeavesTheCompetitionAsItWas)
     const std::string before = saved();
     CountingProgress progress;
     progress.cancelRun = 3;
-    const TestVerifyResult r = run(1, 0, -1, &progress, [](PairingVerification& tool) { tool.comparisonEngine = 0; });
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION, 0, -1, &progress,
+        [](PairingVerification& tool) { tool.comparisonEngine = DUTCH_OVRANDO15; });
     EXPECT_FALSE(r.agreed);
     EXPECT_EQ(text(), "Round 5\nCould not create pairing for round 6\n");
     ASSERT_NE(r.simulated, nullptr);
@@ -453,7 +457,7 @@ TEST_F(VerifyTest, ASimulationCancelledInTheMiddleLeavesTheCompetitionAsItWas)
 TEST_F(VerifyTest, ASimulationWithAllRoundsPlayedWritesNothing)
 {
     g.tgtrounds = 4;
-    const TestVerifyResult r = run(1);
+    const TestVerifyResult r = run(ENGINE_CODE_SIMULATION);
     EXPECT_TRUE(r.agreed);
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(text(), "");

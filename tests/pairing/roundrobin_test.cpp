@@ -67,7 +67,7 @@ struct RoundRobinTest : PairingTest
 {
     RoundRobinTest()
     {
-        comp.pairingsyst = 2;
+        comp.pairingsyst = SYSTEM_ROBIN;
     }
     // Makes round rd with the generator. The pairing numbers are given in
     // reverse order of the player indexes, so that a schedule that confused
@@ -231,7 +231,7 @@ TEST_F(RoundRobinTest, TheOffsetCountsOnlyInARoundRobin)
     players(4);
     comp.rrRoundOffset = 1;
     EXPECT_EQ(getMrnd(g, 0, 3), 1);
-    comp.pairingsyst = 3; // the pool rounds of the Amsterdams system
+    comp.pairingsyst = SYSTEM_AMSTERDAM; // the pool rounds of the Amsterdams system
     EXPECT_EQ(getMrnd(g, 0, 3), 0);
     comp.rrReverseRounds = true;
     EXPECT_EQ(getMrnd(g, 0, 3), 2);

@@ -368,14 +368,14 @@ TEST_F(BracketTest, HomogeneousTreatmentAndTrialPermission)
     scoreGroup sg;
     sg.elem = { A, B, C };
     comp.alwaysHetero = false;
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = DUTCH_OVRANDO15;
     EXPECT_TRUE(sg.treatAsHomo(*pt, 3)); // as many floaters as members
     EXPECT_FALSE(sg.treatAsHomo(*pt, 2));
     EXPECT_EQ(sg.maxHetPairs(*pt, 3), 0);
     EXPECT_EQ(sg.maxHetPairs(*pt, 2), 2);
-    comp.swissRtgAlg = 2; // the other native engine pairs them as floaters
+    comp.swissRtgAlg = DUTCH_OVRANDO17; // the other native engine pairs them as floaters
     EXPECT_FALSE(sg.treatAsHomo(*pt, 3));
-    comp.swissRtgAlg = 0;
+    comp.swissRtgAlg = DUTCH_OVRANDO15;
     comp.alwaysHetero = true;
     EXPECT_FALSE(sg.treatAsHomo(*pt, 5));
     g.nrsgp = 3;

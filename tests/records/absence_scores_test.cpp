@@ -260,7 +260,7 @@ TEST_F(AbsenceScores, ExternalGamesScoreByTheirKind)
 
 TEST_F(AbsenceScores, ValuesPresenceAndRounding)
 {
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     player().value = 40;
     CompScores cs;
     cs.byescore = 0.5;
@@ -478,7 +478,7 @@ TEST_F(AbsenceScores, AmsterdamAbsencesCountOncePerGameOfTheRoundWhenCorrected)
 {
     abs->reason = ABS_WITH_MSG;
     EXPECT_EQ(abs->mulfact(), 1);
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     round.preferredPoolSize = 6;
     round.roundmeetings = 2;
     EXPECT_EQ(abs->mulfact(), 1);

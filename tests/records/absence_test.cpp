@@ -129,7 +129,7 @@ TEST_F(AbsenceFile, EveryFieldRoundTripsInEachKindOfCompetition)
                 a.reason = ABS_FORF_LOSS;
                 a.abscolor = MCOL_WHITE;
             } },
-        { "Amsterdam pools", [](DuelCompetition& c) { c.pairingsyst = 3; },
+        { "Amsterdam pools", [](DuelCompetition& c) { c.pairingsyst = SYSTEM_AMSTERDAM; },
             [](Absence& a) {
                 a.reason = ABS_NO_MSG;
                 a.pool = 2;
@@ -220,7 +220,7 @@ TEST_F(AbsenceFile, WhatIsWrittenDependsOnTheReasonAndTheCompetition)
     a.reason = ABS_FREE_SCORE;
     EXPECT_EQ(childrenWritten(a), (std::vector<std::string> { "Player", "Reason", "FreeScore" }));
 
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     comp.useminor = comp.useAbsMinor = comp.useIndividuals = true;
     a.reason = ABS_NO_MSG;
     a.playerAlt = 0.000001; // too small to count

@@ -12,19 +12,19 @@ TEST(CompOptions, PairingSystemQuestions)
 {
     struct Row
     {
-        int system;
+        PairingSystem system;
         bool pairingNumbers, accelerations, canAccelerate, roundLayouts, autoAbsences;
     } rows[] = {
-        { 0, true, true, true, false, true }, // Swiss
-        { 1, true, true, true, false, true }, // Ladder/Keizer
-        { 2, true, false, false, false, false }, // Round Robin
-        { 3, true, false, true, true, true }, // Amsterdams
-        { 4, false, false, false, false, false }, // Manual
-        { 5, true, false, true, false, true }, // Amalfi
-        { 6, false, false, false, false, false }, // Knock Out
+        { SYSTEM_SWISS, true, true, true, false, true }, // Swiss
+        { SYSTEM_KEIZER, true, true, true, false, true }, // Ladder/Keizer
+        { SYSTEM_ROBIN, true, false, false, false, false }, // Round Robin
+        { SYSTEM_AMSTERDAM, true, false, true, true, true }, // Amsterdams
+        { SYSTEM_MANUAL, false, false, false, false, false }, // Manual
+        { SYSTEM_AMALFI, true, false, true, false, true }, // Amalfi
+        { SYSTEM_KNOCKOUT, false, false, false, false, false }, // Knock Out
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.system);
+        SCOPED_TRACE(int(r.system));
         CompOptions o;
         o.pairingsyst = r.system;
         EXPECT_EQ(o.usePairingNumbers(), r.pairingNumbers);
@@ -38,12 +38,13 @@ TEST(CompOptions, PairingSystemQuestions)
 TEST(CompOptions, ValuesAndKeizerVariants)
 {
     CompOptions o;
-    for (int sys = 0; sys <= 6; sys++)
+    for (PairingSystem sys :
+        { SYSTEM_SWISS, SYSTEM_KEIZER, SYSTEM_ROBIN, SYSTEM_AMSTERDAM, SYSTEM_MANUAL, SYSTEM_AMALFI, SYSTEM_KNOCKOUT })
         for (int f = 0; f <= 6; f++) {
             o.pairingsyst = sys;
             o.ScoreFormula = f;
-            const bool values = (sys == 1 || sys == 5) && f != 0 && f != 3;
-            EXPECT_EQ(o.useValues(), values) << sys << " " << f;
+            const bool values = (sys == SYSTEM_KEIZER || sys == SYSTEM_AMALFI) && f != 0 && f != 3;
+            EXPECT_EQ(o.useValues(), values) << int(sys) << " " << f;
             EXPECT_EQ(o.scoresDependOnFixedVals(), f >= 3 && f <= 5);
             for (int calc = 0; calc <= 11; calc++) {
                 o.valueCalculation = calc;
@@ -51,12 +52,12 @@ TEST(CompOptions, ValuesAndKeizerVariants)
                 EXPECT_EQ(o.valuesDependOnRating(), values && (calc >= 2 && (calc <= 5 || calc == 10)));
             }
         }
-    for (int sys : { 0, 1 })
+    for (PairingSystem sys : { SYSTEM_SWISS, SYSTEM_KEIZER })
         for (int v = 0; v <= 9; v++) {
             o.pairingsyst = sys;
             o.kzrvariant = v;
             const bool rating = v == 2 || v == 3 || v == 4 || v == 5 || v == 8;
-            EXPECT_EQ(o.kzrDependsOnRating(), sys == 1 && rating) << sys << " " << v;
+            EXPECT_EQ(o.kzrDependsOnRating(), sys == SYSTEM_KEIZER && rating) << int(sys) << " " << v;
         }
 }
 
@@ -107,7 +108,7 @@ TEST(CompOptions, Buchholz)
     EXPECT_TRUE(o.allowBhlzScore(0b0001));
     EXPECT_FALSE(o.allowBhlzScore(0b0100));
     EXPECT_FALSE(o.allowBhlzScore(0b1100)); // one shared bit is enough
-    o.pairingsyst = 2; // Round Robin
+    o.pairingsyst = SYSTEM_ROBIN; // Round Robin
     EXPECT_FALSE(o.allowBhlzScore(0b0001));
     o.bhlzForRobinAbs = true;
     EXPECT_TRUE(o.allowBhlzScore(0b0001));
@@ -225,7 +226,7 @@ TEST(CompOptions, DateFormats)
 TEST(CompOptions, OptionsAsText)
 {
     CompOptions o;
-    o.swissRtgAlg = 2; // stored by file code 7, given by its value
+    o.swissRtgAlg = DUTCH_OVRANDO17; // stored by file code 7, given by its value
     o.valueCalculation = 11;
     std::string s = "x";
     EXPECT_TRUE(o.getOptAsString("swissrtgalg", s));
@@ -277,7 +278,7 @@ TEST(CompOptions, SimpleValuation)
     cs.maxpercabs = 0.5;
     o.svaltype = 1;
     EXPECT_TRUE(o.useSimpleValuation(0, cs)); // no values in a Swiss
-    o.pairingsyst = 1; // Keizer
+    o.pairingsyst = SYSTEM_KEIZER; // Keizer
     o.ScoreFormula = 2;
     struct Case
     {

@@ -170,7 +170,7 @@ TEST_F(GameScores, ForfeitsScoreThePlainResultsWithoutForfeitScores)
 
 TEST_F(GameScores, ValuesPresenceAndRoundingMakeTheFinalScore)
 {
-    comp.pairingsyst = 1; // Ladder/Keizer: values are used
+    comp.pairingsyst = SYSTEM_KEIZER; // Ladder/Keizer: values are used
     white().value = 40;
     black().value = 30;
     CompScores cs;
@@ -199,12 +199,12 @@ TEST_F(GameScores, ValuesPresenceAndRoundingMakeTheFinalScore)
         EXPECT_DOUBLE_EQ(game.blackScore(cs), r.b);
     }
     // Outside Ladder/Keizer and Amalfi values do not count.
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     comp.ScoreFormula = 6;
     comp.presenceMult = 0;
     EXPECT_DOUBLE_EQ(game.whiteScore(cs), 1);
 
-    comp.pairingsyst = 1;
+    comp.pairingsyst = SYSTEM_KEIZER;
     comp.ScoreFormula = 1;
     white().value = 1.0 / 3;
     cs.presenceScore = 0;
@@ -303,7 +303,7 @@ TEST_F(GameScores, BuchholzScoreOfASide)
     EXPECT_DOUBLE_EQ(game.bhlzwhitescore(0), -9);
 
     // A round robin without bhlzForRobinAbs lets nothing be zeroed by bits.
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     game.reslt = RES_FORF_BLACK_WINS;
     comp.zeroBhlzForAbs = 0;
     EXPECT_FALSE(game.isBhlzGame());

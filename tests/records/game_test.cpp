@@ -159,7 +159,7 @@ TEST_F(GameFile, EveryFieldRoundTripsInEachKindOfCompetition)
                 g.whiteminor = 2.5;
                 g.blackminor = 1.5; // kept as they are: the competition uses minor scores
             } },
-        { "Amsterdam pools", [](DuelCompetition& c) { c.pairingsyst = 3; },
+        { "Amsterdam pools", [](DuelCompetition& c) { c.pairingsyst = SYSTEM_AMSTERDAM; },
             [](Game& g) {
                 g.GameID = 6;
                 g.whitenr = 4;
@@ -250,7 +250,7 @@ TEST_F(GameFile, ADefaultGameWritesOnlyItsPlayersResultAndType)
 
 TEST_F(GameFile, OptionalChildrenStandInTheirOrder)
 {
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     comp.useminor = true;
     Game g(round, 0);
     g.GameID = 12;

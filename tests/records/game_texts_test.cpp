@@ -513,7 +513,7 @@ TEST_F(GameTexts, GameDetailColumnsNumbersAndFlags)
 
     game->index = 4;
     EXPECT_EQ(game->gameNumber(), "5");
-    tcomp.pairingsyst = 3;
+    tcomp.pairingsyst = SYSTEM_AMSTERDAM;
     game->pool = 1;
     game->subround = 1;
     EXPECT_EQ(game->gameNumber(), "B2");

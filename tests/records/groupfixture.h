@@ -189,11 +189,11 @@ public:
     {
         swappedIndividuals.emplace_back(pl, x, y);
     }
-    int qcompare(int, int, int, int) override
+    int qcompare(int, int, GroupSort, int) override
     {
         return 0;
     }
-    void qsort(std::vector<int>&, int, int, int, int) override
+    void qsort(std::vector<int>&, int, int, GroupSort, int) override
     {
     }
     void calcranking(int, const std::vector<int>&, int, int) override

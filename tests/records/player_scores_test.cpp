@@ -408,57 +408,57 @@ TEST_F(PlayerScores, CriterionValues)
     comp.kfactor = 20;
     struct Row
     {
-        int crit;
+        rankcrit::RankingCriterion crit;
         double value;
     } rows[] = {
-        { 1, 6.5 },
-        { 2, 5 },
-        { 3, 9 },
-        { 4, 4 },
-        { 8, 5.5 },
-        { 9, 6 },
-        { 14, 5.5 * 100 / 8 },
-        { 23, 20 },
-        { 24, 15 },
-        { 34, 2111.6 },
-        { 35, 2100 },
-        { 36, 2100 },
-        { 37, 1990 },
-        { 38, 2200 },
-        { 39, 2100 }, // no rated games counted: the start rating
-        { 40, 12 },
-        { 42, 88 },
-        { 43, 5 },
-        { 44, 1 },
-        { 45, 2 },
-        { 46, 3 },
-        { 47, 8 },
-        { 48, 5 },
-        { 49, 3 },
-        { 51, 1 },
-        { 52, 0.5 },
-        { 55, 4 },
-        { 57, 0 },
-        { 59, 2 },
-        { 60, 0 }, // no categories: nrcategories
-        { 109, 2100 },
-        { 111, 2155.8 },
-        { 115, 20 },
-        { 127, 31 },
+        { rankcrit::Score, 6.5 },
+        { rankcrit::MinorBalance, 5 },
+        { rankcrit::MinorFor, 9 },
+        { rankcrit::MinorAgainst, 4 },
+        { rankcrit::Points, 5.5 },
+        { rankcrit::BareScore, 6 },
+        { rankcrit::Percentage, 5.5 * 100 / 8 },
+        { rankcrit::Buchholz, 20 },
+        { rankcrit::SonnebornBerger, 15 },
+        { rankcrit::ActualRating, 2111.6 },
+        { rankcrit::StartRating, 2100 },
+        { rankcrit::InitialRating, 2100 },
+        { rankcrit::AlternativeRating, 1990 },
+        { rankcrit::Tpr, 2200 },
+        { rankcrit::AvgOpponRating, 2100 }, // no rated games counted: the start rating
+        { rankcrit::RatingIncrease, 12 },
+        { rankcrit::TprMinusRating, 88 },
+        { rankcrit::Wins, 5 },
+        { rankcrit::Draws, 1 },
+        { rankcrit::Losses, 2 },
+        { rankcrit::WMinusL, 3 },
+        { rankcrit::Games, 8 },
+        { rankcrit::WhiteGames, 5 },
+        { rankcrit::BlackGames, 3 },
+        { rankcrit::ExtGames, 1 },
+        { rankcrit::ExtPoints, 0.5 },
+        { rankcrit::Rank, 4 },
+        { rankcrit::PlayerNumber, 0 },
+        { rankcrit::PairingNumber, 2 },
+        { rankcrit::Category, 0 }, // no categories: nrcategories
+        { rankcrit::DubovRating, 2100 },
+        { rankcrit::AvgRatingTpr, 2155.8 },
+        { rankcrit::KFactor, 20 },
+        { rankcrit::InitRatedGames, 31 },
         // compared directly by the criterion comparison
-        { 18, 0 },
-        { 50, 0 },
-        { 56, 0 },
-        { 58, 0 },
-        { 999, 0 },
-        { -1, 0 },
+        { rankcrit::DirectEncounter, 0 },
+        { rankcrit::ColorBalance, 0 },
+        { rankcrit::Random, 0 },
+        { rankcrit::Name, 0 },
+        { rankcrit::RankingCriterion(999), 0 },
+        { rankcrit::RankingCriterion(-1), 0 },
     };
     for (const Row& r : rows)
-        EXPECT_DOUBLE_EQ(p->getCritValue(r.crit), r.value) << r.crit;
+        EXPECT_DOUBLE_EQ(p->getCritValue(r.crit), r.value) << int(r.crit);
     // The title's value comes from the competition's titles.
-    EXPECT_DOUBLE_EQ(p->getCritValue(61), comp.titleValue(1));
+    EXPECT_DOUBLE_EQ(p->getCritValue(rankcrit::Title), comp.titleValue(1));
     p->title = 99;
-    EXPECT_DOUBLE_EQ(p->getCritValue(61), 0);
+    EXPECT_DOUBLE_EQ(p->getCritValue(rankcrit::Title), 0);
     // A view without rank orders: the player number.
     EXPECT_DOUBLE_EQ(grp.players[2]->getPrimaryValue(0), 2);
 }
@@ -614,8 +614,8 @@ TEST_F(PlayerScores, ColourLimitsBreakOnlyInTheLastRound)
 {
     FakePairing pt;
     grp.tgtrounds = 9;
-    comp.pairingsyst = 0;
-    comp.swsvariant = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
+    comp.swsvariant = SWISS_DUTCH;
     comp.maxcoldif = 2;
     p->colbalance = 2;
     EXPECT_FALSE(p->canColorBreak()); // no running pairing
@@ -647,17 +647,17 @@ TEST_F(PlayerScores, ColourLimitsBreakOnlyInTheLastRound)
     comp.colBreak = 1;
     p->barescore = 4.5;
     EXPECT_TRUE(p->canWhite());
-    comp.swsvariant = 2; // Dubov: never
+    comp.swsvariant = SWISS_DUBOV; // Dubov: never
     EXPECT_FALSE(p->canColorBreak());
     EXPECT_FALSE(p->canWhite());
-    comp.swsvariant = 5;
+    comp.swsvariant = SWISS_BURSTEIN;
     comp.forceApplyColBal = true;
     EXPECT_FALSE(p->canColorBreak());
-    comp.pairingsyst = 5; // Amalfi
+    comp.pairingsyst = SYSTEM_AMALFI; // Amalfi
     EXPECT_TRUE(p->canColorBreak());
     comp.amalfiForceColorRules = true;
     EXPECT_FALSE(p->canColorBreak());
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     EXPECT_FALSE(p->canColorBreak());
     grp.ptref = nullptr;
 }

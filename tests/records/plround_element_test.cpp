@@ -110,12 +110,12 @@ TEST_F(RoundFile, AmsterdamSettingsAreWrittenOnlyForAmsterdamButAlwaysRead)
     Plround& r = addRound();
     r.preferredPoolSize = 6;
     EXPECT_EQ(write(r).find("PouleSize"), std::string::npos);
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     const std::vector<std::string> names = childNames(write(r));
     const std::vector<std::string> amsterdam(names.begin() + 6, names.begin() + 10);
     EXPECT_EQ(amsterdam, (std::vector<std::string> { "PouleSize", "RoundMeetings", "PickMethod", "AmstGrouping" }));
 
-    comp.pairingsyst = 0;
+    comp.pairingsyst = SYSTEM_SWISS;
     writeBytes(file(),
         "<Round><PoolSize>5</PoolSize><RoundMeetings>2</RoundMeetings><PickMethod>4</PickMethod>"
         "<AmstGrouping>1</AmstGrouping><FIDEPaired>1</FIDEPaired></Round>");
@@ -129,7 +129,7 @@ TEST_F(RoundFile, AmsterdamSettingsAreWrittenOnlyForAmsterdamButAlwaysRead)
 
 TEST_F(RoundFile, RoundTripsEveryField)
 {
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     Plround& r = addRound();
     r.name = "Final round";
     r.date = encodeDate(2023, 12, 31);

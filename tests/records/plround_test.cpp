@@ -58,7 +58,7 @@ TEST_F(RoundTest, GamesPerPlayerFollowTheAmsterdamPools)
     Plround& r = addRound();
     EXPECT_EQ(r.gamesPerPlayerPerRound(), 1);
     EXPECT_TRUE(r.isSingleAppearance());
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     EXPECT_FALSE(r.isSingleAppearance());
     EXPECT_EQ(r.gamesPerPlayerPerRound(), 7); // a pool of 8 plays 7 games
     r.preferredPoolSize = 7;
@@ -99,15 +99,15 @@ TEST_F(RoundTest, CheckKindsBySystem)
     addPlayers(4);
     struct Case
     {
-        int system;
+        PairingSystem system;
         bool counted;
         bool ok;
         const char* why;
     } cases[] = {
-        { 4, true, true, "a Manual round is always consistent" },
-        { 0, false, true, "a round that does not count is consistent" },
-        { 0, true, false, "Swiss: P3 has no game, P1 two" },
-        { 6, true, false, "Knock Out: P1 still appears too often" },
+        { SYSTEM_MANUAL, true, true, "a Manual round is always consistent" },
+        { SYSTEM_SWISS, false, true, "a round that does not count is consistent" },
+        { SYSTEM_SWISS, true, false, "Swiss: P3 has no game, P1 two" },
+        { SYSTEM_KNOCKOUT, true, false, "Knock Out: P1 still appears too often" },
     };
     for (const Case& c : cases) {
         comp.pairingsyst = c.system;
@@ -119,7 +119,7 @@ TEST_F(RoundTest, CheckKindsBySystem)
         addGame(r, 0, 3, RES_DRAW);
         std::vector<std::string> list;
         EXPECT_EQ(r.roundok({ 1, 2 }, -1, &list), c.ok) << c.why;
-        if (c.system == 6) {
+        if (c.system == SYSTEM_KNOCKOUT) {
             EXPECT_EQ(list, std::vector<std::string> { "Round 1: P1 appears too often." }) << c.why;
         }
     }
@@ -128,7 +128,7 @@ TEST_F(RoundTest, CheckKindsBySystem)
 TEST_F(RoundTest, RelaxedAmsterdamCheckCountsAnAbsentPlayerAsComplete)
 {
     addPlayers(2);
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     Plround& r = addRound();
     r.preferredPoolSize = 4; // 3 appearances per player
     addAbs(r, 0, ABS_WITH_MSG);
@@ -570,12 +570,12 @@ TEST_F(RoundTest, GamesSortByWhiteThenBlackName)
     addGame(r, 3, 1);
     addGame(r, 2, 1);
     addGame(r, 0, 4);
-    r.sortGames(38, 0, r.nrgames() - 1);
+    r.sortGames(SORT_GAMES_WHITE, 0, r.nrgames() - 1);
     EXPECT_EQ(sides(r), (Pairs { { 0, 4 }, { 2, 1 }, { 3, 1 } }));
     expectIndexed(r);
     EXPECT_TRUE(comp.changed());
 
-    r.sortGames(39, 0, r.nrgames() - 1); // black's name, then white's
+    r.sortGames(SORT_GAMES_BLACK, 0, r.nrgames() - 1); // black's name, then white's
     EXPECT_EQ(sides(r), (Pairs { { 0, 4 }, { 2, 1 }, { 3, 1 } }));
 }
 
@@ -584,10 +584,12 @@ TEST_F(RoundTest, SortMethodsAgreeWithTheirComparison)
     addPlayers(12);
     struct Method
     {
-        int crit;
+        RoundSort crit;
         bool games;
-    } methods[] = { { 37, true }, { 38, true }, { 49, true }, { 54, true }, { 55, true }, { 56, true }, { 57, true },
-        { 58, true }, { 59, true }, { 40, false }, { 41, false }, { 42, false }, { 43, false } };
+    } methods[] = { { SORT_GAMES_RANK, true }, { SORT_GAMES_WHITE, true }, { SORT_GAMES_GAMETYPES, true },
+        { SORT_GAMES_WHITE_INDEX, true }, { SORT_GAMES_BLACK_INDEX, true }, { SORT_GAMES_TIME, true },
+        { SORT_GAMES_VENUE, true }, { SORT_GAMES_KIND, true }, { SORT_GAMES_RESULT, true }, { SORT_ABS_RANK, false },
+        { SORT_ABS_NAME, false }, { SORT_ABS_PLAYER, false }, { SORT_ABS_REASON, false } };
     const int reasons[] = { 3, 1, 9, 0, 1, 5 };
     for (const Method& m : methods) {
         grp.rounds.clear();
@@ -607,7 +609,7 @@ TEST_F(RoundTest, SortMethodsAgreeWithTheirComparison)
         else
             r.sortAbsences(m.crit, 0, n - 1);
         for (int i = 0; i + 1 < n; ++i)
-            EXPECT_LE(r.rdcmp(m.crit, i, i + 1), 0) << "method " << m.crit << " at " << i;
+            EXPECT_LE(r.rdcmp(m.crit, i, i + 1), 0) << "method " << int(m.crit) << " at " << i;
         expectIndexed(r);
     }
 }
@@ -615,7 +617,7 @@ TEST_F(RoundTest, SortMethodsAgreeWithTheirComparison)
 TEST_F(RoundTest, RankSortPutsTheGamesOfTheBestPlayersFirst)
 {
     addPlayers(6);
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     const int ranks[] = { 4, 0, 5, 2, 1, 3 };
     for (int i = 0; i < 6; ++i)
         grp.players[size_t(i)]->rank = ranks[i];
@@ -623,9 +625,9 @@ TEST_F(RoundTest, RankSortPutsTheGamesOfTheBestPlayersFirst)
     addGame(r, 0, 2); // best rank 4
     addGame(r, 3, 4); // best rank 1
     addGame(r, 5, 1); // best rank 0
-    r.sortGames(37, 0, 2);
+    r.sortGames(SORT_GAMES_RANK, 0, 2);
     EXPECT_EQ(sides(r), (Pairs { { 5, 1 }, { 3, 4 }, { 0, 2 } }));
-    EXPECT_EQ(r.rdcmp(10, 0, 1), 0); // not a round's sort method
+    EXPECT_EQ(r.rdcmp(RoundSort(10), 0, 1), 0); // not a round's sort method
 }
 
 TEST_F(RoundTest, AbsencesSortByReasonTextThenName)
@@ -635,12 +637,12 @@ TEST_F(RoundTest, AbsencesSortByReasonTextThenName)
     addAbs(r, 0, ABS_WITH_MSG);
     addAbs(r, 2, ABS_NO_MSG);
     addAbs(r, 1, ABS_WITH_MSG);
-    r.sortAbsences(43, 0, 2);
+    r.sortAbsences(SORT_ABS_REASON, 0, 2);
     const bool withMessageFirst = theTools.cmp(absenceText(ABS_WITH_MSG), absenceText(ABS_NO_MSG)) < 0;
     const Pairs expected
         = withMessageFirst ? Pairs { { 1, 0 }, { 0, 0 }, { 2, 1 } } : Pairs { { 2, 1 }, { 1, 0 }, { 0, 0 } };
     EXPECT_EQ(absent(r), expected);
-    r.sortAbsences(42, 0, 2);
+    r.sortAbsences(SORT_ABS_PLAYER, 0, 2);
     EXPECT_EQ(absent(r), (Pairs { { 0, 0 }, { 1, 0 }, { 2, 1 } }));
 }
 

@@ -241,7 +241,7 @@ TEST_F(ReportRows, AHistoryRowIsSeenFromItsPlayer)
 
 TEST_F(ReportRows, AmsterdamGamesArePlacedByPoolAndSubRound)
 {
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     game->pool = 2;
     game->subround = 1;
     game->report(doc, 7, -1, false, false, -1);

@@ -14,7 +14,7 @@ namespace {
 using SwissEngines = AppTest;
 
 // The enumeration table that shows the variant's engine option.
-const std::vector<std::string>* shownNames(int variant)
+const std::vector<std::string>* shownNames(SwissVariant variant)
 {
     switch (variant) {
     case SWISS_DUTCH:
@@ -32,20 +32,20 @@ const std::vector<std::string>* shownNames(int variant)
 // dialog shows it, so a new engine cannot be offered without a row.
 TEST_F(SwissEngines, EveryOfferedEngineHasOneRowNamedAsShown)
 {
-    std::set<std::pair<int, int>> rows;
+    std::set<std::pair<SwissVariant, int>> rows;
     for (const SwissEngine& e : swissEngines()) {
         EXPECT_TRUE(rows.insert({ e.variant, e.alg }).second) << e.name;
         const std::vector<std::string>* names = shownNames(e.variant);
         ASSERT_NE(names, nullptr) << e.name;
         ASSERT_LT(size_t(e.alg), names->size()) << e.name;
         EXPECT_EQ((*names)[size_t(e.alg)], e.name);
-        EXPECT_EQ(findSwissEngine(e.variant, e.alg), &e);
+        EXPECT_EQ(swissEngineOfValue(e.variant, e.alg), &e);
     }
-    for (int variant : { SWISS_DUTCH, SWISS_BUCHHOLZ, SWISS_BURSTEIN })
+    for (SwissVariant variant : { SWISS_DUTCH, SWISS_BUCHHOLZ, SWISS_BURSTEIN })
         for (int alg = 0; alg < int(shownNames(variant)->size()); ++alg)
-            EXPECT_NE(findSwissEngine(variant, alg), nullptr) << variant << " " << alg;
-    EXPECT_EQ(findSwissEngine(SWISS_DUTCH, 5), nullptr);
-    EXPECT_EQ(findSwissEngine(SWISS_DUBOV, 0), nullptr);
+            EXPECT_NE(swissEngineOfValue(variant, alg), nullptr) << int(variant) << " " << alg;
+    EXPECT_EQ(swissEngineOfValue(SWISS_DUTCH, 5), nullptr);
+    EXPECT_EQ(swissEngineOfValue(SWISS_DUBOV, 0), nullptr);
 }
 
 // An outside engine reads a TRF dialect, a built-in one none; a successor is
@@ -53,12 +53,12 @@ TEST_F(SwissEngines, EveryOfferedEngineHasOneRowNamedAsShown)
 // distinct.
 TEST(SwissEngineRows, AreConsistent)
 {
-    std::set<int> codes;
+    std::set<EngineCode> codes;
     std::set<std::string> words;
     for (const SwissEngine& e : swissEngines()) {
         EXPECT_EQ(e.outside(), e.dialect != DIALECT_NONE) << e.name;
         if (e.successor >= 0) {
-            const SwissEngine* next = findSwissEngine(e.variant, e.successor);
+            const SwissEngine* next = swissEngineOfValue(e.variant, e.successor);
             ASSERT_NE(next, nullptr) << e.name;
             EXPECT_LT(next->successor, 0) << e.name;
         }
@@ -71,15 +71,19 @@ TEST(SwissEngineRows, AreConsistent)
         EXPECT_TRUE(words.insert(e.scriptWord).second) << e.name;
         EXPECT_EQ(dutchEngineOfCode(e.code), &e);
     }
-    for (int code : std::initializer_list<int> { ENGINE_CODE_NONE, ENGINE_CODE_CURRENT, ENGINE_CODE_NATIVE, 99 })
-        EXPECT_EQ(dutchEngineOfCode(code), nullptr) << code;
+    for (EngineCode code : { ENGINE_CODE_NONE, ENGINE_CODE_CURRENT, ENGINE_CODE_NATIVE, EngineCode(99) })
+        EXPECT_EQ(dutchEngineOfCode(code), nullptr) << int(code);
 }
 
 TEST_F(SwissEngines, TheOptionsSelectTheVariantsEngine)
 {
     const struct
     {
-        int system, variant, rtgAlg, bhlzAlg, burstAlg;
+        PairingSystem system;
+        SwissVariant variant;
+        DutchEngine rtgAlg;
+        BuchholzEngine bhlzAlg;
+        BursteinEngine burstAlg;
         const char* name; // null: none
         OutsideProgram program;
     } cases[] = {
@@ -91,7 +95,7 @@ TEST_F(SwissEngines, TheOptionsSelectTheVariantsEngine)
         { SYSTEM_SWISS, SWISS_BURSTEIN, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO7, BURSTEIN_BBP, "BBP Pairings",
             OutsideProgram::BbpPairings },
         { SYSTEM_SWISS, SWISS_DUBOV, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO7, BURSTEIN_BBP, nullptr, OutsideProgram::None },
-        { SYSTEM_SWISS, SWISS_DUTCH, 7, BUCHHOLZ_OVRANDO7, BURSTEIN_BBP, nullptr, OutsideProgram::None },
+        { SYSTEM_SWISS, SWISS_DUTCH, DutchEngine(7), BUCHHOLZ_OVRANDO7, BURSTEIN_BBP, nullptr, OutsideProgram::None },
         { SYSTEM_KEIZER, SWISS_DUTCH, DUTCH_JAVAFO2, BUCHHOLZ_OVRANDO7, BURSTEIN_BBP, nullptr, OutsideProgram::None },
     };
     for (const auto& c : cases) {
@@ -102,7 +106,7 @@ TEST_F(SwissEngines, TheOptionsSelectTheVariantsEngine)
         o.swissBhlzAlg = c.bhlzAlg;
         o.swissBurstAlg = c.burstAlg;
         const SwissEngine* e = selectedSwissEngine(o);
-        const std::string what = std::to_string(c.system) + " " + std::to_string(c.variant);
+        const std::string what = std::to_string(int(c.system)) + " " + std::to_string(int(c.variant));
         if (!c.name) {
             EXPECT_EQ(e, nullptr) << what;
             continue;

@@ -147,7 +147,7 @@ TEST_F(GroupReportTest, MembersScoreFromZeroOverTheirBoards)
 TEST_F(GroupReportTest, TheAmsterdamSystemNumbersItsSubRoundsOn)
 {
     CompGroup& g = buildSwiss();
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     for (int r = 0; r < g.nrrounds(); ++r) {
         g.round(r)->preferredPoolSize = 3; // three sub-rounds per round
         for (auto& gm : g.round(r)->games)

@@ -121,21 +121,22 @@ TEST_F(ReporterTest, RepeatedColumnsOfStandingsRunToTheName)
 {
     struct Case
     {
-        std::vector<int> fields;
+        std::vector<rcol::RankColumn> fields;
         int repcol;
     } cases[] = {
         { {}, 2 }, // the default layout: position, name, ...
-        { { 1, 2 }, 1 },
-        { { 0, 23, 1, 2 }, 2 }, // the absolute position is not printed beside the position
-        { { 23, 1, 2 }, 2 },
-        { { 62, 1 }, 0 },
-        { { 2, 44 }, 0 },
+        { { rcol::Name, rcol::Score }, 1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Score },
+            2 }, // the absolute position is not printed beside the position
+        { { rcol::AbsolutePosition, rcol::Name, rcol::Score }, 2 },
+        { { rcol::Results, rcol::Name }, 0 },
+        { { rcol::Score, rcol::Games }, 0 },
     };
     for (const Case& c : cases) {
         rankLayout& layout = *comp.rankLayouts[0];
         if (!c.fields.empty()) {
             layout.clearLayout();
-            for (int f : c.fields)
+            for (rcol::RankColumn f : c.fields)
                 layout.addField(f);
         }
         Reporter r(comp, ui);
@@ -206,10 +207,10 @@ TEST_F(ReporterTest, ContentsAllowedBySelection)
 
 TEST_F(ReporterTest, SwissTableRefusedInRoundRobinWithoutAnyDialog)
 {
-    comp.pairingsyst = 2;
+    comp.pairingsyst = SYSTEM_ROBIN;
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_FILE, RC_SWISS, { 0 }));
     EXPECT_EQ(ui.dialogs, 0);
-    comp.pairingsyst = 3;
+    comp.pairingsyst = SYSTEM_AMSTERDAM;
     EXPECT_FALSE(Reporter::Report(comp, ui, RD_SCREEN, RC_EXPECTANCY, { 1 }));
     EXPECT_EQ(ui.dialogs, 0);
     EXPECT_TRUE(ui.shown.empty());

@@ -45,14 +45,14 @@ TEST_F(ReporterContents, VerificationIsWrittenThroughTheCallersService)
     struct Call
     {
         CompGroup* grp = nullptr;
-        int eng = 0;
+        EngineCode eng = ENGINE_CODE_NONE;
         int first = 0;
         int last = 0;
     };
     std::vector<Call> calls;
     bool written = true;
     Reporter r(comp, ui);
-    r.testVerify = [&](CompGroup& grp, const Reporter::DocumentOpener& open, int eng, int first, int last) {
+    r.testVerify = [&](CompGroup& grp, const Reporter::DocumentOpener& open, EngineCode eng, int first, int last) {
         calls.push_back({ &grp, eng, first, last });
         auto doc = open();
         doc->writeline("Round 1");
@@ -63,7 +63,7 @@ TEST_F(ReporterContents, VerificationIsWrittenThroughTheCallersService)
     ASSERT_TRUE(r.createReport(RD_FILE, RC_TEST_VERIFY, { 17 }));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].grp, &g);
-    EXPECT_EQ(calls[0].eng, 17);
+    EXPECT_EQ(calls[0].eng, ENGINE_CODE_NATIVE);
     EXPECT_EQ(calls[0].first, -1) << "all rounds";
     EXPECT_EQ(calls[0].last, -1);
     EXPECT_NE(readFile(path("verify.txt")).find("Round 1"), std::string::npos);

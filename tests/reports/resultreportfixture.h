@@ -57,7 +57,7 @@ struct ResultReportTest : CompetitionTest
         comp.speedofplay = "90'+30\"";
         comp.startDate = encodeDate(2024, 5, 10);
         comp.endDate = encodeDate(2024, 5, 12);
-        comp.pairingsyst = 0;
+        comp.pairingsyst = SYSTEM_SWISS;
         comp.acolfirstcol = 0;
         comp.selection.groupItem = 0;
     }

@@ -20,8 +20,8 @@ struct StandingsReportTest : ReportTest
     void positionAndName()
     {
         layout.clearLayout();
-        layout.addField(0);
-        layout.addField(1);
+        layout.addField(rcol::Position);
+        layout.addField(rcol::Name);
     }
     // The table rows (header row first) as texts of their cells.
     static std::vector<std::vector<std::string>> rows(const PlainTextDocument& doc)
@@ -107,9 +107,9 @@ TEST_F(StandingsReportTest, TeamTablesSkipTeamsWithoutPlayers)
 TEST_F(StandingsReportTest, ResultsColumnHasACellPerCountedRoundInHeaderAndRows)
 {
     layout.clearLayout();
-    layout.addField(0);
-    layout.addField(62);
-    layout.addField(2);
+    layout.addField(rcol::Position);
+    layout.addField(rcol::Results);
+    layout.addField(rcol::Score);
     auto doc = table();
     const auto& docRows = doc.rows();
     ASSERT_EQ(docRows.size(), 6u);
@@ -125,16 +125,16 @@ TEST_F(StandingsReportTest, ResultsColumnHasACellPerCountedRoundInHeaderAndRows)
 
 TEST_F(StandingsReportTest, CriteriaColumnHasACellPerCriterionColumn)
 {
-    setOrder(0, { 1, 23 }); // score, then a Buchholz with a column of its own
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz }); // score, then a Buchholz with a column of its own
     layout.clearLayout();
-    layout.addField(0);
-    layout.addField(64);
+    layout.addField(rcol::Position);
+    layout.addField(rcol::Criteria);
     auto doc = table();
     const auto& docRows = doc.rows();
-    std::vector<int> columns;
-    for (int col : comp.rankOrderColumns(0))
-        if (col >= 0)
-            columns.push_back(col);
+    std::vector<rcol::RankColumn> columns;
+    for (std::optional<rcol::RankColumn> col : comp.rankOrderColumns(0))
+        if (col)
+            columns.push_back(*col);
     ASSERT_EQ(docRows[0].size(), 1 + columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(docRows[0][1 + i].text, ABBR_RCOL[size_t(columns[i])]);

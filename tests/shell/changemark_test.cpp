@@ -130,7 +130,7 @@ struct MarkTest : CompetitionTest
     void build()
     {
         generate::competition(comp(), 8, 3);
-        comp().swissRtgAlg = 0; // the built-in Dutch engine
+        comp().swissRtgAlg = DUTCH_OVRANDO15; // the built-in Dutch engine
         comp().addCategory();
         comp().addVenue();
         comp().addGameType();

@@ -90,7 +90,7 @@ struct TabEnablingTest : CompetitionTest
     }
 };
 
-void swissWith(Competition& c, int variant, int engine)
+void swissWith(Competition& c, SwissVariant variant, DutchEngine engine)
 {
     c.pairingsyst = SYSTEM_SWISS;
     c.swsvariant = variant;

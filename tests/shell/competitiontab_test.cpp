@@ -7,6 +7,7 @@
 #include "foundation/columntables.h"
 #include "foundation/enumtables.h"
 #include "records/options_event.h"
+#include "records/swissengines.h"
 #include "tests/shell/competitiontabfixture.h"
 #include "texts/localtexts.h"
 
@@ -14,7 +15,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace competitiontab_test {
@@ -45,7 +48,36 @@ bool storedInFile(const TabRow& r)
         return inOptionRows(*m);
     if (const auto* m = std::get_if<double CompOptions::*>(&r.field))
         return inOptionRows(*m);
+    if (const auto* m = std::get_if<PairingSystem CompOptions::*>(&r.field))
+        return inOptionRows(*m);
+    if (const auto* m = std::get_if<SwissVariant CompOptions::*>(&r.field))
+        return inOptionRows(*m);
     return true; // the ranking scores: element RankingScores holds all of them
+}
+
+// The number a choice's option holds (a scoped enumeration's as stored), and
+// setting it.
+template <class M> constexpr bool isNumberField = false;
+template <class T> constexpr bool isNumberField<T CompOptions::*> = std::is_same_v<T, int> || std::is_enum_v<T>;
+int choiceNumber(const Competition& comp, const TabField& f)
+{
+    return std::visit(
+        [&](auto m) {
+            if constexpr (isNumberField<decltype(m)>)
+                return int(comp.*m);
+            else
+                return -99;
+        },
+        f);
+}
+void setChoiceNumber(Competition& comp, const TabField& f, int n)
+{
+    std::visit(
+        [&](auto m) {
+            if constexpr (isNumberField<decltype(m)>)
+                comp.*m = std::remove_reference_t<decltype(comp.*m)>(n);
+        },
+        f);
 }
 
 TEST_F(CompetitionTabTest, TableShape)
@@ -281,16 +313,15 @@ TEST_F(CompetitionTabTest, EveryBoundControlShowsAndStores)
                 EXPECT_TRUE(comp.changed());
                 break;
             }
-            int& v = comp.*std::get<int CompOptions::*>(r.field);
             const bool absence = r.items == TabItems::DefaultAbsences;
-            v = absence ? 3 : 1;
+            setChoiceNumber(comp, r.field, absence ? 3 : 1);
             form.comptoparams(comp);
             EXPECT_EQ(s.index, absence ? 4 : 1);
             if (r.items == TabItems::Table) {
                 EXPECT_EQ(s.items, *r.table);
             }
             edit("", [&] { s.index = absence ? 2 : 0; });
-            EXPECT_EQ(v, absence ? 1 : 0);
+            EXPECT_EQ(choiceNumber(comp, r.field), absence ? 1 : 0);
             EXPECT_TRUE(comp.changed());
             break;
         }
@@ -442,21 +473,23 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
 {
     struct Case
     {
-        int variant;
+        SwissVariant variant;
         const std::vector<std::string>* names; // null: no engine list
-        int CompOptions::*option;
     };
     const Case cases[] = {
-        { SWISS_DUTCH, &TXT_ENGINE, &CompOptions::swissRtgAlg },
-        { SWISS_BUCHHOLZ, &TXT_ENGINE_BHLZ, &CompOptions::swissBhlzAlg },
-        { SWISS_BURSTEIN, &TXT_ENGINE_BURST, &CompOptions::swissBurstAlg },
-        { SWISS_DUBOV, nullptr, nullptr },
-        { SWISS_USCF, nullptr, nullptr },
+        { SWISS_DUTCH, &TXT_ENGINE },
+        { SWISS_BUCHHOLZ, &TXT_ENGINE_BHLZ },
+        { SWISS_BURSTEIN, &TXT_ENGINE_BURST },
+        { SWISS_DUBOV, nullptr },
+        { SWISS_USCF, nullptr },
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.variant);
+        SCOPED_TRACE(int(k.variant));
         comp.swsvariant = k.variant;
-        comp.swissRtgAlg = comp.swissBhlzAlg = comp.swissBurstAlg = 1;
+        // The engines of value 1.
+        comp.swissRtgAlg = DUTCH_JAVAFO1;
+        comp.swissBhlzAlg = BUCHHOLZ_OVRANDO15;
+        comp.swissBurstAlg = BURSTEIN_BBP;
         form.comptoparams(comp);
         ControlState& s = c("SwissAlgVsn");
         if (!k.names) {
@@ -469,9 +502,9 @@ TEST_F(CompetitionTabTest, SwissEnginesByVariant)
         EXPECT_EQ(s.items, *k.names);
         EXPECT_EQ(s.index, 1);
         edit("", [&] { s.index = 0; }); // only its own change stores it
-        EXPECT_EQ(comp.*k.option, 1);
+        EXPECT_EQ(engineOptionValue(comp, k.variant), 1);
         edit("SwissAlgVsn", [&] { s.index = 0; });
-        EXPECT_EQ(comp.*k.option, 0);
+        EXPECT_EQ(engineOptionValue(comp, k.variant), 0);
         EXPECT_TRUE(comp.changed());
     }
 }
@@ -573,10 +606,10 @@ TEST_F(CompetitionTabTest, ChangesThroughTheTabSurviveTheFile)
     c("CountrySelect").index = 4;
     c("MoveDisplayLanguage").index = 2;
     c("DefaultAbsence").index = 6;
-    c("SwsVariant").index = SWISS_BURSTEIN;
+    c("SwsVariant").index = int(SWISS_BURSTEIN);
     form.updateCompSettings(comp, "");
     form.comptoparams(comp);
-    c("SwissAlgVsn").index = BURSTEIN_BBP;
+    c("SwissAlgVsn").index = int(BURSTEIN_BBP);
     form.updateCompSettings(comp, "SwissAlgVsn");
     ASSERT_TRUE(comp.changed());
 

@@ -40,7 +40,7 @@ TEST_F(CompetitionTabHandlersTest, DefaultsOnlyAfterARealChange)
         defaultsFor.clear();
         form.comptoparams(comp);
         if (k.edit)
-            c("SwsVariant").index = (comp.swsvariant + 1) % 6;
+            c("SwsVariant").index = (int(comp.swsvariant) + 1) % 6;
         comp.restoreMark(k.changedBefore);
         form.p2cAndDefs(comp, "SwsVariant");
         EXPECT_EQ(defaultsFor.size(), k.defaults ? 1u : 0u);
@@ -55,10 +55,10 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         bool fide;
         bool started; // a round paired
         bool absence; // an absence recorded
-        int system;
+        PairingSystem system;
         std::optional<Answer> answer; // none: no question expected
         const char* message; // the start of what was shown
-        int systemAfter;
+        PairingSystem systemAfter;
         bool fideAfter;
         bool changed;
     };
@@ -77,7 +77,7 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         { true, false, true, SYSTEM_SWISS, {}, "", SYSTEM_SWISS, true, false },
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << k.system);
+        SCOPED_TRACE(testing::Message() << k.fide << k.started << k.absence << int(k.system));
         comp.groups.clear();
         comp.addgroup();
         comp.pairingsyst = SYSTEM_SWISS;
@@ -93,19 +93,19 @@ TEST_F(CompetitionTabHandlersTest, PairingSystemInFideMode)
         dialog.lastMessage.clear();
         if (k.answer)
             dialog.setNextAnswer(*k.answer);
-        c("PairingSystemSelect").index = k.system;
+        c("PairingSystemSelect").index = int(k.system);
         comp.markSaved();
         form.handlePairingSystemChange(comp, "PairingSystemSelect");
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         EXPECT_EQ(dialog.lastMessage.rfind(k.message, 0), 0u) << dialog.lastMessage;
         EXPECT_EQ(comp.pairingsyst, k.systemAfter);
-        EXPECT_EQ(c("PairingSystemSelect").index, k.systemAfter);
+        EXPECT_EQ(c("PairingSystemSelect").index, int(k.systemAfter));
         EXPECT_EQ(comp.fideMode, k.fideAfter);
         EXPECT_EQ(c("FideMode").checked, k.fideAfter);
         EXPECT_EQ(comp.changed(), k.changed);
     }
     // Another sender: nothing happens.
-    c("PairingSystemSelect").index = SYSTEM_AMALFI;
+    c("PairingSystemSelect").index = int(SYSTEM_AMALFI);
     form.handlePairingSystemChange(comp, "SwsVariant");
     EXPECT_EQ(comp.pairingsyst, SYSTEM_SWISS);
 }
@@ -114,7 +114,7 @@ TEST_F(CompetitionTabHandlersTest, FideModeRefusedWhereItCannotApply)
 {
     struct Case
     {
-        int system;
+        PairingSystem system;
         bool started;
         bool absence;
         const char* message;

@@ -69,7 +69,7 @@ struct GroupReportCommands : CompetitionTest
         std::mt19937 rng(5);
         generate::players(group(), n, rng);
         group().tgtrounds = rounds + 2;
-        comp().swissRtgAlg = 0;
+        comp().swissRtgAlg = DUTCH_OVRANDO15;
         comp().selection.groupItem = 0;
         for (int rd = 0; rd < rounds; ++rd) {
             group().addround(true);

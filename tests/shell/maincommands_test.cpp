@@ -52,7 +52,7 @@ struct MainCommandsTest : CompetitionTest
         CompGroup& g = *comp().groups.front();
         generate::players(g, n, rng);
         g.tgtrounds = 3;
-        comp().swissRtgAlg = 0; // the built-in Dutch engine
+        comp().swissRtgAlg = DUTCH_OVRANDO15; // the built-in Dutch engine
         comp().selection.groupItem = 0;
         return g;
     }

@@ -258,17 +258,17 @@ TEST_F(MainListsTest, AbsenceIndexIsPoolAndSubRoundInTheAmsterdamSystem)
     }
     const struct
     {
-        int system;
+        PairingSystem system;
         std::vector<std::string> index;
     } cases[] = {
         { SYSTEM_AMSTERDAM, { "A1", "B2", "AA3" } },
-        { 0, { "1", "2", "3" } },
+        { SYSTEM_SWISS, { "1", "2", "3" } },
     };
     for (const auto& c : cases) {
         comp.pairingsyst = c.system;
         const auto list = makeAbsenceList(comp, &r);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(list->cell(i, 0), c.index[size_t(i)]) << c.system;
+            EXPECT_EQ(list->cell(i, 0), c.index[size_t(i)]) << int(c.system);
     }
 }
 

@@ -55,7 +55,7 @@ struct MainWindowFormTest : CompetitionTest
         std::mt19937 rng(11);
         generate::players(group(), n, rng);
         group().tgtrounds = 3;
-        comp().swissRtgAlg = 0; // the built-in Dutch engine
+        comp().swissRtgAlg = DUTCH_OVRANDO15; // the built-in Dutch engine
         group().addround(true);
         select(0, 0);
         return group();
@@ -459,7 +459,7 @@ TEST_F(MainWindowFormTest, EnablingFollowsTheCompetition)
         case PAIRED_ROUND:
         case MANUAL_SYSTEM:
             generate::players(g, 6, rng);
-            c.swissRtgAlg = 0; // the built-in Dutch engine
+            c.swissRtgAlg = DUTCH_OVRANDO15; // the built-in Dutch engine
             g.addround(true);
             c.selection = {};
             c.selection.groupItem = 0;

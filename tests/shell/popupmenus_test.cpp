@@ -405,7 +405,7 @@ TEST_F(PopupMenusTest, ColumnsSortByTheirFieldsAsTheCardLaysThemOut)
         std::vector<ColumnSort> absences;
     };
     const ColumnSort none;
-    const auto sort = [](int method, bool standings = false) { return ColumnSort { method, standings }; };
+    const auto sort = [](RoundSort method, bool standings = false) { return ColumnSort { method, standings }; };
     const std::vector<Case> cases = {
         { "name only, result after", { { 0 }, false, false, { 3, 0, 1 } },
             { sort(SORT_GAMES_RANK, true), sort(SORT_GAMES_WHITE), sort(SORT_GAMES_BLACK), sort(SORT_GAMES_RESULT),
@@ -433,7 +433,7 @@ TEST_F(PopupMenusTest, ColumnsSortByTheirFieldsAsTheCardLaysThemOut)
             { sort(SORT_ABS_RANK, true), sort(SORT_ABS_NAME), sort(SORT_ABS_REASON), none } },
     };
     auto same = [](const ColumnSort& a, const ColumnSort& b) {
-        return a.method == b.method && (a.method < 0 || a.standings == b.standings);
+        return a.method == b.method && (!a.method || a.standings == b.standings);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -449,14 +449,16 @@ TEST_F(PopupMenusTest, ColumnsSortByTheirFieldsAsTheCardLaysThemOut)
         comp().gameData3 = data.size() > 2 ? data[2] : 0;
         for (size_t col = 0; col < c.games.size(); ++col) {
             const ColumnSort s = gameColumnSort(comp(), int(col));
-            EXPECT_TRUE(same(s, c.games[col])) << "games column " << col << ": " << s.method;
+            EXPECT_TRUE(same(s, c.games[col]))
+                << "games column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
         }
         for (size_t col = 0; col < c.absences.size(); ++col) {
             const ColumnSort s = absenceColumnSort(comp(), int(col));
-            EXPECT_TRUE(same(s, c.absences[col])) << "absences column " << col << ": " << s.method;
+            EXPECT_TRUE(same(s, c.absences[col]))
+                << "absences column " << col << ": " << int(s.method.value_or(RoundSort(-1)));
         }
-        EXPECT_LT(gameColumnSort(comp(), -1).method, 0);
-        EXPECT_LT(absenceColumnSort(comp(), -1).method, 0);
+        EXPECT_FALSE(gameColumnSort(comp(), -1).method);
+        EXPECT_FALSE(absenceColumnSort(comp(), -1).method);
     }
 }
 

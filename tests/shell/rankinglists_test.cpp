@@ -54,10 +54,10 @@ struct RankingListTest : StandingsTest
         r3.period = 1;
     }
 
-    void setFields(const std::vector<int>& fields)
+    void setFields(const std::vector<rcol::RankColumn>& fields)
     {
         layout.clearLayout();
-        for (int f : fields)
+        for (rcol::RankColumn f : fields)
             layout.addField(f);
     }
     static Cells captions(const ListSource& list)
@@ -95,13 +95,13 @@ struct RankingListTest : StandingsTest
 
 TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
 {
-    setOrder(0, { 1, 23 }); // score, then a Buchholz with a column of its own
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz }); // score, then a Buchholz with a column of its own
     int youth = comp.addCategory();
     pl(1).catList.setCat(comp.categoryOwner(), youth, true);
     pl(4).catList.setCat(comp.categoryOwner(), youth, true);
     struct Case
     {
-        std::vector<int> fields; // empty: the default layout
+        std::vector<rcol::RankColumn> fields; // empty: the default layout
         int range;
         int cat;
         int period;
@@ -111,9 +111,13 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
         { {}, 3, -1, -1 },
         { {}, -2, -1, -1 },
         { {}, 0, youth, -1 },
-        { { 0, 23, 1, 62, 2, 64, 63 }, 0, -1, -1 },
-        { { 0, 23, 1, 62, 2, 64, 63 }, 0, youth, 0 },
-        { { 0, 1, 62, 2 }, 4, -1, 1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria,
+              rcol::GameList },
+            0, -1, -1 },
+        { { rcol::Position, rcol::AbsolutePosition, rcol::Name, rcol::Results, rcol::Score, rcol::Criteria,
+              rcol::GameList },
+            0, youth, 0 },
+        { { rcol::Position, rcol::Name, rcol::Results, rcol::Score }, 4, -1, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -149,7 +153,7 @@ TEST_F(RankingListTest, RowsAndColumnsAgreeWithThePrintedStandings)
 
 TEST_F(RankingListTest, RangeListsTheFirstOrTheLastPlaces)
 {
-    setFields({ 0, 1 });
+    setFields({ rcol::Position, rcol::Name });
     struct Case
     {
         int range;
@@ -180,7 +184,7 @@ TEST_F(RankingListTest, RangeListsTheFirstOrTheLastPlaces)
 
 TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
 {
-    setFields({ 0, 62, 2 });
+    setFields({ rcol::Position, rcol::Results, rcol::Score });
     struct Case
     {
         int period;
@@ -203,14 +207,14 @@ TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
             std::string joined;
             for (int k = 0; k < rounds; ++k)
                 joined += (k ? "~" : "") + list->cell(r, 1 + k);
-            EXPECT_EQ(joined, pl(list->recordOf(r)).rankingColumn(62, 1));
+            EXPECT_EQ(joined, pl(list->recordOf(r)).rankingColumn(rcol::Results, 1));
             EXPECT_FALSE(list->cell(r, 1).empty());
         }
     }
     // Rows first read after the group was ranked on another round, period or
     // rank order still show the list's own ranking.
     const auto fresh = rows(*makeRankingList(comp, &g, 2, 0, -1, -1));
-    setOrder(1, { 1, 23 });
+    setOrder(1, { rankcrit::Score, rankcrit::Buchholz });
     for (int order : { 0, 1 }) {
         for (int period : { -1, 0 }) {
             auto list = makeRankingList(comp, &g, 2, 0, -1, -1);
@@ -222,7 +226,7 @@ TEST_F(RankingListTest, ResultsColumnsAreTheCountedRoundsOfThePeriod)
 
 TEST_F(RankingListTest, WithoutARoundOnlyTheColumns)
 {
-    setFields({ 0, 1, 62 });
+    setFields({ rcol::Position, rcol::Name, rcol::Results });
     g.calcranking(1, {}, 0, -1); // the last ranking counted rounds 1 and 2
     auto list = makeRankingList(comp, &g, -1, 0, -1, -1);
     EXPECT_EQ(captions(*list), (Cells { "Pos", "Name", "1", "2" }));
@@ -238,7 +242,7 @@ TEST_F(RankingListTest, WithoutARoundOnlyTheColumns)
 
 TEST_F(RankingListTest, CategoryFilterRowsOpenTheirOwnPlayersRatingDetails)
 {
-    setFields({ 0, 23, 1 });
+    setFields({ rcol::Position, rcol::AbsolutePosition, rcol::Name });
     int youth = comp.addCategory();
     pl(2).catList.setCat(comp.categoryOwner(), youth, true);
     pl(5).catList.setCat(comp.categoryOwner(), youth, true);

@@ -80,8 +80,8 @@ TEST_F(RankPagesTest, TheOrderPageShowsTheOrderItsAvailableCriteriaAndTheOrderNa
     const int second = c.addRankOrder();
     order(second).name = "Tiebreaks";
     order(second).clearOrder();
-    order(second).addCrit(9);
-    order(second).addCrit(58);
+    order(second).addCrit(rankcrit::BareScore);
+    order(second).addCrit(rankcrit::Name);
     order(second).reverse(1);
     order(second).sgcrits = 2;
     order(second).repeatCrits = true;
@@ -127,8 +127,8 @@ TEST_F(RankPagesTest, TheLayoutPageShowsTheLayoutItsOptionsAndCaptionsItsMenuIte
     rankLayout& l = layout(second);
     l.name = "Juniors";
     l.clearLayout();
-    l.addField(1);
-    l.addField(0);
+    l.addField(rcol::Name);
+    l.addField(rcol::Position);
     l.includeAbs = true;
     l.useOnWebsite = false;
     l.minimumGames = 5;
@@ -186,7 +186,7 @@ struct CritCase
     const char* list; // the list whose position is chosen
     int sel;
     const char* button;
-    std::vector<int> crits; // afterwards
+    std::vector<rankcrit::RankingCriterion> crits; // afterwards
     std::string revs;
     int selAfter; // SelCrits' position afterwards
     bool changed;
@@ -195,19 +195,44 @@ struct CritCase
 // The order 1 Score, 34 Actual rating, 23 Buchholz, 24 Sonneborn Berger,
 // 9 Bare score with Buchholz reversed.
 const CritCase critCases[] = {
-    { "down on 2 of 5", "SelCrits", 1, "DownCritBtn", { 1, 23, 34, 24, 9 }, "01000", 2, true },
-    { "up on 3 of 5", "SelCrits", 2, "UpCritBtn", { 1, 23, 34, 24, 9 }, "01000", 1, true },
-    { "up on the first", "SelCrits", 0, "UpCritBtn", { 1, 34, 23, 24, 9 }, "00100", 0, false },
-    { "down on the last", "SelCrits", 4, "DownCritBtn", { 1, 34, 23, 24, 9 }, "00100", 4, false },
-    { "down without a selection", "SelCrits", -1, "DownCritBtn", { 1, 34, 23, 24, 9 }, "00100", -1, false },
-    { "drop the first", "SelCrits", 0, "DropCritBtn", { 34, 23, 24, 9 }, "0100", -1, true },
-    { "drop without a selection", "SelCrits", -1, "DropCritBtn", { 1, 34, 23, 24, 9 }, "00100", -1, false },
-    { "reverse the reversed", "SelCrits", 2, "RevCritBtn", { 1, 34, 23, 24, 9 }, "00000", 2, true },
-    { "reverse the last", "SelCrits", 4, "RevCritBtn", { 1, 34, 23, 24, 9 }, "00101", 4, true },
-    { "reverse without a selection", "SelCrits", -1, "RevCritBtn", { 1, 34, 23, 24, 9 }, "00100", -1, false },
+    { "down on 2 of 5", "SelCrits", 1, "DownCritBtn",
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::ActualRating, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "01000", 2, true },
+    { "up on 3 of 5", "SelCrits", 2, "UpCritBtn",
+        { rankcrit::Score, rankcrit::Buchholz, rankcrit::ActualRating, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "01000", 1, true },
+    { "up on the first", "SelCrits", 0, "UpCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", 0, false },
+    { "down on the last", "SelCrits", 4, "DownCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", 4, false },
+    { "down without a selection", "SelCrits", -1, "DownCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", -1, false },
+    { "drop the first", "SelCrits", 0, "DropCritBtn",
+        { rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore }, "0100", -1,
+        true },
+    { "drop without a selection", "SelCrits", -1, "DropCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", -1, false },
+    { "reverse the reversed", "SelCrits", 2, "RevCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00000", 2, true },
+    { "reverse the last", "SelCrits", 4, "RevCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00101", 4, true },
+    { "reverse without a selection", "SelCrits", -1, "RevCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", -1, false },
     // Available: 0, 2, 3, ...: position 1 is criterion 2.
-    { "take over", "AvailCrits", 1, "SelCritBtn", { 1, 34, 23, 24, 9, 2 }, "001000", -1, true },
-    { "take over without a selection", "AvailCrits", -1, "SelCritBtn", { 1, 34, 23, 24, 9 }, "00100", -1, false },
+    { "take over", "AvailCrits", 1, "SelCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore,
+            rankcrit::MinorBalance },
+        "001000", -1, true },
+    { "take over without a selection", "AvailCrits", -1, "SelCritBtn",
+        { rankcrit::Score, rankcrit::ActualRating, rankcrit::Buchholz, rankcrit::SonnebornBerger, rankcrit::BareScore },
+        "00100", -1, false },
 };
 
 TEST_F(RankPagesTest, CriterionButtonsChangeTheOrderAndKeepTheMovedOneSelected)
@@ -215,7 +240,7 @@ TEST_F(RankPagesTest, CriterionButtonsChangeTheOrderAndKeepTheMovedOneSelected)
     for (const CritCase& k : critCases) {
         SCOPED_TRACE(k.what);
         order().setDefaultOrder();
-        order().addCrit(9);
+        order().addCrit(rankcrit::BareScore);
         order().reverse(2);
         pages.showRankOrder(c, 0);
         ctl("SelCrits").index = ctl("AvailCrits").index = -1;
@@ -366,57 +391,64 @@ struct ColumnFamily
     const char* selected;
     const char* available;
     const char* prefix; // of the buttons: <prefix>Btn after Sel, Drop, Up, Down
-    std::function<ColumnLayout&(RankPagesTest&)> layout;
 };
+
+// The layout's columns of these codes.
+template <class Column> std::vector<Column> columnsOf(std::initializer_list<int> codes)
+{
+    std::vector<Column> out;
+    for (const int code : codes)
+        out.push_back(Column(code));
+    return out;
+}
+
+template <class Column> void workColumnButtons(RankPagesTest& t, const ColumnFamily& f, ColumnLayout<Column>& l)
+{
+    SCOPED_TRACE(f.what);
+    auto& c = t.c;
+    auto ctl = [&t](const std::string& name) -> ControlState& { return t.ctl(name); };
+    auto click = [&t](const std::string& list, int index, const std::string& button) { t.click(list, index, button); };
+    const std::string p = f.prefix;
+    l.fields = columnsOf<Column>({ 4, 2, 6 });
+    l.nrfields = 3;
+    c.markSaved();
+
+    // Available: 0, 1, 3, 5, 7, ...
+    click(f.available, 2, "Sel" + p + "Btn");
+    EXPECT_EQ(l.fields, columnsOf<Column>({ 4, 2, 6, 3 }));
+    EXPECT_TRUE(c.changed());
+    EXPECT_EQ(ctl(f.selected).items.size(), 4u);
+    EXPECT_EQ(ctl(f.selected).index, -1);
+
+    click(f.selected, 1, "Down" + p + "Btn");
+    EXPECT_EQ(l.fields, columnsOf<Column>({ 4, 6, 2, 3 }));
+    EXPECT_EQ(ctl(f.selected).index, 2);
+    click(f.selected, 2, "Up" + p + "Btn");
+    EXPECT_EQ(l.fields, columnsOf<Column>({ 4, 2, 6, 3 }));
+    EXPECT_EQ(ctl(f.selected).index, 1);
+
+    // The ends and no selection do nothing.
+    c.markSaved();
+    click(f.selected, 0, "Up" + p + "Btn");
+    click(f.selected, 3, "Down" + p + "Btn");
+    click(f.selected, -1, "Drop" + p + "Btn");
+    click(f.selected, -1, "Down" + p + "Btn");
+    click(f.available, -1, "Sel" + p + "Btn");
+    EXPECT_EQ(l.fields, columnsOf<Column>({ 4, 2, 6, 3 }));
+    EXPECT_FALSE(c.changed());
+
+    click(f.selected, 0, "Drop" + p + "Btn");
+    EXPECT_EQ(l.fields, columnsOf<Column>({ 2, 6, 3 }));
+    EXPECT_EQ(l.nrfields, 3);
+    EXPECT_TRUE(c.changed());
+    EXPECT_EQ(ctl(f.selected).items.size(), 3u);
+}
 
 TEST_F(RankPagesTest, ColumnButtonsWorkAlikeOnEveryColumnLayout)
 {
-    const ColumnFamily families[] = {
-        { "ranking", "SelColumns", "AvailColumns", "Column",
-            [](RankPagesTest& t) -> ColumnLayout& { return t.layout(); } },
-        { "player card", "SelPlCol", "AvailPlCol", "PlCol",
-            [](RankPagesTest& t) -> ColumnLayout& { return t.c.plLayout; } },
-        { "player list", "SelPlListCol", "AvailPlListCol", "PlListCol",
-            [](RankPagesTest& t) -> ColumnLayout& { return t.c.plListLayout; } },
-    };
-    for (const ColumnFamily& f : families) {
-        SCOPED_TRACE(f.what);
-        ColumnLayout& l = f.layout(*this);
-        const std::string p = f.prefix;
-        l.fields = { 4, 2, 6 };
-        l.nrfields = 3;
-        c.markSaved();
-
-        // Available: 0, 1, 3, 5, 7, ...
-        click(f.available, 2, "Sel" + p + "Btn");
-        EXPECT_EQ(l.fields, (std::vector<int> { 4, 2, 6, 3 }));
-        EXPECT_TRUE(c.changed());
-        EXPECT_EQ(ctl(f.selected).items.size(), 4u);
-        EXPECT_EQ(ctl(f.selected).index, -1);
-
-        click(f.selected, 1, "Down" + p + "Btn");
-        EXPECT_EQ(l.fields, (std::vector<int> { 4, 6, 2, 3 }));
-        EXPECT_EQ(ctl(f.selected).index, 2);
-        click(f.selected, 2, "Up" + p + "Btn");
-        EXPECT_EQ(l.fields, (std::vector<int> { 4, 2, 6, 3 }));
-        EXPECT_EQ(ctl(f.selected).index, 1);
-
-        // The ends and no selection do nothing.
-        c.markSaved();
-        click(f.selected, 0, "Up" + p + "Btn");
-        click(f.selected, 3, "Down" + p + "Btn");
-        click(f.selected, -1, "Drop" + p + "Btn");
-        click(f.selected, -1, "Down" + p + "Btn");
-        click(f.available, -1, "Sel" + p + "Btn");
-        EXPECT_EQ(l.fields, (std::vector<int> { 4, 2, 6, 3 }));
-        EXPECT_FALSE(c.changed());
-
-        click(f.selected, 0, "Drop" + p + "Btn");
-        EXPECT_EQ(l.fields, (std::vector<int> { 2, 6, 3 }));
-        EXPECT_EQ(l.nrfields, 3);
-        EXPECT_TRUE(c.changed());
-        EXPECT_EQ(ctl(f.selected).items.size(), 3u);
-    }
+    workColumnButtons(*this, { "ranking", "SelColumns", "AvailColumns", "Column" }, layout());
+    workColumnButtons(*this, { "player card", "SelPlCol", "AvailPlCol", "PlCol" }, c.plLayout);
+    workColumnButtons(*this, { "player list", "SelPlListCol", "AvailPlListCol", "PlListCol" }, c.plListLayout);
     EXPECT_FALSE(pages.button(c, "AddGroupBtn"));
 }
 

@@ -4,6 +4,7 @@
 #include "records/swissengines.h"
 #include "tests/shell/scriptfixture.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -226,15 +227,15 @@ TEST_F(ScriptTest, DefaultsAndSwitches)
     ScriptProcessor proc(current.services(), "", nullptr);
     proc.processLine("default range=20 engine=jvf lim=30 wm=on fast=maybe view=1");
     EXPECT_EQ(proc.defaultRateRange, 100);
-    EXPECT_EQ(proc.defaultMode, 23);
+    EXPECT_EQ(proc.defaultMode, ENGINE_CODE_JAVAFO2);
     EXPECT_EQ(proc.defaultLim, 30);
     EXPECT_TRUE(proc.defaultWm);
     EXPECT_FALSE(proc.defaultFast);
     EXPECT_TRUE(proc.defaultViewRep);
     proc.processLine("default bbp");
-    EXPECT_EQ(proc.defaultMode, 27);
+    EXPECT_EQ(proc.defaultMode, ENGINE_CODE_BBP);
     proc.processLine("default engine=foo");
-    EXPECT_EQ(proc.defaultMode, 0);
+    EXPECT_EQ(proc.defaultMode, ENGINE_CODE_NONE);
     proc.processLine("default lim=5 bogus");
     EXPECT_EQ(proc.defaultLim, 30); // nothing is stored after an error
     proc.processLine("echo off");
@@ -251,9 +252,12 @@ TEST_F(ScriptTest, DefaultsAndSwitches)
 
 TEST_F(ScriptTest, EngineCodes)
 {
-    const std::pair<const char*, int> cases[] = { { "default", 10 }, { "org", 10 }, { "original", 10 },
-        { "native", 17 }, { "ovd", 17 }, { "none", 0 }, { "javafo1", 22 }, { "jvf", 23 }, { "javafo2", 23 },
-        { "ovd15", 32 }, { "ovrando17", 33 }, { "bbppairings", 27 }, { "zork", -1 }, { "x", -1 } };
+    const std::pair<const char*, std::optional<EngineCode>> cases[]
+        = { { "default", ENGINE_CODE_CURRENT }, { "org", ENGINE_CODE_CURRENT }, { "original", ENGINE_CODE_CURRENT },
+              { "native", ENGINE_CODE_NATIVE }, { "ovd", ENGINE_CODE_NATIVE }, { "none", ENGINE_CODE_NONE },
+              { "javafo1", ENGINE_CODE_JAVAFO1 }, { "jvf", ENGINE_CODE_JAVAFO2 }, { "javafo2", ENGINE_CODE_JAVAFO2 },
+              { "ovd15", ENGINE_CODE_OVD15 }, { "ovrando17", ENGINE_CODE_OVD17 }, { "bbppairings", ENGINE_CODE_BBP },
+              { "zork", std::nullopt }, { "x", std::nullopt } };
     for (const auto& [word, code] : cases)
         EXPECT_EQ(ScriptProcessor::enginecode(ScriptLex::alphatoken(word)), code) << word;
 }
@@ -266,10 +270,10 @@ TEST_F(ScriptTest, EveryScriptEngineWordSelectsItsEngine)
         if (!e.scriptWord)
             continue;
         EXPECT_EQ(ScriptProcessor::enginecode(ScriptLex::alphatoken(e.scriptWord)), e.code) << e.scriptWord;
-        for (int current : { DUTCH_OVRANDO15, DUTCH_JAVAFO2, DUTCH_BBP }) {
+        for (DutchEngine current : { DUTCH_OVRANDO15, DUTCH_JAVAFO2, DUTCH_BBP }) {
             comp().swissRtgAlg = current;
             ScriptProcessor::selectEngine(comp(), e.code, false);
-            EXPECT_EQ(comp().swissRtgAlg, e.alg) << e.scriptWord;
+            EXPECT_EQ(comp().swissRtgAlg, e.dutchEngine()) << e.scriptWord;
         }
         EXPECT_EQ(PairingVerification::engineLabel(e.code), e.label) << e.scriptWord;
     }
@@ -281,9 +285,10 @@ TEST_F(ScriptTest, NativeAndCurrentEngineCodes)
 {
     const struct
     {
-        int code, current;
+        EngineCode code;
+        DutchEngine current;
         bool simul;
-        int selected;
+        DutchEngine selected;
     } cases[] = {
         { ENGINE_CODE_NATIVE, DUTCH_JAVAFO1, false, DUTCH_OVRANDO17 },
         { ENGINE_CODE_NATIVE, DUTCH_JAVAFO2, false, DUTCH_OVRANDO17 },
@@ -296,7 +301,7 @@ TEST_F(ScriptTest, NativeAndCurrentEngineCodes)
     for (const auto& c : cases) {
         comp().swissRtgAlg = c.current;
         ScriptProcessor::selectEngine(comp(), c.code, c.simul);
-        EXPECT_EQ(comp().swissRtgAlg, c.selected) << c.code << " " << c.current << " " << c.simul;
+        EXPECT_EQ(comp().swissRtgAlg, c.selected) << int(c.code) << " " << int(c.current) << " " << c.simul;
     }
 }
 

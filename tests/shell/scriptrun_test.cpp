@@ -228,7 +228,7 @@ TEST_F(ScriptFilesTest, PairAddsTheNextRoundAndPlaysIt)
     ASSERT_EQ(rd.nrgames(), 5);
     for (const auto& g : rd.games)
         EXPECT_NE(g->reslt, RES_NONE);
-    EXPECT_EQ(comp().swissRtgAlg, 0);
+    EXPECT_EQ(comp().swissRtgAlg, DUTCH_OVRANDO15);
     EXPECT_EQ(comp().pairingTimeOut, 0); // lim held only while the command ran
     EXPECT_EQ(line("pair ovd15 round=6"), "Round 6 out of range\n");
 }
@@ -262,7 +262,7 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
 struct LaterRoundsCase
 {
     const char* what;
-    int system;
+    PairingSystem system;
     int players;
     int roundsBefore; // rounds of the generated tournament; PAIR makes the rest
 };
@@ -354,7 +354,7 @@ TEST_F(ScriptTest, SimulationWhoseFirstRoundIsRefusedSavesNothing)
     // The bye for the remainder is no choice for this Burstein engine.
     comp().byechoice = BYE_REMAINDER;
     comp().swsvariant = SWISS_BURSTEIN;
-    comp().swissBurstAlg = 2;
+    comp().swissBurstAlg = BURSTEIN_OVRANDO17;
     comp().groups.front()->tgtrounds = 3;
     fs::current_path(env.root);
     ASSERT_EQ(line("save 'burstein.ovd'"), "");

@@ -108,8 +108,8 @@ TEST_F(RoundGroupWindowsTest, TheAmsterdamsTabIsShownOnlyUnderTheAmsterdamSystem
     comp.roundNaming = false;
     g.addround(false);
     RoundWindow w;
-    for (int system : { int(SYSTEM_SWISS), int(SYSTEM_AMSTERDAM) }) {
-        SCOPED_TRACE(system);
+    for (PairingSystem system : { SYSTEM_SWISS, SYSTEM_AMSTERDAM }) {
+        SCOPED_TRACE(int(system));
         comp.pairingsyst = system;
         w.form().init(comp, g, g.rounds[0].get(), 0);
         showActive(w);

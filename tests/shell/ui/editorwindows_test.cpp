@@ -655,7 +655,7 @@ TEST_F(EditorWindowsTest, TheFirstRoundIsPairedOnlyAfterThePairingNumbersCloseWi
     while (r.nrgames() > 0)
         r.remgame(0);
     r.clearByeInfo();
-    comp().swissRtgAlg = 0; // the built-in engine
+    comp().swissRtgAlg = DUTCH_OVRANDO15; // the built-in engine
     ASSERT_TRUE(comp().usePairingNumbers());
     window.commands().selectround(0);
     const int last = g.nrplayers() - 1;

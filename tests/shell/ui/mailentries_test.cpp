@@ -74,9 +74,9 @@ TEST_F(MailEntriesTest, EveryMailItemReachesTheMailDialogWithItsSubject)
     walk(); // a Swiss competition without team members, on its first tab
     p->mainWindow().tabs()->setCurrentIndex(TAB_PLAYERS);
     walk(); // a list shown: the selected tab's list and the tool button
-    c.pairingsyst = 2;
+    c.pairingsyst = SYSTEM_ROBIN;
     walk(); // round robin
-    c.pairingsyst = 3;
+    c.pairingsyst = SYSTEM_AMSTERDAM;
     walk(); // Amsterdam
     c.useminor = c.useIndividuals = true;
     walk(); // team members recorded
