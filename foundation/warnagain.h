@@ -43,3 +43,35 @@ public:
     std::function<std::string(int)> msgfn;
     std::function<void(int)> fixfn;
 };
+
+// The competition's don't-warn-again checks (Competition::warnChecks): the
+// position of each one's state in the text form "0~0~2~0~1" and of its
+// message in TXT_COMPWARN. The numbers are stored in competition files and
+// never change.
+enum class CompetitionCheck
+{
+    OldPairingAlgorithm = 0,
+    OddDrawSymbol = 1, // the editing window checks the draw symbol itself
+    OfferDefaults = 2,
+    UnsortedPairingNumbers = 3,
+    Unused = 4,
+    Count = 5
+};
+
+// A WarnAgain whose checks have names: the checks of Check 0 ..
+// Check::Count - 1, run by name. The callbacks keep the numbers of the text
+// form; the owner turns them into names once, where it connects them.
+template <class Check> class NamedWarnAgain : public WarnAgain
+{
+public:
+    NamedWarnAgain()
+        : WarnAgain(int(Check::Count))
+    {
+    }
+
+    // WarnAgain::check of that check; a number does not name one.
+    bool check(Check c, bool routine)
+    {
+        return WarnAgain::check(int(c), routine);
+    }
+};
