@@ -63,11 +63,11 @@ std::string PlayerLayout::getColumn(int col) const
     return header;
 }
 
-int PlayerLayout::getColAlignment(int col) const
+CellAlignment PlayerLayout::getColAlignment(int col) const
 {
     if (useCompression)
-        return 1;
-    return columnEntry(REPWIDTH_PLT, fieldAt(col), 0) < 0 ? 1 : 2;
+        return CellAlignment::Left;
+    return widthAlignment(columnEntry(REPWIDTH_PLT, fieldAt(col), 0));
 }
 
 int PlayerLayout::getColPos(int col) const

@@ -38,9 +38,9 @@ public:
     // The header: ABBR_PLT of the type; with compression, for col 0, the
     // headers of all columns joined by single blanks.
     std::string getColumn(int col) const;
-    // 1 (left) when the report width is negative, else 2 (right); always 1
-    // with compression. The codes of the document writer's cells.
-    int getColAlignment(int col) const override;
+    // Left when the report width is negative, else right; always left with
+    // compression.
+    CellAlignment getColAlignment(int col) const override;
     // The report width in characters, sign kept (REPWIDTH_PLT); with
     // compression, for col 0, the sum of the absolute widths plus one per
     // blank between columns.

@@ -50,9 +50,9 @@ std::string PlayerListLayout::getColumn(int col) const
     return columnEntry(ABBR_PLC, fieldAt(col), std::string());
 }
 
-int PlayerListLayout::getColAlignment(int col) const
+CellAlignment PlayerListLayout::getColAlignment(int col) const
 {
-    return getColPos(col) < 0 ? 1 : 2;
+    return widthAlignment(getColPos(col));
 }
 
 int PlayerListLayout::getColPos(int col) const

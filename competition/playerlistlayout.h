@@ -27,7 +27,7 @@ public:
     int getColCount() const; // nrfields
     int findColFields(int col, int& first, int& last) const; // first = last = col; nrfields
     std::string getColumn(int col) const; // ABBR_PLC of the type
-    int getColAlignment(int col) const; // 1 (left) for a negative report width, else 2 (right)
+    CellAlignment getColAlignment(int col) const; // left for a negative report width, else right
     int getColPos(int col) const; // REPWIDTH_PLC, sign kept
     int getColWidth(int col) const; // WIDTH_PLC
     bool isNameCol(int col) const; // the type is 1 "Name"

@@ -23,7 +23,6 @@ constexpr int kWebResultType = 256;
 constexpr int kStartRatingExpectancy = 6;
 // The game-detail type whose caption heads the W-We column.
 constexpr int kWWeDetail = 9;
-constexpr int kRightAlignment = 2; // PlayerLayout::getColAlignment
 constexpr int kBreakAfterMemo = 4; // generateMemo's line break below the memo
 
 const char* const kRight = " style=\"text-align:right;\"";
@@ -191,7 +190,7 @@ void WebSiteGenerator::writePlayerHeader(html& page, const std::string& id, int 
     }
     for (int col = 0; col < layout.getColCount(); ++col) {
         const int type = layout.fieldAt(col);
-        const std::string align = layout.getColAlignment(col) == kRightAlignment ? kRight : "";
+        const std::string align = layout.getColAlignment(col) == CellAlignment::Right ? kRight : "";
         page.writeTag("td" + html::attr("class", columnEntry(CODE_PLT, type, std::string())) + align,
             type == 0 ? text : columnEntry(ABBR_PLT, type, std::string()), true);
     }
@@ -230,7 +229,7 @@ void WebSiteGenerator::writeGamePlayer(html& page, const Rated* participant, int
             page.writeCloseTag();
             continue;
         }
-        const std::string align = layout.getColAlignment(col) == kRightAlignment ? kRight : "";
+        const std::string align = layout.getColAlignment(col) == CellAlignment::Right ? kRight : "";
         page.writeTag("td" + align, participant ? participant->playerLayoutColumn(type, 1) : "", false);
     }
 }

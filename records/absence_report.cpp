@@ -25,13 +25,13 @@ void Absence::report(Document& doc, int idx, bool first, bool last, bool history
     if (first)
         doc.startTableRow();
     if (history && c.pairingsyst != SYSTEM_AMSTERDAM)
-        doc.writeIntCell(idx, 3, 2);
-    doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, 1);
+        doc.writeIntCell(idx, 3, CellAlignment::Right);
+    doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, CellAlignment::Left);
     if (!c.playerCard().resultBetweenPlayersSet() || history)
-        doc.writeCell("-", 1, 3);
-    doc.writeCell(absreason(true), history ? 20 : 16, 1);
+        doc.writeCell("-", 1, CellAlignment::Centre);
+    doc.writeCell(absreason(true), history ? 20 : 16, CellAlignment::Left);
     if (history) {
-        doc.writeCell(reason == ABS_EXTERN ? externalResultText(extresult) : absResultText(), 7, 1);
+        doc.writeCell(reason == ABS_EXTERN ? externalResultText(extresult) : absResultText(), 7, CellAlignment::Left);
         writeGameDataCells(doc, c, [this](int d) { return absData(d); });
         if (c.repRtgInHist)
             reportRtgHist(doc);
@@ -54,7 +54,7 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
     };
 
     doc.startTableRow();
-    doc.writeIntCell(idx, 3, 2);
+    doc.writeIntCell(idx, 3, CellAlignment::Right);
     if (reason == ABS_EXTERN) {
         const bool chosen = extopponent >= 0 && extopponent < c.nrextopponents();
         const std::string opponent = chosen ? c.extOpponentName(extopponent) : absenceText(ABS_EXTERN);
@@ -63,21 +63,22 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
             Rated::reportDummyLayout(doc, c, history, opponent);
         else
             playerCells();
-        doc.writeCell(resultAfter ? "-" : result, resultAfter ? 1 : 7, resultAfter ? 3 : 1);
+        doc.writeCell(
+            resultAfter ? "-" : result, resultAfter ? 1 : 7, resultAfter ? CellAlignment::Centre : CellAlignment::Left);
         if (opponentFirst)
             playerCells();
         else
             Rated::reportDummyLayout(doc, c, history, opponent);
         if (resultAfter)
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
     } else {
         playerCells();
         if (resultAfter) {
-            doc.writeCell("-", 1, 3);
+            doc.writeCell("-", 1, CellAlignment::Centre);
             Rated::reportDummyLayout(doc, c, history, absreason(true));
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
         } else {
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
             Rated::reportDummyLayout(doc, c, history, absreason(true));
         }
     }

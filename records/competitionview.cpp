@@ -20,9 +20,9 @@ public:
     {
         return col == 0 && !REPWIDTH_PLT.empty() ? REPWIDTH_PLT[0] : 0;
     }
-    int getColAlignment(int col) const override
+    CellAlignment getColAlignment(int col) const override
     {
-        return getColPos(col) < 0 ? 1 : 2;
+        return widthAlignment(getColPos(col));
     }
     bool isNameCol(int col) const override
     {

@@ -36,28 +36,28 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
     if (inclGameInfo) {
         const GameListCaptions& captions = gameListCaptions();
         doc.startTableRow();
-        doc.writeCell(captions.round + " " + std::to_string(roundNumber), 20, 1);
-        doc.writeCell("", 3, 2);
-        doc.writeCell(captions.game + " " + std::to_string(index + 1), 20, 1);
-        doc.writeCell("", 7, 1);
+        doc.writeCell(captions.round + " " + std::to_string(roundNumber), 20, CellAlignment::Left);
+        doc.writeCell("", 3, CellAlignment::Right);
+        doc.writeCell(captions.game + " " + std::to_string(index + 1), 20, CellAlignment::Left);
+        doc.writeCell("", 7, CellAlignment::Left);
         doc.endTableRow();
     }
 
     doc.startTableRow();
     if (c.pairingsyst == SYSTEM_AMSTERDAM) {
-        doc.writeCell(theTools.inttopool(pool), 2, 1);
-        doc.writeIntCell(subround + 1, 2, 2);
+        doc.writeCell(theTools.inttopool(pool), 2, CellAlignment::Left);
+        doc.writeIntCell(subround + 1, 2, CellAlignment::Right);
     } else if (!inclGameInfo)
-        doc.writeIntCell(history ? roundNumber : gidx, 3, 2);
+        doc.writeIntCell(history ? roundNumber : gidx, 3, CellAlignment::Right);
     const bool names = history || inclGameInfo;
     sideCells(doc, c, whiteRated(), names);
     if (c.playerCard().resultBetweenPlayersSet() && !history) {
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
         sideCells(doc, c, blackRated(), names);
     } else {
-        doc.writeCell("-", 1, 3);
+        doc.writeCell("-", 1, CellAlignment::Centre);
         sideCells(doc, c, blackRated(), names);
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
     }
     writeGameDataCells(doc, c, [&](int d) { return gameData(d, own); });
     // The rating cells belong to the player whose history this is; a game
@@ -80,7 +80,7 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
 
     if (inclGameInfo) {
         doc.startTableRow();
-        doc.writeCell("", 3, 2);
+        doc.writeCell("", 3, CellAlignment::Right);
         doc.endTableRow();
     }
 }

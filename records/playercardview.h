@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/cellalignment.h"
+
 #include <functional>
 #include <string>
 
@@ -26,8 +28,8 @@ public:
     // The report width in characters; negative for a left-aligned column
     // (take the absolute value for a cell width).
     virtual int getColPos(int col) const = 0;
-    // 1 left, 2 right (the document's alignment codes).
-    virtual int getColAlignment(int col) const = 0;
+    // Left or right.
+    virtual CellAlignment getColAlignment(int col) const = 0;
     virtual bool isNameCol(int col) const = 0;
     // The participant's cell, made of text(type) of the column's types.
     virtual std::string getPlayerCol(const PlayerColumnText& text, int col) const = 0;

@@ -99,9 +99,10 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
         return;
     const CompetitionView& c = comp();
     const GroupBase& g = group();
+    doc.writeCell(theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), reportWidth(rcol::Score),
+        CellAlignment::Right);
     doc.writeCell(
-        theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals), reportWidth(rcol::Score), 2);
-    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), reportWidth(rcol::Position), 2);
+        formatText("%3d", g.historyPosition(pidx, index) + 1), reportWidth(rcol::Position), CellAlignment::Right);
 }
 
 // ---------------------------------------------------------------- report sections
@@ -165,7 +166,8 @@ void Plround::reportgames(Document& doc, double extraSpace, bool inclGameInfo, b
                         ? "f"
                         : "n" + std::to_string(int(std::ceil((extraSpace + 1) * (group().gamesPerPool(P) + P)))));
                 doc.startTableRow();
-                doc.writeCell(formatText(txt(TXT_REP_POOL), theTools.inttopool(g->pool)), kPoolCellWidth, 2);
+                doc.writeCell(
+                    formatText(txt(TXT_REP_POOL), theTools.inttopool(g->pool)), kPoolCellWidth, CellAlignment::Right);
                 doc.endTableRow();
                 extraSpaceAfterRow(doc, extraSpace);
             }

@@ -17,7 +17,7 @@ constexpr int kHistoryNameWidth = 20;
 void Rated::reportPlayerLayout(Document& doc, bool history) const
 {
     if (history) {
-        doc.writeCell(displayName(), kHistoryNameWidth, 1);
+        doc.writeCell(displayName(), kHistoryNameWidth, CellAlignment::Left);
         return;
     }
     const PlayerCardView& card = comp().playerCard();
@@ -31,7 +31,7 @@ void Rated::reportPlayerLayout(Document& doc, bool history) const
 void Rated::reportDummyLayout(Document& doc, const CompetitionView& comp, bool history, const std::string& capt)
 {
     if (history) {
-        doc.writeCell(capt, kHistoryNameWidth, 1);
+        doc.writeCell(capt, kHistoryNameWidth, CellAlignment::Left);
         return;
     }
     const PlayerCardView& card = comp.playerCard();

@@ -28,13 +28,13 @@ void writeGameDataCells(Document& doc, const CompOptions& c, const std::function
         if (d == 0)
             continue;
         const int w = reportWidth(REPWIDTH_GD, d);
-        doc.writeCell(text(d), std::abs(w), w < 0 ? 1 : 2);
+        doc.writeCell(text(d), std::abs(w), widthAlignment(w));
     }
 }
 
 void writeRatingHistoryCells(Document& doc, const std::string& rating, const std::string& score, const std::string& wwe)
 {
-    doc.writeCell(rating, std::abs(reportWidth(REPWIDTH_RCOL, rcol::StartRating)), 2);
-    doc.writeCell(score, std::abs(reportWidth(REPWIDTH_RCOL, rcol::BareScore)), 2);
-    doc.writeCell(wwe, std::abs(reportWidth(REPWIDTH_RCOL, rcol::Percentage)), 2);
+    doc.writeCell(rating, std::abs(reportWidth(REPWIDTH_RCOL, rcol::StartRating)), CellAlignment::Right);
+    doc.writeCell(score, std::abs(reportWidth(REPWIDTH_RCOL, rcol::BareScore)), CellAlignment::Right);
+    doc.writeCell(wwe, std::abs(reportWidth(REPWIDTH_RCOL, rcol::Percentage)), CellAlignment::Right);
 }

@@ -95,7 +95,7 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
         }
         doc->startTableRow();
         for (int col = 0; col < layout.getColCount(); ++col)
-            doc->writeCell("", std::abs(layout.getColPos(col)), 1);
+            doc->writeCell("", std::abs(layout.getColPos(col)), CellAlignment::Left);
         doc->endTableRow();
     }
     doc->endTable();
@@ -125,7 +125,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
         doc->startTableRow();
         for (int p = 0; p < pools; ++p) {
             if (p == 1)
-                doc->writeCell("", kPoolSpacerWidth, 1);
+                doc->writeCell("", kPoolSpacerWidth, CellAlignment::Left);
             cell("", kPoolColumns[0]);
             cell(formatText(txt(TXT_REP_POOL_TITLE), theTools.inttopool(k + p)), kPoolColumns[1]);
             cell("", kPoolColumns[2]);
@@ -136,7 +136,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
             doc->startTableRow();
             for (int p = 0; p < pools; ++p) {
                 if (p == 1)
-                    doc->writeCell("", kPoolSpacerWidth, 1);
+                    doc->writeCell("", kPoolSpacerWidth, CellAlignment::Left);
                 const int pl = round->getAmstPlayer(k + p, idx);
                 if (pl < 0 || pl >= grp.nrplayers()) {
                     for (int col : kPoolColumns)
@@ -188,8 +188,8 @@ void GroupReports::reportPlayedColorChart(const std::string& fn, int rd, const s
     reportTitle(*doc);
     auto [name, date] = chartRoundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_COLOR_CHART), name, date));
-    reportPlayerPlayerMatrix(
-        *doc, rd, order, true, 0, [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, {});
+    reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
+        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, CellAlignment::Centre, {});
     CompGroup::clearXTableData(grp.scores);
     doc->close();
 }

@@ -38,9 +38,9 @@ void writeEmptyStart(Document& doc, int posWidth, const std::vector<GroupReports
 // The width of a column that a writer sizes itself, as a document that lines
 // its columns up sizes it: a right-aligned or centred text wider than the
 // width given widens it; a left-aligned one does not.
-int widthFor(int width, int alignment, const std::string& text)
+int widthFor(int width, CellAlignment alignment, const std::string& text)
 {
-    if (alignment != alignRight && alignment != alignCentre)
+    if (alignment != CellAlignment::Right && alignment != CellAlignment::Centre)
         return width;
     return std::max(width, static_cast<int>(utf8Length(text)));
 }
@@ -98,7 +98,7 @@ void GroupReports::writeRowStart(
 }
 
 void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
-    int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras)
+    int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras)
 {
     doc.startTable(true);
     doc.startTableRow();
@@ -121,7 +121,7 @@ void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, boo
 }
 
 void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bool allPlayers, int opt,
-    const MatrixCell& cellFn, int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras)
+    const MatrixCell& cellFn, int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras)
 {
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, opt);
     auto initials = [&](int pl) { return grp.players[size_t(pl)]->getInitials(PRIVACY_INITIALS); };
@@ -144,7 +144,7 @@ void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bo
     // so the columns are sized here: the running numbers, the extra columns
     // and the opponents' headers each widen their column; the opponents'
     // cells are cellWidth wide, the caller's widest cell.
-    const int posAlign = reportColumnAlignment(rcol::Position);
+    const CellAlignment posAlign = reportColumnAlignment(rcol::Position);
     const int posWidth
         = widthFor(widthFor(reportColumnWidth(rcol::Position), posAlign, reportColumnHeader(rcol::Position)), posAlign,
             std::to_string(pls.size()));
@@ -208,10 +208,11 @@ void GroupReports::reportXTable(const std::string& fn, int rd, const std::string
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_CROSSTABLE), name, date));
-    ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), 2,
+    ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), CellAlignment::Right,
         [this](int pl) { return reportXTableScore(pl); } };
     reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
-        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, { score });
+        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, CellAlignment::Centre,
+        { score });
     CompGroup::clearXTableData(grp.scores);
     doc->close();
 }
@@ -245,8 +246,8 @@ void GroupReports::reportGameFile(const std::string& fn, int rd, const std::stri
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_GAME_FILE), name, date));
-    reportPlayerRoundMatrix(
-        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {});
+    reportPlayerRoundMatrix(*doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); },
+        floats ? 6 : 5, CellAlignment::Right, {});
     doc->close();
 }
 
@@ -261,6 +262,6 @@ void GroupReports::reportProgress(
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_PROGRESS), name, date));
-    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), 2, {});
+    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), CellAlignment::Right, {});
     doc->close();
 }

@@ -143,7 +143,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         reportColumnWidth(rcol::PairingAllocBye), reportColumnAlignment(rcol::PairingAllocBye),
         [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
     if (comp.pairingsyst == SYSTEM_SWISS)
-        extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, 2,
+        extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, CellAlignment::Right,
             [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
     const int opt = rd >= 0 && !comp.repAbsInColCh ? 1 : 0;
     const std::vector<std::vector<int>> met = opponentsInRound(grp, rd);
@@ -152,7 +152,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
             && std::find(met[size_t(row)].begin(), met[size_t(row)].end(), column) != met[size_t(row)].end();
         return pt.prefstrx(row, column, meet);
     };
-    reportPlayerPlayerMatrix(*doc, rd, order, false, opt, cell, 3, 3, extras);
+    reportPlayerPlayerMatrix(*doc, rd, order, false, opt, cell, 3, CellAlignment::Centre, extras);
     doc->close();
     pt.close();
 }
@@ -164,10 +164,10 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
     doc->startTable(true);
     doc->startTableRow();
     // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
-    doc->writeCell(columnEntry(ABBR_PLC, 0, std::string()), 3, 2);
-    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
-    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
-    doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, 2);
+    doc->writeCell(columnEntry(ABBR_PLC, 0, std::string()), 3, CellAlignment::Right);
+    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, CellAlignment::Left);
+    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, CellAlignment::Left);
+    doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, CellAlignment::Right);
     doc->writeCell(reportColumnHeader(rcol::PairingAllocBye), reportColumnWidth(rcol::PairingAllocBye),
         reportColumnAlignment(rcol::PairingAllocBye));
     doc->endTableRow();
@@ -179,10 +179,10 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
                 continue;
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();
-            doc->writeIntCell(++written, 3, 2);
-            doc->writeCell(p.displayName(), 20, 1);
-            doc->writeCell(p.playerId, 8, 1);
-            doc->writeIntCell(p.startRating(), 6, 2);
+            doc->writeIntCell(++written, 3, CellAlignment::Right);
+            doc->writeCell(p.displayName(), 20, CellAlignment::Left);
+            doc->writeCell(p.playerId, 8, CellAlignment::Left);
+            doc->writeIntCell(p.startRating(), 6, CellAlignment::Right);
             doc->writeIntCell(pt.pi[size_t(pl)].byecount, reportColumnWidth(rcol::PairingAllocBye),
                 reportColumnAlignment(rcol::PairingAllocBye));
             doc->endTableRow();
@@ -238,15 +238,15 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
         for (int pl : groups[k]) {
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();
-            doc->writeIntCell(p.rank + 1, numberWidth, 2);
-            doc->writeCell(p.displayName(), 20, 1);
+            doc->writeIntCell(p.rank + 1, numberWidth, CellAlignment::Right);
+            doc->writeCell(p.displayName(), 20, CellAlignment::Left);
             if (rd > 0)
-                doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, 1);
-            doc->writeIntCell(p.pairingnr + 1, numberWidth, 2);
-            doc->writeIntCell(pl + 1, numberWidth, 2);
-            doc->writeCell(p.pairstat(&pt), 7, 1);
-            doc->writeCell(formatText("%6.2f", p.score), 9, 1);
-            doc->writeCell(swissBarred(pt, pl, groups, k), 20, 1);
+                doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, CellAlignment::Left);
+            doc->writeIntCell(p.pairingnr + 1, numberWidth, CellAlignment::Right);
+            doc->writeIntCell(pl + 1, numberWidth, CellAlignment::Right);
+            doc->writeCell(p.pairstat(&pt), 7, CellAlignment::Left);
+            doc->writeCell(formatText("%6.2f", p.score), 9, CellAlignment::Left);
+            doc->writeCell(swissBarred(pt, pl, groups, k), 20, CellAlignment::Left);
             doc->endTableRow();
             step(++written);
         }

@@ -226,8 +226,8 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
             doc->endTableRow();
         }
         doc->startTableRow();
-        doc->writeCell("", 1, 0);
-        doc->writeCell("", 1, 0);
+        doc->writeCell("", 1, CellAlignment::None);
+        doc->writeCell("", 1, CellAlignment::None);
         doc->endTableRow();
     }
     doc->endTable();
@@ -253,7 +253,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     writeColumnCell(*doc, "", rcol::Position);
     for (int col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
-    doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
+    doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), CellAlignment::Left);
     for (int col : { rcol::Score, rcol::Games, rcol::Tpr, rcol::Rating })
         writeHeaderCell(*doc, col);
     doc->endTableRow();
@@ -264,7 +264,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
         writeColumnCell(*doc, std::to_string(++pos), rcol::Position);
         writeColumnCell(*doc, m.displayName(), rcol::Name);
         writeColumnCell(*doc, m.pl.displayName(), rcol::Team);
-        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), 1);
+        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), CellAlignment::Left);
         writeColumnCell(
             *doc, theTools.flstr(m.bareScore(), comp.boardScoreDigits, comp.boardScoreDecimals), rcol::Score);
         writeColumnCell(*doc, std::to_string(m.plays()), rcol::Games);

@@ -152,7 +152,7 @@ public:
     {
         rows = grp ? grp->nrplayers() : 0;
         for (int col = 0; col < layout.getColCount(); ++col) {
-            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == 2);
+            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == CellAlignment::Right);
             if (countsPlayers(PlayerListColumn(layout.fieldAt(col))))
                 cols.back().widest = widestNumber(rows);
         }
@@ -258,7 +258,7 @@ public:
     {
         for (int col = 0; col < card.getColCount(); ++col) {
             cols.push_back(ListColumn { card.isNameCol(col) ? nameCaption : card.getColumn(col), card.getColWidth(col),
-                card.getColAlignment(col) == 2 });
+                card.getColAlignment(col) == CellAlignment::Right });
             if (grp && !card.useCompression && countsPlayers(PlayerCardColumn(card.fieldAt(col))))
                 cols.back().widest = widestNumber(grp->nrplayers());
         }
