@@ -54,7 +54,7 @@ void MainCommands::selectGroup(int item)
         g->sortnames();
         c.selection.playerItem = g->player(g->actplayer)->nrank;
     }
-    refresh(2);
+    refresh(RefreshMode::Full);
 }
 
 void MainCommands::nextGroup()
@@ -78,7 +78,7 @@ void MainCommands::selectround(int item)
     c.selection.roundItem = item;
     if (CompGroup* g = c.selectedGroup())
         g->actRound = g->round(item) ? item : -1;
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::nextRound()
@@ -96,7 +96,7 @@ void MainCommands::nextRound()
         return;
     const int idx = g->appendRound();
     showRounds(*this, *g, idx);
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::previousRound()
@@ -121,7 +121,7 @@ void MainCommands::removeGenerated()
         return;
     r->remfree();
     listedit::clearRoundRows(current());
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 
@@ -138,7 +138,7 @@ void MainCommands::resetRound()
         return;
     r->reset();
     listedit::clearRoundRows(current());
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 
@@ -152,7 +152,7 @@ void MainCommands::optimizeColors()
         return;
     }
     r->optimizeColors();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::clearResults()
@@ -161,7 +161,7 @@ void MainCommands::clearResults()
     if (!r || !listedit::confirmed(TXT_ASK_CLEAR_RESULTS))
         return;
     r->clearResult();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 

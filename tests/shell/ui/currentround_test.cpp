@@ -58,7 +58,7 @@ struct CurrentRoundTest : CompetitionTest
         window.resize(1000, 700);
         window.commands().selectGroup(0);
         window.commands().selectround(5);
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
     }
     Competition& comp()
     {
