@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/playercolumns.h"
 #include "foundation/rankcolumns.h"
 #include "foundation/rankcriteria.h"
 
@@ -36,14 +37,14 @@ extern std::vector<std::string> CODE_RCOL;
 extern std::vector<int> WIDTH_RCOL;
 extern std::vector<int> REPWIDTH_RCOL;
 
-// Player-list columns (0 to 20).
+// Player-list columns (plc::PlayerListColumn, playercolumns.h).
 extern std::vector<std::string> TXT_PLC;
 extern std::vector<std::string> ABBR_PLC;
 extern std::vector<std::string> CODE_PLC;
 extern std::vector<int> WIDTH_PLC;
 extern std::vector<int> REPWIDTH_PLC;
 
-// Player-card columns (0 to 17).
+// Player-card columns (plt::PlayerCardColumn, playercolumns.h).
 extern std::vector<std::string> TXT_PLT;
 extern std::vector<std::string> ABBR_PLT;
 extern std::vector<std::string> CODE_PLT;

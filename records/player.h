@@ -72,8 +72,8 @@ public:
     int effectiveNrAbs(const Plround& rd) const override;
     // Player-list and player-card column texts (player_columns.cpp), in the
     // number formats of rankingColumn.
-    std::string playerColumn(int col, int ofs) const override;
-    std::string playerLayoutColumn(int col, int ofs) const override;
+    std::string playerColumn(plc::PlayerListColumn col, int ofs) const override;
+    std::string playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const override;
 
     // --- standings texts (player_ranking.cpp); ofs is added to every
     // number, position and index shown (1 for the usual display)

@@ -21,7 +21,7 @@ void Rated::reportPlayerLayout(Document& doc, bool history) const
         return;
     }
     const PlayerCardView& card = comp().playerCard();
-    const PlayerColumnText text = [this](int type) { return playerLayoutColumn(type, 1); };
+    const PlayerCardText text = [this](plt::PlayerCardColumn type) { return playerLayoutColumn(type, 1); };
     // The card's report widths carry the alignment in their sign; a cell
     // takes the width itself.
     for (int col = 0; col < card.getColCount(); ++col)

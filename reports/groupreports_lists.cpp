@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kNumberColumn = 0; // the player-list column type "Nr."
 // The standings columns of a pool: the place in the pool (in the player
 // number's column), name, score, colour balance.
 constexpr int kPoolColumns[] = { rcol::PlayerNumber, rcol::Name, rcol::Score, rcol::ColorBalance };
@@ -76,8 +75,8 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
             continue;
         ++written;
         doc->startTableRow();
-        const PlayerColumnText text = [&pl, written](int type) {
-            return type == kNumberColumn ? std::to_string(written) : pl->playerColumn(type, 1);
+        const PlayerListText text = [&pl, written](plc::PlayerListColumn type) {
+            return type == plc::Number ? std::to_string(written) : pl->playerColumn(type, 1);
         };
         for (int col = 0; col < layout.getColCount(); ++col)
             doc->writeCell(
@@ -86,7 +85,7 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
         if (!inclIndividuals || pl->individuals.empty())
             continue;
         for (const auto& member : pl->individuals) {
-            const PlayerColumnText own = [&member](int type) { return member->playerColumn(type, 1); };
+            const PlayerListText own = [&member](plc::PlayerListColumn type) { return member->playerColumn(type, 1); };
             doc->startTableRow();
             for (int col = 0; col < layout.getColCount(); ++col)
                 doc->writeCell(

@@ -164,10 +164,10 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
     doc->startTable(true);
     doc->startTableRow();
     // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
-    doc->writeCell(columnEntry(ABBR_PLC, 0, std::string()), 3, CellAlignment::Right);
-    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, CellAlignment::Left);
-    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, CellAlignment::Left);
-    doc->writeCell(columnEntry(ABBR_PLC, 14, std::string()), 6, CellAlignment::Right);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::Number, std::string()), 3, CellAlignment::Right);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::Name, std::string()), 20, CellAlignment::Left);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::Id, std::string()), 8, CellAlignment::Left);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::StartRating, std::string()), 6, CellAlignment::Right);
     doc->writeCell(reportColumnHeader(rcol::PairingAllocBye), reportColumnWidth(rcol::PairingAllocBye),
         reportColumnAlignment(rcol::PairingAllocBye));
     doc->endTableRow();

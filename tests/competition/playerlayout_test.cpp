@@ -21,10 +21,10 @@ template <class L> L layoutOf(const std::vector<int>& fields)
 }
 
 // A participant's column texts by type; types not named give "".
-PlayerColumnText texts(const std::map<int, std::string>& byType)
+auto texts(const std::map<int, std::string>& byType)
 {
-    return [byType](int type) {
-        const auto it = byType.find(type);
+    return [byType](auto type) {
+        const auto it = byType.find(int(type));
         return it == byType.end() ? std::string() : it->second;
     };
 }

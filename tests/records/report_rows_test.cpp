@@ -44,9 +44,9 @@ public:
     {
         return col == 0;
     }
-    std::string getPlayerCol(const PlayerColumnText& text, int col) const override
+    std::string getPlayerCol(const PlayerCardText& text, int col) const override
     {
-        return col == 0 || col == 1 ? text(col) : std::string();
+        return col == 0 ? text(plt::Name) : col == 1 ? text(plt::Number) : std::string();
     }
     bool needsRankingCalc() const override
     {
