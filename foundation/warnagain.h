@@ -15,9 +15,17 @@
 class WarnAgain
 {
 public:
+    // The stored answer states.
+    enum State : int
+    {
+        Ask = 0,
+        Never = 1, // the condition is ignored
+        AlwaysFix = 2,
+    };
+
     explicit WarnAgain(int size);
 
-    // All states back to 0 (ask).
+    // All states back to Ask.
     void reset();
 
     // The states as decimal numbers joined by "~".
@@ -26,9 +34,10 @@ public:
     // that is no number counts 0; states without a part keep their value.
     void readFromString(const std::string& s);
 
-    // Runs check i; true when the fix was applied. State 0 asks the message,
-    // a line feed and the catalogue's question TXT_ADJUST_QUESTION through the message dialog with No as the
-    // default; a ticked "Don't ask again" stores 2 after Yes, 1 after No.
+    // Runs check i; true when the fix was applied. State Ask asks the
+    // message, a line feed and the catalogue's question TXT_ADJUST_QUESTION
+    // through the message dialog with No as the default; a ticked "Don't ask
+    // again" stores AlwaysFix after Yes, Never after No.
     bool check(int i, bool routine);
     // check(i, true) for every i in order; the number of fixes applied.
     int checkAll();
