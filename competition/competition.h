@@ -601,7 +601,8 @@ public:
     // effect at once and its refusals logged.
     void processTRFLine(const std::string& s);
     // One word of an "XXC" line: "white1" (letter case ignored) sets
-    // acolfirstcol 1, "black1" 2; other words change nothing.
+    // acolfirstcol FIRST_COLOUR_WHITE, "black1" FIRST_COLOUR_BLACK; other
+    // words change nothing.
     void TRFXXCOption(const std::string& s);
     // One word key=value of an "XXS" line (key trimmed, letter case
     // ignored; value as a real, '.' or ','): W, WW, BW the win score
