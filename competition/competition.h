@@ -101,8 +101,8 @@ struct CompetitionDefaults
 //   as it found it.
 //
 // The formula engine of the user draw probability (userDrawProbCalc) is the
-// competition's own, made with it (CompetitionView). Parts that come later
-// and stand here as gaps: the TRF writer (SaveMode::Trf).
+// competition's own, made with it (CompetitionView). A TRF file is written by
+// the TRF writer of competition/trfexport.h (SaveMode::Trf).
 class Competition : public CompetitionView
 {
 public:
@@ -740,8 +740,10 @@ public:
     // findings are shown as a question with "Autofix" (repairs what can be
     // repaired, marks the competition changed and checks again, each later
     // question headed by "Autofix is unable to fix all problems. Fix
-    // manually."), "Switch off" (fideMode false, changed, true) and Cancel
-    // (the default: false, nothing changed).
+    // manually."), "Switch off" (disableFideMode, true) and Cancel (the
+    // default: false, nothing changed). The repair that sets the Dutch
+    // engine FIDE mode pairs with keeps the one it replaced in
+    // swissRtgAlgBeforeFide.
     bool checkFideMode(CompGroup* grp);
 
     // --- FIDE mode on and off (competition_fidemode.cpp): the rules every
@@ -754,10 +756,17 @@ public:
     // Otherwise checkFideMode(nullptr) runs with fideMode on and may ask the
     // user: None when FIDE mode stays on (a change to save), Declined when
     // its findings were not repaired (fideMode off again; what the check
-    // repaired or switched off stays a change).
+    // repaired or switched off stays a change). Only what the check's repair
+    // replaces now is given back when FIDE mode goes off again.
     FideModeRefusal enableFideMode();
-    // Switches FIDE mode off, a change to save; nothing when it is off.
+    // Switches FIDE mode off, a change to save; nothing when it is off. The
+    // Dutch engine becomes dutchEngineWithoutFideMode(), and nothing is left
+    // to give back.
     void disableFideMode();
+    // The Dutch engine (swissRtgAlg) that pairs once FIDE mode is off: the
+    // one FIDE mode's repair replaced (swissRtgAlgBeforeFide) while FIDE
+    // mode is on and its engine still chosen, else swissRtgAlg.
+    int dutchEngineWithoutFideMode() const;
     // Whether the pairing system may become system (SYSTEM_*) while FIDE
     // mode is on: None when it is off or the change may be made;
     // SystemNotApproved for a system other than Swiss and Round Robin (FIDE

@@ -152,7 +152,10 @@ void FidePass::swiss(CompGroup* grp)
     rule(
         c.swsvariant == SWISS_DUTCH && c.swissRtgAlg != Competition::fideDutchEngine,
         [] { return formatText(txt(TXT_FIDE_SWISS_ALGORITHM), TXT_ENGINE[Competition::fideDutchEngine]); },
-        [&] { c.swissRtgAlg = Competition::fideDutchEngine; });
+        [&] {
+            c.swissRtgAlgBeforeFide = c.swissRtgAlg;
+            c.swissRtgAlg = Competition::fideDutchEngine;
+        });
     require(c.maxsamepairing, 1, TXT_FIDE_MAX_SAME_PAIRINGS);
     rule(
         c.maxPosDif != 0 && c.maxPosDifType != 0, [] { return txt(TXT_FIDE_POSITION_DIFFERENCE); },
@@ -298,8 +301,7 @@ bool Competition::checkFideMode(CompGroup* grp)
             runFidePass(*this, grp, nullptr);
             changed = true;
         } else if (answer == FideModeAnswer::SwitchOff) {
-            fideMode = false;
-            changed = true;
+            disableFideMode();
         } else {
             return false;
         }
@@ -317,12 +319,18 @@ FideModeRefusal Competition::enableFideMode()
     if (pairingsyst != SYSTEM_SWISS && pairingsyst != SYSTEM_ROBIN)
         return FideModeRefusal::SystemNotApproved;
     // The check judges the options as FIDE mode would have them, so it runs
-    // with the mode on; its Switch off answer leaves it off.
+    // with the mode on; its Switch off answer leaves it off. What its repair
+    // replaced is that of this switch alone.
+    swissRtgAlgBeforeFide = -1;
     fideMode = true;
     if (!checkFideMode(nullptr))
         fideMode = false;
-    if (!fideMode)
+    if (!fideMode) {
+        // Declined with the repair's engine in place: it stays, as the
+        // repair's other changes do, and nothing is left to give back.
+        swissRtgAlgBeforeFide = -1;
         return FideModeRefusal::Declined;
+    }
     changed = true;
     return FideModeRefusal::None;
 }
@@ -331,8 +339,18 @@ void Competition::disableFideMode()
 {
     if (!fideMode)
         return;
+    // Autofix chose FIDE mode's engine for it; without FIDE mode the user's
+    // own choice pairs again, unless he has chosen since.
+    swissRtgAlg = dutchEngineWithoutFideMode();
+    swissRtgAlgBeforeFide = -1;
     fideMode = false;
     changed = true;
+}
+
+int Competition::dutchEngineWithoutFideMode() const
+{
+    return fideMode && swissRtgAlgBeforeFide >= 0 && swissRtgAlg == fideDutchEngine ? swissRtgAlgBeforeFide
+                                                                                    : swissRtgAlg;
 }
 
 FideModeRefusal Competition::fideModeWithSystem(int system) const

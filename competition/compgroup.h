@@ -66,9 +66,8 @@ class rankOrder;
 // moves every reference to them. The operations that change records assume
 // valid indices from their callers (the windows check what the user picks);
 // the ask and permission operations are the ones that talk to the user.
-//
-// Parts of the group that come later stand here as documented neutral stubs:
-// the automatic round-robin rounds (they need the pairing).
+// Round-robin rounds are made by the pairing (pairing/roundrobin.h), which
+// works on the group from above.
 class CompGroup : public GroupBase
 {
 public:

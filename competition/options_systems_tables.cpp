@@ -31,6 +31,27 @@ void readSwissRtgAlg(CompOptions& o, XmlReader& x, const OptionElement& e, Optio
     o.swissRtgAlg = mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, o.swissRtgAlg);
 }
 
+// The engine FIDE mode replaced is written only while there is one: the
+// files of everyone else stay as they were.
+bool engineBeforeFideKept(const CompOptions& o, const OptionContext&)
+{
+    return o.swissRtgAlgBeforeFide >= 0;
+}
+
+void writeEngineBeforeFide(const CompOptions& o, XmlWriter& x, const OptionElement& e, const OptionContext&)
+{
+    x.writeEnumTag(e.name, mapToFileCode(MAP_SRA, kLastSraCode, o.swissRtgAlgBeforeFide), e.low, e.high + 1);
+}
+
+// A code of no engine gives none: switching FIDE mode off then keeps the
+// engine it has.
+void readEngineBeforeFide(CompOptions& o, XmlReader& x, const OptionElement& e, OptionContext&)
+{
+    int code = -1;
+    x.getEnumTag(code, e.low, e.high + 1);
+    o.swissRtgAlgBeforeFide = mapFromFileCodeDefault(MAP_SRA, kLastSraCode, code, -1);
+}
+
 } // namespace
 
 std::vector<OptionElement> systemOptionRows()
@@ -62,6 +83,8 @@ std::vector<OptionElement> systemOptionRows()
         boolean("BlameColBreaker", &O::blameColBreaker),
         boolean("MinorScrSgSrt", &O::MinorScrSGSrt),
         with(range("SwissRtgAlg", &O::swissRtgAlg, 0, 8), writeSwissRtgAlg, readSwissRtgAlg),
+        with(writtenIf(range("SwissRtgAlgBeforeFide", &O::swissRtgAlgBeforeFide, 0, 8), engineBeforeFideKept),
+            writeEngineBeforeFide, readEngineBeforeFide),
         range("SwissBhlzAlg", &O::swissBhlzAlg, BUCHHOLZ_OVRANDO7, BUCHHOLZ_OVRANDO15),
         range("SwissBurstAlg", &O::swissBurstAlg, BURSTEIN_OVRANDO15, BURSTEIN_OVRANDO17),
         boolean("UseDubovFloaters", &O::useDubovFloaters),

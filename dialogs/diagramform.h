@@ -82,11 +82,11 @@ public:
     // that names none chooses the competition's main order).
     void init(CompGroup& g, int round, int order);
 
-    // handleShow: the grid as the settings last left it, the graph type
+    // On show: the grid as the settings last left it, the graph type
     // kept when it was not the first, every player list on "-", the round
     // and the rank order of init chosen; then the standings and the chart.
     void onShow() override;
-    // handleHide: the settings keep the grid's choice.
+    // On hide: the settings keep the grid's choice.
     void onHide();
     // A list changed: the standings and the chart again (calcranking).
     void changed(const std::string& name) override;

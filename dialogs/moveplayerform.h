@@ -97,7 +97,7 @@ public:
     // must outlive the showing.
     void init(const CompetitionList& open, Competition& current);
 
-    // initScreen: "Options" in front, every list filled (above), the player
+    // On show: "Options" in front, every list filled (above), the player
     // list built, the enabling, the focus on OldGroup.
     void onShow() override;
     void changed(const std::string& name) override;

@@ -91,8 +91,8 @@ public:
     // --- the choices
     std::vector<CompGroup*> chosenGroups() const;
     std::vector<int> chosenRankOrders() const;
-    std::vector<int> chosenRounds(const CompGroup& grp) const; // setRounds: existing rounds only
-    std::vector<int> chosenPeriods(const CompGroup& grp, int rd) const; // setPeriods
+    std::vector<int> chosenRounds(const CompGroup& grp) const; // existing rounds only
+    std::vector<int> chosenPeriods(const CompGroup& grp, int rd) const;
     int rankingsComputed() const
     {
         return computed;

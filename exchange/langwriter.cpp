@@ -74,11 +74,6 @@ void LangWriter::writeRaw(const std::string& value)
     write(value);
 }
 
-void LangWriter::writeIndent()
-{
-    write(std::string(size_t(indent) * 2, ' '));
-}
-
 void LangWriter::writeCharKey(const std::string& key, char32_t value)
 {
     std::string s;

@@ -69,7 +69,6 @@ public:
     static bool isJsonNumber(const std::string& value);
 
     void writeRaw(const std::string& value); // unchanged
-    void writeIndent(); // indent x 2 blanks
 
     const std::string filename;
 

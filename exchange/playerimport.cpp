@@ -20,14 +20,6 @@ bool PlayerImport::matchOn(ImportField f) const
     return mode == ImportMode::appendData && map.match(f);
 }
 
-bool PlayerImport::matchSomething() const
-{
-    for (int f = 0; f < importMatchCount; ++f)
-        if (matchOn(ImportField(f)))
-            return true;
-    return false;
-}
-
 std::string PlayerImport::field(const ImportListItem& s, ImportField f) const
 {
     return useField(f) ? s.get(map.column(f)) : std::string();

@@ -158,7 +158,6 @@ public:
     bool useField(ImportField f) const;
     // Mode 2 and the field's match flag is set.
     bool matchOn(ImportField f) const;
-    bool matchSomething() const;
 
     // Default status of a status field (0..10, PlayerStatus).
     static int statuscd(const std::string& name);

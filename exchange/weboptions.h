@@ -214,7 +214,7 @@ struct WebValues
     bool useSFTP = false;
 };
 
-// The page texts of the site (initTexts): English defaults, replaced by the
+// The page texts of the site: English defaults, replaced by the
 // language file except footerText and framename. The "%s" and "%d" are
 // filled as the page writers say.
 struct WebTexts

@@ -264,11 +264,6 @@ bool WebSiteGenerator::needRound(const Plround& rd) const
     return false;
 }
 
-int WebSiteGenerator::neededRounds(const CompGroup& grp) const
-{
-    return grp.nrrounds();
-}
-
 bool WebSiteGenerator::useLogo() const
 {
     return values.ShowLogo && comp.pict.format != PictureWrapper::NONE;

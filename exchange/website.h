@@ -124,7 +124,6 @@ public:
     int targetRound(const CompGroup& grp) const;
     int targetRoundOrMax(const CompGroup& grp) const;
     bool needRound(const Plround& rd) const;
-    int neededRounds(const CompGroup& grp) const;
     bool useLogo() const;
     int publishPGNType() const;
     int htmlOptions() const;

@@ -398,6 +398,7 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_ENGINE_SETTING_ROW, 0, "To name its place, type it into the row \"%s\" of Tools > Advanced settings, tab \"Preferences\"."),
     T(TXT_ENGINE_EXPERT_MODE, 0, "Tools > Advanced settings is in the menu in expert mode: Tools > Preferences, tab \"Various\", \"Enable expert mode\"."),
     T(TXT_ENGINE_FIDE_ONLY, 0, "FIDE mode pairs with \"%s\" only. To pair with the built-in engine instead, switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\")."),
+    T(TXT_ENGINE_FIDE_OFF_THEN_NATIVE, 0, "FIDE mode pairs with \"%s\" only. To pair with the built-in engine instead, switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\"), then set Competition > Pairing > Swiss >\nSwiss algorithm version to \"%s\"."),
     T(TXT_TRF_BAD_ROUNDS, 0, "Line %d: \"%s\" is no possible number of rounds; line refused."),
     T(TXT_TRF_DATES_BEYOND, 0, "Line %d: round dates beyond round %d refused."),
     T(TXT_TRF_RANK_FAR, 0, "Line %d: start rank %d lies far beyond the players of the file; line refused."),

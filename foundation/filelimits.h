@@ -9,7 +9,7 @@
 // bound of a round's entries and the texts that refuse going past them.
 
 // The most games and absences a round of a group of `players` players may
-// hold when the design allows each player `perPlayer` appearances in it
+// hold when the program allows each player `perPlayer` appearances in it
 // (one in most systems; the games of the Amsterdam sub-rounds; the table's
 // EntriesPerRound under manual pairing): twice players times perPlayer, the
 // second half for damaged entries that the repairs after reading drop.

@@ -49,12 +49,17 @@ constexpr int kAskCheckList = 4;
 
 // What the user can do when the outside engine does not pair: choose the
 // built-in engine altEngine; in FIDE mode, which accepts no engine but its
-// own, switch FIDE mode off first.
+// own, switch FIDE mode off first, and choose altEngine too unless switching
+// off gives back a built-in engine.
 std::string hint(const Competition& comp, const std::string& altEngine)
 {
     if (comp.fideModeAcceptsDutchEngine(kNativeAlg))
         return formatText(txt(TXT_ENGINE_USE_NATIVE), altEngine);
-    return formatText(txt(TXT_ENGINE_FIDE_ONLY), TXT_ENGINE[Competition::fideDutchEngine]);
+    const std::string fideEngine = TXT_ENGINE[Competition::fideDutchEngine];
+    const SwissEngine* after = findSwissEngine(SWISS_DUTCH, comp.dutchEngineWithoutFideMode());
+    if (after && !after->outside())
+        return formatText(txt(TXT_ENGINE_FIDE_ONLY), fideEngine);
+    return formatText(txt(TXT_ENGINE_FIDE_OFF_THEN_NATIVE), fideEngine, altEngine);
 }
 
 void removeFile(const std::string& fn)

@@ -30,7 +30,9 @@
 //
 // Every text that offers a way out names one the competition accepts: the
 // built-in engine 17, or in FIDE mode, which pairs a Swiss with JaVaFo 2
-// only (Competition::fideModeAcceptsDutchEngine), switching FIDE mode off.
+// only (Competition::fideModeAcceptsDutchEngine), switching FIDE mode off,
+// followed by the choice of engine 17 when switching off does not give back
+// a built-in engine (Competition::dutchEngineWithoutFideMode).
 
 class CompGroup;
 class Competition;

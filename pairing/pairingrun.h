@@ -25,8 +25,9 @@ class Pairings;
 class PairingProgress;
 
 // Pairs round index `round` (from 0; the round must exist) of grp. The main
-// window, the script commands and the round-robin rounds pass {2}; a second
-// run of a pairing test and the verification pass none. True when the
+// window, the script commands and the round-robin rounds pass the options the
+// user asked for (PairingOptions::realRun among them); a second run of a
+// pairing test and the verification pass none. True when the
 // session reports success. A run marks the competition changed, a run that
 // fails too: it may have renumbered the pairing numbers, and the user asked
 // for the round's pairing to change.

@@ -310,15 +310,6 @@ bool Pairings::colorCompatible(int a, int b, int tol) const
     return p(a, b).colLevel <= tol;
 }
 
-bool Pairings::canColPair(int a, std::span<const int> s, int start, int size, int tol) const
-{
-    const int last = std::min(start + size, int(s.size()));
-    for (int k = std::max(start, 0); k < last; ++k)
-        if (canPair(a, s[size_t(k)]) && colorCompatible(a, s[size_t(k)], tol))
-            return true;
-    return false;
-}
-
 bool Pairings::canPairWith(int a, std::span<const int> s, int col) const
 {
     for (int m : s) {

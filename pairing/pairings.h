@@ -254,7 +254,6 @@ public:
     bool canPair(int a, std::span<const int> grp) const;
     bool canPossiblyPlay(int a, std::span<const int> grp) const;
     bool colorCompatible(int a, int b, int tol = 0) const;
-    bool canColPair(int a, std::span<const int> s, int start, int size, int tol) const;
     bool canPairWith(int a, std::span<const int> s, int col) const;
     bool acceptsWhite(int pl, int tolerance) const;
     bool acceptsBlack(int pl, int tolerance) const;

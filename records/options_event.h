@@ -8,7 +8,7 @@
 // The competition's event data and pairing options: the first option group
 // of the competition file, in the order the file writes them. Every member is
 // plain data with the default of a new competition. fideMode is an exception:
-// a new competition takes it from the settings' defaultFideMode.
+// a new competition takes the FIDE mode the user wants for new competitions.
 //
 // Enumerations are ints holding the value named in the comment; their texts
 // are the enumeration tables of foundation/enumtables.h.

@@ -70,6 +70,10 @@ struct SystemOptions
     // Engine of the Dutch (rating) Swiss system (DutchEngine), stored by its file code (MAP_SRA). The engines of all
     // variants and what they can do are in records/swissengines.h.
     int swissRtgAlg = DUTCH_JAVAFO2;
+    // The Dutch engine that FIDE mode's repair (Autofix) replaced by the one FIDE mode pairs with, given back when
+    // FIDE mode is switched off (Competition::disableFideMode); -1 none. Stored by its file code too, and only when
+    // there is one, so that a file without it reads as none.
+    int swissRtgAlgBeforeFide = -1;
     int swissBhlzAlg = BUCHHOLZ_OVRANDO15; // engine of the Buchholz Swiss system (BuchholzEngine)
     int swissBurstAlg = BURSTEIN_OVRANDO17; // engine of the Burstein Swiss system (BursteinEngine)
 

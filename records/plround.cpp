@@ -407,15 +407,6 @@ Absence* Plround::findAbsType(std::initializer_list<int> reasons, const Absence*
     return nullptr;
 }
 
-int Plround::nrGameAbsences() const
-{
-    int n = 0;
-    for (const auto& ab : absences)
-        if (ab->isGameAbsence())
-            ++n;
-    return n;
-}
-
 int Plround::nrSpecialAbsences(int restype) const
 {
     int n = 0;

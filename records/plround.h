@@ -161,7 +161,6 @@ public:
     int getPlayerStatus(int playernr) const;
     // The first absence other than except whose reason is in reasons.
     Absence* findAbsType(std::initializer_list<int> reasons, const Absence* except) const;
-    int nrGameAbsences() const; // absences that count as games (Absence::isGameAbsence)
     // Game absences, and absences that do not count for result type restype.
     int nrSpecialAbsences(int restype) const;
 

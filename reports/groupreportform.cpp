@@ -37,34 +37,9 @@ bool roundRange(int range)
 
 TGroupReportForm::TGroupReportForm() = default;
 
-std::vector<std::string> TGroupReportForm::formatNames()
-{
-    return TXT_FEDREPORT;
-}
-
-std::vector<std::string> TGroupReportForm::targetNames()
-{
-    return TXT_FEDREPDEST;
-}
-
-std::vector<std::string> TGroupReportForm::rangeNames()
-{
-    return TXT_FEDREPRANGE;
-}
-
 std::vector<std::string> TGroupReportForm::dateSepNames()
 {
     return { dateSeparators[0], dateSeparators[1], dateSeparators[2] };
-}
-
-std::vector<std::string> TGroupReportForm::nameFormatNames()
-{
-    return TXT_REPNAMEFORMAT;
-}
-
-std::vector<std::string> TGroupReportForm::reportIdNames()
-{
-    return TXT_FEDREPID;
 }
 
 void TGroupReportForm::showForm(const Competition& comp)

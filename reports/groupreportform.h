@@ -45,16 +45,11 @@ public:
         rangePeriod = 4,
     };
 
-    // initForm: the identifier "Standard ID", first show pending.
+    // The identifier "Standard ID", first show pending.
     TGroupReportForm();
 
     // --- the lists' entries, in the current interface language
-    static std::vector<std::string> formatNames(); // the 13 report types, index = RatingReportType
-    static std::vector<std::string> targetNames(); // "File", "E-Mail", "Screen"
-    static std::vector<std::string> rangeNames(); // "Competition" .. "Period"
     static std::vector<std::string> dateSepNames(); // ".", "/", "-"
-    static std::vector<std::string> nameFormatNames(); // "Report default", "Sort name", "Display name"
-    static std::vector<std::string> reportIdNames(); // "Standard ID", "Alternate ID"
     std::vector<std::string> roundNames; // the selected group's rounds (Plround::displayName)
     std::vector<std::string> periodNames; // the competition's periods
 

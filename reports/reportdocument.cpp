@@ -42,16 +42,6 @@ std::string ReportDocument::getFileName() const
     return m_filename;
 }
 
-bool ReportDocument::intable() const
-{
-    return m_intable;
-}
-
-bool ReportDocument::useBorders() const
-{
-    return m_useBorders;
-}
-
 const std::string& ReportDocument::sep() const
 {
     return m_sep;

@@ -39,8 +39,6 @@ public:
     bool intablerow() const override;
     std::string getFileName() const override;
 
-    bool intable() const;
-    bool useBorders() const; // the open table has borders
     const std::string& sep() const; // the cell separator
     int cellcount() const; // cells written in the open row
     int errcount() const; // nesting errors written so far

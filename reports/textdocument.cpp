@@ -368,11 +368,6 @@ void TextDocument::writeEscapeCmd(const std::string& directive)
     }
 }
 
-bool TextDocument::limitWidth() const
-{
-    return m_limitWidth;
-}
-
 void TextDocument::docerr(const std::string& s)
 {
     ++m_errcount;

@@ -89,9 +89,6 @@ public:
     void writeParEnd() override;
     void writeEscapeCmd(const std::string& directive) override;
 
-    // Cells are cut or marked for cutting to their width.
-    bool limitWidth() const;
-
     // The text of an XHTML cell: trimmed; "&#160;" when empty; otherwise
     // escaped with every blank as "&#160;".
     static std::string htmlstr(const std::string& s);

@@ -8,11 +8,13 @@
 # --changed takes the headers that differ between BASE and the working tree
 # (committed or not, untracked ones included) and every header that includes
 # one of them, directly or through others. BASE by default: CHECK_HEADERS_BASE
-# when set; else where the branch left main; on main itself, the last commit's
-# first parent (for a merge, all that its branch brought). Without history to
-# compare with, every header. scripts/test.sh runs it with --changed: all 546
-# headers take about 5 minutes of 2 cores, a branch's merge 70 to 200 of them
-# 1 to 3 minutes.
+# when set; else where the branch left main; on main itself, the commit the
+# work since the last passing CI run started from, as .ci/landed records it
+# (docs/developing.md), so that CI on main checks everything that came since,
+# however many commits it holds. Without such a commit (no .ci/landed, or one
+# that is not an ancestor, as in a shallow clone), every header.
+# scripts/test.sh runs it with --changed: all 554 headers take about 5
+# minutes of 2 cores.
 # The flags come from the compile database of a build without unity batches
 # or precompiled headers, tests and benchmarks included, configured (not
 # built) in CHECK_HEADERS_DIR: the tree of scripts/compile-alone.sh
@@ -24,10 +26,25 @@ source scripts/alonetree.sh
 DIR=${CHECK_HEADERS_DIR:-build/alone}
 # One compiler per core, as nproc counts them (it honours OMP_NUM_THREADS).
 export CHECK_HEADERS_JOBS=${CHECK_HEADERS_JOBS:-$(nproc)}
-ovrando_alone_configure "$DIR"
+
+# Configures the tree for the flags, then compiles the headers named.
+check() {
+    ovrando_alone_configure "$DIR"
+    exec python3 scripts/check_headers.py "$@"
+}
 
 every_header() {
     git ls-files -- '*.h'
+}
+
+# The commit recorded in .ci/landed when it is one of HEAD's ancestors.
+landed_base() {
+    local landed
+    [ -f .ci/landed ] || return 0
+    landed=$(tr -d '[:space:]' <.ci/landed)
+    if [ -n "$landed" ] && git merge-base --is-ancestor "$landed" HEAD 2>/dev/null; then
+        git rev-parse "$landed^{commit}"
+    fi
 }
 
 # The first commit to compare with, or nothing when there is none.
@@ -44,7 +61,7 @@ default_base() {
             break
         fi
     done
-    git rev-parse -q --verify 'HEAD^1^{commit}' || true
+    landed_base
 }
 
 if [ "${1:-}" = --changed ]; then
@@ -56,17 +73,17 @@ if [ "${1:-}" = --changed ]; then
     if [ -z "$base" ]; then
         echo "check-headers: no commit to compare with: every header"
         mapfile -t files < <(every_header)
-        exec python3 scripts/check_headers.py "$DIR/compile_commands.json" "${files[@]}"
+        check "$DIR/compile_commands.json" "${files[@]}"
     fi
     mapfile -t files < <( (git diff --name-only --diff-filter=d "$base" -- '*.h'
         git ls-files --others --exclude-standard -- '*.h') | sort -u)
     echo "check-headers: ${#files[@]} header(s) changed since $(git rev-parse --short "$base"), and those that include them"
     [ ${#files[@]} -gt 0 ] || exit 0
-    exec python3 scripts/check_headers.py --with-includers "$DIR/compile_commands.json" "${files[@]}"
+    check --with-includers "$DIR/compile_commands.json" "${files[@]}"
 fi
 if [ $# -gt 0 ]; then
     files=("$@")
 else
     mapfile -t files < <(every_header)
 fi
-exec python3 scripts/check_headers.py "$DIR/compile_commands.json" "${files[@]}"
+check "$DIR/compile_commands.json" "${files[@]}"

@@ -3,7 +3,9 @@
 # brings is left enabled), checks the formatting (scripts/check-format.sh)
 # and that every include runs down the folders' floors (scripts/check-layers.py),
 # that the headers a change touches compile on their own (scripts/check-headers.sh
-# --changed: all of them would take about 5 minutes of CI's 2 cores), checks
+# --changed: on main every header changed since the commit .ci/landed names,
+# with the headers that include them; all of them take about 5 minutes of
+# CI's 2 cores), checks
 # that the release build (the very tree run.sh builds: scripts/release.sh,
 # with the benchmark program) compiles without warnings and starts, runs the randomized
 # pairing tests (CTest label `property`) in that optimized build, where they

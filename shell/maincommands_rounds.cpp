@@ -23,7 +23,9 @@ void showProcessReady()
 }
 
 // The rounds list refilled and the round selector on round idx (-1 none),
-// which becomes the group's current round.
+// which becomes the group's current round. The tab in view then shows that
+// round too: its list still held the round shown before, and a round just
+// generated looked empty.
 void showRounds(MainCommands& cmd, CompGroup& g, int idx)
 {
     Competition& c = cmd.current();
@@ -32,6 +34,7 @@ void showRounds(MainCommands& cmd, CompGroup& g, int idx)
     g.actRound = idx;
     c.selection.roundItem = idx;
     cmd.updateList(MainList::Rounds, idx);
+    cmd.refresh(RefreshMode::VisibleList);
 }
 
 } // namespace
@@ -96,7 +99,6 @@ void MainCommands::nextRound()
         return;
     const int idx = g->appendRound();
     showRounds(*this, *g, idx);
-    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::previousRound()

@@ -210,8 +210,8 @@ private:
 
 // ---------------------------------------------------------------- the player card
 
-// The player card's columns of the players in a round's games and absences
-// (addPlayerColumns, addPlayerData). When the card shows figures of the
+// The player card's columns of the players in a round's games and absences.
+// When the card shows figures of the
 // standings, the group is ranked on the rounds before the round (main rank
 // order, all periods) and the round's accelerations are loaded; the cells
 // are then taken once, for every player, because the next ranking of the

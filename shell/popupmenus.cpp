@@ -245,11 +245,6 @@ bool PopupMenus::handleListviewDblClick(MainList list)
     return true;
 }
 
-void PopupMenus::handleListviewSelect()
-{
-    form.enableComponents();
-}
-
 void PopupMenus::handleListviewClick()
 {
     if (commands.hooks.paramsToComp)

@@ -96,8 +96,6 @@ public:
     // row, as the tab's button does; then the enabling is recomputed.
     // False when the command was refused (another one runs).
     bool handleListviewDblClick(MainList list);
-    // The selection of a list changed: the enabling follows it.
-    void handleListviewSelect();
     // A click on a list: the Competition tab is stored first (leaving it for
     // a list must not lose what was typed), then the enabling is recomputed.
     void handleListviewClick();

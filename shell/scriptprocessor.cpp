@@ -190,11 +190,6 @@ std::ostream& ScriptProcessor::out()
     return *console;
 }
 
-bool ScriptProcessor::stopRequested()
-{
-    return stopFlag;
-}
-
 int ScriptProcessor::execScriptMode(ScriptServices& services, const std::string& cmd)
 {
     ScriptProcessor proc(services, cmd, nullptr);

@@ -87,8 +87,6 @@ public:
     // The console break: writes "Break" and ends the current script after
     // its current command. Safe in a signal handler.
     static void terminate();
-    // The stop flag shared by all levels.
-    static bool stopRequested();
 
     // Where the interpreter writes and reads (standard output and input
     // unless a test redirects them; not owned).

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -88,7 +90,8 @@ public:
 
 // A window manager (openbox) on an X server, for the tests that need the
 // frames, title bars and activation a user's desktop gives; stopped when the
-// object goes. `home` is a folder of the test's for its settings. `started`
+// object goes. `home` is a folder of the test's for its settings. Titles are
+// drawn in bold of `titlePoints` points (0: the manager's default, 8). `started`
 // is false when it did not come up within ten seconds (`output` says why).
 class WindowManager
 {
@@ -100,8 +103,14 @@ public:
         return access(program, X_OK) == 0;
     }
 
-    WindowManager(const XServer& server, const std::string& home)
+    WindowManager(const XServer& server, const std::string& home, int titlePoints = 0)
     {
+        QStringList arguments { "--sm-disable" };
+        if (titlePoints > 0) {
+            const QString config = QString::fromStdString(home + "/rc.xml");
+            writeConfig(config, titlePoints);
+            arguments << "--config-file" << config;
+        }
         // It tells it is up by the command it starts.
         const QString flag = QString::fromStdString(home + "/wm-started");
         QFile::remove(flag);
@@ -112,7 +121,8 @@ public:
         env.insert("PATH", "/usr/bin:/bin");
         manager.setProcessEnvironment(env);
         manager.setProcessChannelMode(QProcess::MergedChannels);
-        manager.start(program, { "--sm-disable", "--startup", "touch " + flag });
+        arguments.append({ "--startup", "touch " + flag });
+        manager.start(program, arguments);
         // The events go on meanwhile: the server's output is read, or the
         // server would wait to write it and the manager for the server.
         for (int waited = 0; waited < 10000 && !started; waited += 20) {
@@ -136,15 +146,44 @@ public:
     QProcess manager;
     bool started = false;
     std::string output;
+
+private:
+    // The system's configuration with the size of the title fonts (active
+    // and inactive windows) changed; without it, one that sets those fonts
+    // alone.
+    static void writeConfig(const QString& file, int points)
+    {
+        QFile system("/etc/xdg/openbox/rc.xml");
+        QString xml = system.open(QIODevice::ReadOnly) ? QString::fromUtf8(system.readAll()) : QString();
+        const QRegularExpression font(
+            R"(<font place="(?:Active|Inactive)Window">\s*<name>[^<]*</name>\s*<size>(\d+)</size>)");
+        QList<QRegularExpressionMatch> sizes;
+        for (auto it = font.globalMatch(xml); it.hasNext();)
+            sizes.prepend(it.next());
+        for (const QRegularExpressionMatch& m : sizes)
+            xml.replace(m.capturedStart(1), m.capturedLength(1), QString::number(points));
+        if (sizes.isEmpty()) {
+            QString fonts;
+            for (const char* place : { "ActiveWindow", "InactiveWindow" })
+                fonts += QString("<font place=\"%1\"><name>sans</name><size>%2</size><weight>bold</weight></font>")
+                             .arg(place)
+                             .arg(points);
+            xml = "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><theme>" + fonts
+                + "</theme></openbox_config>\n";
+        }
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(xml.toUtf8());
+    }
 };
 
 // An X server with the window manager on it, for a test that runs itself
 // again there (server.runTest). `missing` says what this machine lacks (the
 // caller skips), `failed` what did not start (the caller fails); both are
-// empty when the two are up. `home` as for WindowManager.
+// empty when the two are up. `home` and `titlePoints` as for WindowManager.
 struct Desktop
 {
-    explicit Desktop(const std::string& home)
+    explicit Desktop(const std::string& home, int titlePoints = 0)
     {
         if (access("/usr/bin/Xvfb", X_OK) != 0) {
             missing = "no Xvfb";
@@ -160,7 +199,7 @@ struct Desktop
             return;
         }
         std::filesystem::create_directories(home);
-        manager.emplace(*server, home);
+        manager.emplace(*server, home, titlePoints);
         if (!manager->started)
             failed = "the window manager did not start: " + manager->output;
     }

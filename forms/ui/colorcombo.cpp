@@ -44,12 +44,6 @@ TColorCombo::TColorCombo(QWidget* parent)
     setItemDelegate(new ColorItemDelegate(this));
 }
 
-void TColorCombo::setVerbose(bool on)
-{
-    m_verbose = on;
-    update();
-}
-
 void TColorCombo::setColorList(const std::vector<ColorSpec>& list)
 {
     setColorList(list, int(list.size()));

@@ -34,7 +34,6 @@ public:
     {
         return m_verbose;
     }
-    void setVerbose(bool on);
 
     // Draws one entry into r: the background as it stands, the swatch from
     // (left + 3, top + 3) to (left + 17, bottom - 3) framed in black, and

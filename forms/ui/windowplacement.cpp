@@ -11,6 +11,9 @@
 
 namespace {
 
+// The largest of the title fonts desktops commonly give their title bars.
+constexpr qreal kLargestTitlePoints = 10;
+
 const QWidget* anchorOf(const QWidget& w, const QWidget* owner)
 {
     if (const QWidget* parent = w.parentWidget(); parent && parent->window()->isVisible())
@@ -43,13 +46,18 @@ void placeWindow(QWidget& w, const QWidget* owner)
 
 int titleWidth(const QWidget& w)
 {
-    // Window managers draw the title in bold, beside the bar's icon and its
+    // Window managers draw the title in bold, in a font of their own that
+    // desktops commonly set up to 10 points, beside the bar's icon and its
     // three buttons with spaces between them: a bar's height each, and one
-    // more for the spaces. The title in the window's plain font with room
-    // for the icon and buttons alone left openbox shortening it ("Quick
-    // a...ce form").
+    // more for the spaces. A bar is about twice as high as its font's lines.
+    // Measured in the window's own font, or at the manager's default size,
+    // openbox shortened the title at 10 points ("Quick ... e form").
     QFont bold = w.font();
     bold.setBold(true);
-    const int bar = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
-    return QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 5 * bar;
+    // (A font sized in pixels has no point size: it is measured as it is.)
+    if (bold.pointSizeF() > 0 && bold.pointSizeF() < kLargestTitlePoints)
+        bold.setPointSizeF(kLargestTitlePoints);
+    const QFontMetrics title(bold);
+    const int bar = std::max(w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w), 2 * title.height());
+    return title.horizontalAdvance(w.windowTitle()) + 5 * bar;
 }

@@ -12,6 +12,7 @@ class QWidget;
 void placeWindow(QWidget& w, const QWidget* owner = nullptr);
 
 // The width window w needs for its title bar to show its whole title: the
-// title in the bold of w's font, as window managers draw it, beside the
-// room of the bar's icon, its buttons and the spaces between them.
+// title in the bold of w's font, at least 10 points as the title fonts of
+// common desktops go, beside the room of the bar's icon, its buttons and the
+// spaces between them.
 int titleWidth(const QWidget& w);

@@ -527,19 +527,6 @@ void SftpClient::rename(const std::string& oldName, const std::string& newName)
         raise(failure());
 }
 
-void SftpClient::makeSymLink(const std::string& origin, const std::string& destination)
-{
-    requireSftp();
-    CallScope scope(*this, CallKind::Short);
-    std::string target = origin;
-    if (run([&] {
-            return libssh2_sftp_symlink_ex(
-                sftp, destination.c_str(), len(destination), target.data(), len(target), LIBSSH2_SFTP_SYMLINK);
-        })
-        != 0)
-        raise(failure());
-}
-
 std::string SftpClient::resolveSymLink(const std::string& path, SftpAttributes& attributes, bool realPath)
 {
     requireSftp();

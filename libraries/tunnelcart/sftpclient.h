@@ -142,7 +142,6 @@ public:
     void deleteFile(const std::string& remoteName);
     void deleteDir(const std::string& remoteName);
     void rename(const std::string& oldName, const std::string& newName);
-    void makeSymLink(const std::string& origin, const std::string& destination);
     std::string resolveSymLink(const std::string& path, SftpAttributes& attributes, bool realPath);
     void setAttributes(const std::string& path, const SftpAttributes& attributes);
     void setPermissions(const std::string& path, uint32_t permissions);

@@ -204,11 +204,6 @@ bool SshClient::failureEndsSession(int libssh2Error) const
     }
 }
 
-std::string SshClient::libraryVersion()
-{
-    return libssh2_version(0);
-}
-
 std::string SshClient::version() const
 {
     return "SshClient v0.5";
@@ -597,19 +592,6 @@ std::string SshClient::hostKeyFingerprint() const
     if (!hash)
         return {};
     return "SHA256:" + base64Unpadded(reinterpret_cast<const unsigned char*>(hash), 32);
-}
-
-std::string SshClient::sessionMethods() const
-{
-    if (!session)
-        return {};
-    auto method = [&](int kind) {
-        const char* text = libssh2_session_methods(session, kind);
-        return std::string(text ? text : "");
-    };
-    return "KEX: " + method(LIBSSH2_METHOD_KEX) + ", CRYPT: " + method(LIBSSH2_METHOD_CRYPT_CS)
-        + ", MAC: " + method(LIBSSH2_METHOD_MAC_CS) + ", COMP: " + method(LIBSSH2_METHOD_COMP_CS) + " "
-        + method(LIBSSH2_METHOD_COMP_SC) + ", LANG: " + method(LIBSSH2_METHOD_LANG_CS);
 }
 
 bool SshClient::tryPassword()

@@ -111,8 +111,6 @@ public:
     // SHA-256 fingerprint of the session's host key, "SHA256:" and the
     // digest in unpadded Base64 (as ssh-keygen shows it); empty without one.
     std::string hostKeyFingerprint() const;
-    std::string sessionMethods() const;
-    static std::string libraryVersion();
     virtual std::string version() const;
 
     // The message of the last failure: libssh2's when a session exists,

@@ -318,11 +318,6 @@ CompetitionTabPage& CompetitionTabView::pages()
     return *thePages;
 }
 
-RankPages& CompetitionTabView::rankPages()
-{
-    return *theRankPages;
-}
-
 CompetitionLogo& CompetitionTabView::logo()
 {
     return *theLogo;

@@ -39,7 +39,6 @@ public:
 
     CompetitionTabForm& form();
     CompetitionTabPage& pages();
-    RankPages& rankPages();
     CompetitionLogo& logo();
 
     // Every control from the competition (comptoparams, the shown rank

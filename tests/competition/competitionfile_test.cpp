@@ -50,12 +50,14 @@ TEST_F(CompetitionFile, ANewCompetitionHasRootHeaderElementsAndDefaults)
     EXPECT_LT(xml.find("<Contents>"), xml.find("<Comp>"));
     EXPECT_EQ(xml.substr(xml.size() - 26), "</Comp>\r\n</OvrandoCmp>\r\n\r\n");
 
-    // The options in table order (what a new competition writes of them),
-    // then the counts, the selected group, the scoring tables, the layouts
-    // and the master data, then the group.
+    // The options in table order (what a new competition writes of them:
+    // no column widths, memo or Dutch engine FIDE mode replaced), then the
+    // counts, the selected group, the scoring tables, the layouts and the
+    // master data, then the group.
     std::vector<std::string> expected;
     for (const OptionElement& e : optionElements())
-        if (!e.olderName && e.writeIf != opt::columnWidthsSaved && std::string(e.name) != "MemoLine")
+        if (!e.olderName && e.writeIf != opt::columnWidthsSaved && std::string(e.name) != "MemoLine"
+            && std::string(e.name) != "SwissRtgAlgBeforeFide")
             expected.push_back(e.name);
     for (const char* name : { "NrRankOrders", "NrRankLayouts", "NrPeriods", "NrCategories", "NrGameTypes", "NrTitles",
              "NrKFactRules", "NrAccelerations", "NrTeams", "NrVenues", "NrTeamProhibiteds", "NrCategoryProhibiteds",

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,110 @@ TEST_F(FideModeSwitch, SwitchingOffIsAChangeOnlyWhenItWasOn)
         EXPECT_FALSE(comp->fideMode);
         EXPECT_EQ(comp->changed, on);
         EXPECT_EQ(dialog.lastMessage, "");
+    }
+}
+
+// Autofix chooses FIDE mode's engine in place of the user's; FIDE mode
+// switched off, by the Competition tab or by the check's own answer, gives
+// that engine back, also after the competition was saved and read again.
+// An engine chosen since, or one that was FIDE mode's before, stays.
+TEST_F(FideModeSwitch, SwitchingOffGivesBackTheEngineAutofixReplaced)
+{
+    enum class Off
+    {
+        Disable, // the Competition tab's box
+        CheckAnswer, // "Switch off" to a later FIDE question
+        AfterReload, // the box, once the saved file was read again
+    };
+    struct Case
+    {
+        const char* name;
+        int before; // the Dutch engine when FIDE mode is switched on
+        int chosenSince; // chosen while FIDE mode is on; -1 none
+        Off off;
+        int after; // the engine once FIDE mode is off
+    };
+    const Case cases[] = {
+        { "built-in 17", DUTCH_OVRANDO17, -1, Off::Disable, DUTCH_OVRANDO17 },
+        { "built-in 15", DUTCH_OVRANDO15, -1, Off::Disable, DUTCH_OVRANDO15 },
+        { "bbpPairings", DUTCH_BBP, -1, Off::Disable, DUTCH_BBP },
+        { "by the check's answer", DUTCH_OVRANDO17, -1, Off::CheckAnswer, DUTCH_OVRANDO17 },
+        { "after a reload", DUTCH_OVRANDO17, -1, Off::AfterReload, DUTCH_OVRANDO17 },
+        { "JaVaFo 2 before", DUTCH_JAVAFO2, -1, Off::Disable, DUTCH_JAVAFO2 },
+        { "JaVaFo 2 before, after a reload", DUTCH_JAVAFO2, -1, Off::AfterReload, DUTCH_JAVAFO2 },
+        { "another engine chosen since", DUTCH_OVRANDO17, DUTCH_BBP, Off::Disable, DUTCH_BBP },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto comp = ready();
+        comp->swissRtgAlg = k.before;
+        if (k.before != DUTCH_JAVAFO2)
+            dialog.setNextAnswer(FideModeAnswer::Autofix);
+        ASSERT_EQ(comp->enableFideMode(), FideModeRefusal::None);
+        EXPECT_EQ(dialog.pendingAnswers(), 0u);
+        ASSERT_EQ(comp->swissRtgAlg, DUTCH_JAVAFO2);
+        if (k.chosenSince >= 0)
+            comp->swissRtgAlg = k.chosenSince;
+        switch (k.off) {
+        case Off::Disable:
+            comp->disableFideMode();
+            break;
+        case Off::CheckAnswer:
+            comp->maxcoldif = 3; // a finding of the check before a pairing
+            dialog.setNextAnswer(FideModeAnswer::SwitchOff);
+            EXPECT_TRUE(comp->checkFideMode(comp->groups[0].get()));
+            comp->maxcoldif = 2;
+            break;
+        case Off::AfterReload: {
+            const std::string fn = path("fide.ovd");
+            ASSERT_TRUE(comp->writecomp(fn, SaveMode::Normal));
+            comp = std::make_unique<Competition>();
+            ASSERT_TRUE(comp->readcomp(fn, SaveMode::Normal));
+            ASSERT_TRUE(comp->fideMode);
+            ASSERT_EQ(comp->swissRtgAlg, DUTCH_JAVAFO2);
+            comp->disableFideMode();
+            break;
+        }
+        }
+        EXPECT_FALSE(comp->fideMode);
+        EXPECT_TRUE(comp->changed);
+        EXPECT_EQ(comp->swissRtgAlg, k.after);
+        // Given back once: switched on again with FIDE mode's engine in
+        // place, nothing was replaced.
+        comp->swissRtgAlg = DUTCH_JAVAFO2;
+        ASSERT_EQ(comp->enableFideMode(), FideModeRefusal::None);
+        comp->disableFideMode();
+        EXPECT_EQ(comp->swissRtgAlg, DUTCH_JAVAFO2);
+    }
+}
+
+// The file of a competition whose engine FIDE mode did not replace holds
+// nothing more than before; a file without the element, or with a code of
+// no engine, gives nothing back.
+TEST_F(FideModeSwitch, TheReplacedEngineIsStoredOnlyWhenThereIsOne)
+{
+    auto comp = ready();
+    comp->swissRtgAlg = DUTCH_JAVAFO2;
+    ASSERT_EQ(comp->enableFideMode(), FideModeRefusal::None);
+    EXPECT_EQ(contents(*comp).find("SwissRtgAlgBeforeFide"), std::string::npos);
+
+    comp = ready();
+    comp->swissRtgAlg = DUTCH_OVRANDO17;
+    dialog.setNextAnswer(FideModeAnswer::Autofix);
+    ASSERT_EQ(comp->enableFideMode(), FideModeRefusal::None);
+    const std::string xml = contents(*comp);
+    EXPECT_NE(xml.find("<SwissRtgAlgBeforeFide>7</SwissRtgAlgBeforeFide>"), std::string::npos);
+    for (const std::string element : { "", "<SwissRtgAlgBeforeFide>2</SwissRtgAlgBeforeFide>" }) {
+        SCOPED_TRACE(element);
+        const std::string fn = path("older.ovd");
+        std::string edited
+            = std::regex_replace(xml, std::regex("<SwissRtgAlgBeforeFide>7</SwissRtgAlgBeforeFide>"), element);
+        writeBytes(fn, edited);
+        Competition read;
+        ASSERT_TRUE(read.readcomp(fn, SaveMode::Normal));
+        ASSERT_TRUE(read.fideMode);
+        read.disableFideMode();
+        EXPECT_EQ(read.swissRtgAlg, DUTCH_JAVAFO2);
     }
 }
 

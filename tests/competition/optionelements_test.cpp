@@ -188,6 +188,7 @@ TEST_F(OptionFile, RowsAreWrittenInTableOrder)
     h.attach(c);
     h.memo.addLine("m");
     settings.saveColumnWidths = true;
+    o.swissRtgAlgBeforeFide = DUTCH_OVRANDO17; // written only when there is one
     const std::string text = lowered(readBytes(write(o, c)));
     size_t at = 0;
     for (const OptionElement& e : optionElements()) {

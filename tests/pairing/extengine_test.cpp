@@ -162,20 +162,43 @@ TEST_P(EngineFailure, TheEngineHandsItsReasonToTheCallerAndShowsNothing)
 }
 
 // FIDE mode pairs with its own engine only: every reason sends the user to
-// switching FIDE mode off, never to an engine FIDE mode refuses.
+// switching FIDE mode off, never to an engine FIDE mode refuses. Switching
+// off is all when it gives back a built-in engine (the one Autofix
+// replaced); otherwise the built-in engine to choose after it is named too.
 TEST_P(EngineFailure, InFideModeTheWayOutIsSwitchingFideModeOff)
 {
     const Failure& c = GetParam();
     comp.fideMode = true;
-    const std::string failureText = enginesReason();
-    if (failureText.empty())
-        return; // no reason of the engine's own
-    const std::string reason = std::string(c.message).substr(0, std::string(c.message).find("\nIf you are unable"));
-    EXPECT_NE(failureText.find(reason), std::string::npos) << failureText;
-    EXPECT_EQ(failureText.find("Swiss algorithm version"), std::string::npos) << failureText;
-    const std::string wayOut = "FIDE mode pairs with \"JaVaFo 2\" only. To pair with the built-in engine instead, "
-                               "switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\").";
-    EXPECT_EQ(failureText.substr(failureText.size() - std::min(failureText.size(), wayOut.size())), wayOut);
+    const std::string switchOff = "FIDE mode pairs with \"JaVaFo 2\" only. To pair with the built-in engine instead, "
+                                  "switch FIDE mode off\n(Competition > Pairing > Pairing system > \"FIDE mode\")";
+    const std::string thenChoose
+        = switchOff + ", then set Competition > Pairing > Swiss >\nSwiss algorithm version to \"Ovrando 17\".";
+    const struct
+    {
+        int engine; // swissRtgAlg
+        int replaced; // swissRtgAlgBeforeFide
+        std::string wayOut;
+    } ways[] = {
+        { DUTCH_JAVAFO2, DUTCH_OVRANDO17, switchOff + "." }, { DUTCH_JAVAFO2, DUTCH_OVRANDO15, switchOff + "." },
+        { DUTCH_JAVAFO2, -1, thenChoose }, { DUTCH_JAVAFO2, DUTCH_BBP, thenChoose },
+        { DUTCH_BBP, DUTCH_OVRANDO17, thenChoose }, // chosen since: it stays
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(testing::Message() << w.engine << " in place of " << w.replaced);
+        comp.swissRtgAlg = w.engine;
+        comp.swissRtgAlgBeforeFide = w.replaced;
+        const std::string failureText = enginesReason();
+        if (failureText.empty())
+            return; // no reason of the engine's own
+        const std::string reason = std::string(c.message).substr(0, std::string(c.message).find("\nIf you are unable"));
+        EXPECT_NE(failureText.find(reason), std::string::npos) << failureText;
+        EXPECT_EQ(failureText.substr(failureText.size() - std::min(failureText.size(), w.wayOut.size())), w.wayOut);
+        // No engine is named but in the way out.
+        const size_t named = w.wayOut.find("Swiss algorithm version");
+        EXPECT_EQ(failureText.find("Swiss algorithm version"),
+            named == std::string::npos ? named : failureText.size() - w.wayOut.size() + named)
+            << failureText;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StandIns, EngineFailure, ::testing::ValuesIn(failures),

@@ -352,8 +352,10 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     for (int rd = 0; rd < 5; ++rd)
         EXPECT_EQ(g.round(rd)->nrgames(), 3) << rd;
     EXPECT_TRUE(comp().changed);
-    // The first new round is selected: the games page shows its games.
+    // The first new round is selected, and the tab in view refreshed: the
+    // games page shows its games.
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 0 } }));
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
     EXPECT_EQ(comp().selectedRound(), g.round(0));
 
     // A group that holds whole cycles gets one more, except in FIDE mode

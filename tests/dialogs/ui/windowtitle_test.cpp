@@ -1,7 +1,8 @@
 // Under a window manager (openbox on Xvfb) a window as wide as its title
-// shows the whole title in its title bar: the quick absences of a group
+// shows the whole title in its title bar, with the manager's own title font
+// and with larger ones up to 10 points bold: the quick absences of a group
 // whose names are short, so that the title decides the width. The framed
-// window is kept as a screenshot beside the tests.
+// window is kept as a screenshot beside the tests, one per title font.
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -88,18 +89,24 @@ TEST_F(WindowTitleTest, QuickAbsencesShowTheirWholeTitleUnderAWindowManager)
         EXPECT_EQ(own, wider) << "the title bar shortens the title at the width of " << w.width() - 300;
         return;
     }
-    const Desktop desktop(path("home"));
-    if (!desktop.missing.empty())
-        GTEST_SKIP() << desktop.missing;
-    ASSERT_EQ(desktop.failed, "");
-    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/quickabsences-title.png";
-    QFile::remove(file);
-    std::string out;
-    EXPECT_EQ(desktop.server->runTest("WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager",
-                  { { kRunVariable, file } }, out),
-        0)
-        << out;
-    EXPECT_FALSE(QImage(file).isNull());
+    // The manager's own title font (8 points bold), and the larger ones
+    // desktops set, up to 10 points bold.
+    for (const int points : { 0, 9, 10 }) {
+        SCOPED_TRACE(points);
+        const Desktop desktop(path("home-" + std::to_string(points)), points);
+        if (!desktop.missing.empty())
+            GTEST_SKIP() << desktop.missing;
+        ASSERT_EQ(desktop.failed, "");
+        const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/quickabsences-title"
+            + (points ? QString("-%1pt").arg(points) : QString()) + ".png";
+        QFile::remove(file);
+        std::string out;
+        EXPECT_EQ(desktop.server->runTest("WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager",
+                      { { kRunVariable, file } }, out),
+            0)
+            << out;
+        EXPECT_FALSE(QImage(file).isNull());
+    }
 }
 
 } // namespace windowtitle_test

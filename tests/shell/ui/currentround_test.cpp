@@ -8,6 +8,7 @@
 #include "competition/ranklayout.h"
 #include "forms/ui/listviewex.h"
 #include "foundation/dialogform.h"
+#include "pairing/pairingrun.h"
 #include "records/game.h"
 #include "records/options_systems.h"
 #include "records/plround.h"
@@ -15,6 +16,7 @@
 #include "reports/reportcontent.h"
 #include "shell/enabling.h"
 #include "shell/maincommands.h"
+#include "shell/mainlists.h"
 #include "shell/mainwindowform.h"
 #include "shell/rankinglists.h"
 #include "shell/ui/editorwindows.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -201,6 +204,69 @@ TEST_F(CurrentRoundTest, TheSelectorsChoiceIsTheRoundTheButtonsGoOnFrom)
     button("rightgm")->click();
     expectEverythingOn(2);
     EXPECT_EQ(group().actRound, 2);
+}
+
+// The round tools that add or fill rounds leave the round selector on a
+// round; the list of the tab in view then shows that round's games or
+// absences at once, not those of the round shown before: a user who sees an
+// empty round right after generating it generates it again.
+TEST_F(CurrentRoundTest, TheListInViewShowsTheRoundARoundToolSelects)
+{
+    using Setup = std::function<void(Competition&, CompGroup&)>;
+    const Setup robin = [](Competition& c, CompGroup& g) {
+        c.pairingsyst = SYSTEM_ROBIN;
+        g.tgtrounds = 7;
+    };
+    const struct
+    {
+        const char* name;
+        Setup setup; // on the group of eight players without rounds
+        int selected; // the round selected first; -1 none
+        int tab;
+        const char* command;
+        int shown; // the round selected afterwards
+    } cases[] = {
+        { "round robin rounds", robin, -1, TAB_GAMES, "GenRRrounds1", 0 },
+        { "round robin rounds into an empty round",
+            [&](Competition& c, CompGroup& g) {
+                robin(c, g);
+                generate::addRound(g);
+            },
+            0, TAB_GAMES, "GenRRrounds1", 0 },
+        { "round robin rounds after two played",
+            [&](Competition& c, CompGroup& g) {
+                robin(c, g);
+                for (int i = 0; i < 2; ++i)
+                    ASSERT_TRUE(generateGames(g, g.addround(false), PairingOptions { PairingOptions::realRun }));
+            },
+            1, TAB_GAMES, "GenRRrounds1", 2 },
+        { "Keizer final", [](Competition& c, CompGroup&) { c.pairingsyst = SYSTEM_KEIZER; }, -1, TAB_ABSENCES,
+            "GenKeizerFinal1", 0 },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        window.lists().releaseAll();
+        group().rounds.clear();
+        k.setup(comp(), group());
+        window.commands().selectround(k.selected);
+        window.commands().refresh(RefreshMode::Full);
+        window.tabs()->setCurrentIndex(k.tab);
+        window.form().enableComponents();
+        ASSERT_TRUE(window.form().dispatch(k.command));
+        EXPECT_EQ(dialog.pendingAnswers(), 0u) << dialog.lastMessage;
+
+        ASSERT_EQ(selector().currentIndex(), k.shown);
+        Plround* r = group().round(k.shown);
+        ASSERT_TRUE(r);
+        const MainList list = k.tab == TAB_GAMES ? MainList::Games : MainList::Absences;
+        const auto expected = list == MainList::Games ? makeGameList(comp(), r) : makeAbsenceList(comp(), r);
+        ASSERT_GT(expected->rowCount(), 0);
+        const ListSource* shown = window.lists().model(list)->source();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(cells(*shown), cells(*expected));
+        if (&k == &cases[0])
+            window.grab().save(QString(OVRANDO_TEST_ARTIFACTS) + "/roundrobin-games.png");
+    }
 }
 
 } // namespace currentround_test

@@ -6,8 +6,9 @@
 // FIDE question back; the message about the missing engine says what is
 // missing, where the program looked and which preferences row names its
 // place, and with stand-ins typed into those rows the round pairs in FIDE
-// mode; or FIDE mode switched off leads to the built-in engine. The message
-// is kept as a screenshot beside the tests.
+// mode; or FIDE mode switched off where the message says pairs the round
+// with the built-in engine. The message is kept as a screenshot beside the
+// tests.
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -32,6 +33,7 @@
 #include "tests/qtapplication.h"
 #include "tests/xserver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +187,47 @@ struct FideModeEngineTest : CompetitionTest
         return shown.empty() ? std::string() : shown.back();
     }
 
+    // The control a message names by its place, "Competition > Pairing >
+    // Pairing system > \"FIDE mode\"", reached as the user reaches it: each
+    // name but the last a tab turned to, the main window's first, then the
+    // tabs on the page shown; the last the caption of a button there.
+    QAbstractButton* reach(const std::string& place)
+    {
+        Strings steps;
+        for (size_t from = 0;;) {
+            const size_t to = place.find(" > ", from);
+            steps.push_back(place.substr(from, to - from));
+            if (to == std::string::npos)
+                break;
+            from = to + 3;
+        }
+        QWidget* page = &window;
+        for (size_t i = 0; i + 1 < steps.size(); ++i) {
+            const QString name = QString::fromStdString(steps[i]);
+            QList<QTabWidget*> tabs = i == 0 ? QList<QTabWidget*> { window.tabs() } : page->findChildren<QTabWidget*>();
+            QWidget* next = nullptr;
+            for (QTabWidget* t : tabs)
+                for (int k = 0; k < t->count() && !next; ++k)
+                    if (t->tabText(k).remove('&') == name) {
+                        t->setCurrentIndex(k);
+                        next = t->widget(k);
+                    }
+            if (!next) {
+                ADD_FAILURE() << "no tab \"" << steps[i] << "\" on the way to " << place;
+                return nullptr;
+            }
+            page = next;
+        }
+        QString caption = QString::fromStdString(steps.back());
+        if (caption.startsWith('"') && caption.endsWith('"'))
+            caption = caption.mid(1, caption.size() - 2);
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->text().remove('&') == caption)
+                return b;
+        ADD_FAILURE() << "no \"" << caption.toStdString() << "\" on the page " << place;
+        return nullptr;
+    }
+
     // The engines a message tells to choose as the Competition tab's "Swiss
     // algorithm version", by the names the control lists.
     Strings suggestedEngines(const std::string& message)
@@ -327,28 +370,34 @@ TEST_P(MissingEngine, TheMessageLeadsToTheRowsThatNameTheEngine)
 INSTANTIATE_TEST_SUITE_P(
     Causes, MissingEngine, ::testing::ValuesIn(kCauses), [](const auto& info) { return std::string(info.param.name); });
 
-// The other way the message offers: FIDE mode switched off, the built-in
-// engine the next message names pairs the round.
-TEST_F(FideModeEngineTest, SwitchingFideModeOffLeadsToTheBuiltInEngine)
+// The other way the message offers, followed by its own words: the place
+// it names in parentheses reached tab by tab, its box clicked, and the round
+// pairs at once with the built-in engine that Autofix replaced.
+TEST_F(FideModeEngineTest, SwitchingFideModeOffAsTheMessageSaysPairsTheRound)
 {
     newFideSwiss();
     if (HasFatalFailure())
         return;
     const Strings messages = generateGames();
     ASSERT_FALSE(messages.empty());
-    EXPECT_TRUE(contains(messages.back(), "switch FIDE mode off")) << messages.back();
+    const std::string& message = messages.back();
+    const std::string way = "switch FIDE mode off\n(";
+    const size_t at = message.find(way);
+    ASSERT_NE(at, std::string::npos) << message;
+    const size_t from = at + way.size();
+    const std::string place = message.substr(from, message.find(')', from) - from);
+    EXPECT_EQ(message.find("Swiss algorithm version"), std::string::npos) << message;
 
-    window.tabs()->setCurrentIndex(TAB_COMPETITION);
-    static_cast<QCheckBox*>(control(TabControl::FideMode))->click();
+    QAbstractButton* box = reach(place);
+    ASSERT_TRUE(box) << place;
+    box->click();
     ASSERT_FALSE(comp().fideMode) << lastShown();
     window.tabs()->setCurrentIndex(TAB_GAMES);
-    const Strings outside = generateGames();
-    ASSERT_FALSE(outside.empty());
-    const Strings engines = suggestedEngines(outside.back());
-    ASSERT_EQ(engines, Strings { "Ovrando 17" }) << outside.back();
-    chooseEngine(engines.front());
-    generateGames();
+    const Strings after = generateGames();
     EXPECT_EQ(gamesPaired(), 2) << lastShown();
+    for (const std::string& m : after)
+        EXPECT_FALSE(contains(m, "not found") || contains(m, "Swiss algorithm version")) << m;
+    EXPECT_EQ(comp().swissRtgAlg, DUTCH_OVRANDO17);
 }
 
 TEST_F(FideModeEngineTest, UnderAnXServerTheMessageIsShown)

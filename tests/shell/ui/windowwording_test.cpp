@@ -62,16 +62,19 @@ QString plain(const QString& caption)
 }
 
 // The width a window manager's title bar needs for the whole title: the
-// title in bold, as window managers draw it, beside the bar's icon, its
-// three buttons and the spaces between them (openbox shortens "Quick
-// absence form" in a window 20 pixels narrower; windowtitle_test checks it
-// under openbox).
+// title in bold, as window managers draw it, in a title font up to the 10
+// points desktops commonly set, beside the bar's icon, its three buttons and
+// the spaces between them, each about as wide as the bar is high (openbox
+// with a 10 point bold title font shortens "Quick absence form" in a window
+// 10 pixels narrower; windowtitle_test checks it under openbox).
 int titleBarWidth(const QWidget& w)
 {
     QFont bold = w.font();
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(w.windowTitle())
-        + 5 * w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
+    const QFontMetrics title(bold);
+    return title.horizontalAdvance(w.windowTitle())
+        + 5 * std::max(w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w), 2 * title.height());
 }
 
 // What is wrong with the texts of window w as it stands.
