@@ -42,21 +42,15 @@ struct ColumnRow
     int repwidth; // characters, negative for left-aligned
 };
 
-// A standings column's row carries its name, so that the compiler checks
-// the table against rcol::RankColumn.
-struct RankColumnRow
-{
-    rcol::RankColumn column;
-    ColumnRow row;
-};
-
-// The player list's and the player card's rows carry their names the same
-// way.
+// A row of the standings, player-list and player-card columns carries its
+// column's name, so that the compiler checks the table against the
+// enumeration (rcol::RankColumn, plc::PlayerListColumn, plt::PlayerCardColumn).
 template <class Column> struct NamedColumnRow
 {
     Column column;
     ColumnRow row;
 };
+using RankColumnRow = NamedColumnRow<rcol::RankColumn>;
 using PlayerListColumnRow = NamedColumnRow<plc::PlayerListColumn>;
 using PlayerCardColumnRow = NamedColumnRow<plt::PlayerCardColumn>;
 
@@ -243,14 +237,6 @@ constexpr const char* kCriterionNames[] = {
 
 // clang-format on
 
-constexpr bool rankColumnsInOrder()
-{
-    for (std::size_t i = 0; i < std::size(kRankColumns); ++i)
-        if (kRankColumns[i].column != rcol::RankColumn(i))
-            return false;
-    return std::size(kRankColumns) == RANK_COLUMN_COUNT;
-}
-static_assert(rankColumnsInOrder(), "one row per standings column, in the order of rcol::RankColumn");
 template <class Column, std::size_t N>
 constexpr bool namedColumnsInOrder(const NamedColumnRow<Column> (&rows)[N], std::size_t count)
 {
@@ -259,6 +245,8 @@ constexpr bool namedColumnsInOrder(const NamedColumnRow<Column> (&rows)[N], std:
             return false;
     return N == count;
 }
+static_assert(namedColumnsInOrder(kRankColumns, RANK_COLUMN_COUNT),
+    "one row per standings column, in the order of rcol::RankColumn");
 static_assert(namedColumnsInOrder(kPlayerListColumns, PLAYER_LIST_COLUMN_COUNT),
     "one row per player-list column, in the order of plc::PlayerListColumn");
 static_assert(namedColumnsInOrder(kPlayerCardColumns, PLAYER_CARD_COLUMN_COUNT),
@@ -269,10 +257,6 @@ static_assert(std::size(kCriterionNames) == CRITERION_COUNT);
 const ColumnRow& columnRow(const ColumnRow& r)
 {
     return r;
-}
-const ColumnRow& columnRow(const RankColumnRow& r)
-{
-    return r.row;
 }
 template <class Column> const ColumnRow& columnRow(const NamedColumnRow<Column>& r)
 {
