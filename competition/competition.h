@@ -134,7 +134,7 @@ public:
     Memo Compmemo;
     PlayerLayout plLayout; // the player card beside names in game and absence lists
     PlayerListLayout plListLayout; // the columns of the player list
-    WarnAgain warnChecks { 5 };
+    NamedWarnAgain<CompetitionCheck> warnChecks;
 
     // --- working fields (not stored)
     int percDigits = 7; // width of a percentage column
@@ -621,7 +621,8 @@ public:
     // effect at once and its refusals logged.
     void processTRFLine(const std::string& s);
     // One word of an "XXC" line: "white1" (letter case ignored) sets
-    // acolfirstcol 1, "black1" 2; other words change nothing.
+    // acolfirstcol FIRST_COLOUR_WHITE, "black1" FIRST_COLOUR_BLACK; other
+    // words change nothing.
     void TRFXXCOption(const std::string& s);
     // One word key=value of an "XXS" line (key trimmed, letter case
     // ignored; value as a real, '.' or ','): W, WW, BW the win score
@@ -632,13 +633,13 @@ public:
     // without "=" change nothing.
     void TRFXXSOption(const std::string& s);
 
-    // --- the don't-warn-again checks of warnChecks (0 .. 4). checkfn: check
-    // i finds something to report (routine: unasked, after a file was read);
-    // msgfn: its message (TXT_COMPWARN); fixfn: its fix, which always ends by
-    // setting changed.
-    bool checkfn(int i, bool routine);
-    std::string msgfn(int i) const;
-    void fixfn(int i);
+    // --- the don't-warn-again checks of warnChecks. checkfn: the check
+    // finds something to report (routine: unasked, after a file was read);
+    // msgfn: its message (TXT_COMPWARN; empty for a value outside the
+    // checks); fixfn: its fix, which always ends by setting changed.
+    bool checkfn(CompetitionCheck check, bool routine);
+    std::string msgfn(CompetitionCheck check) const;
+    void fixfn(CompetitionCheck check);
 
     // --- report sections (competition_reports.cpp)
     // Each line of memo as a line of doc, when addMemoToReports is set.

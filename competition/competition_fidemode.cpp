@@ -180,7 +180,7 @@ void FidePass::swiss(CompGroup* grp)
     require(c.byeScoringAbsences, true, TXT_FIDE_PAB_SCORING_ABSENCES);
     require(c.byeNotScoringAbsences, true, TXT_FIDE_PAB_NOT_SCORING_ABSENCES);
     require(c.acolselect, 2, TXT_FIDE_COLOR_SELECT_TIE);
-    require(c.acolprefcol, 0, TXT_FIDE_COLOR_SELECT_TIE_COLOR);
+    require(c.acolprefcol, int(TIE_COLOUR_ALTERNATE), TXT_FIDE_COLOR_SELECT_TIE_COLOR);
     require(c.delayRounds, 0, TXT_FIDE_DELAY_ROUNDS);
     require(c.ignAbsRounds, true, TXT_FIDE_IGNORE_ABSENT_ROUNDS);
     require(c.stopWhenOutOfGames, true, TXT_FIDE_STOP_OUT_OF_GAMES);

@@ -188,7 +188,7 @@ bool Competition::readCompTRF(const std::string& fname, const std::set<int>& opt
     CompGroup& g = *groups.front();
     g.tgtrounds = -1;
     trfTeamCount = 0;
-    acolfirstcol = 3; // let the engine choose unless "XXC" says otherwise
+    acolfirstcol = FIRST_COLOUR_BY_ENGINE; // unless "XXC" says otherwise
 
     const int maxStartRank = 2 * playerLines + 10;
     g.reservePlayers(int(std::min<int64_t>(made, maxStartRank)));
@@ -240,9 +240,9 @@ void Competition::processTRFLine(const std::string& s)
 void Competition::TRFXXCOption(const std::string& s)
 {
     if (sameTextIgnoringAsciiCase(s, "white1"))
-        acolfirstcol = 1;
+        acolfirstcol = FIRST_COLOUR_WHITE;
     else if (sameTextIgnoringAsciiCase(s, "black1"))
-        acolfirstcol = 2;
+        acolfirstcol = FIRST_COLOUR_BLACK;
 }
 
 void Competition::TRFXXSOption(const std::string& s)

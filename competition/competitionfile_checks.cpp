@@ -7,36 +7,28 @@
 
 namespace {
 
-enum Check
-{
-    OldPairingAlgorithm = 0,
-    OddDrawSymbol = 1, // the editing window checks the draw symbol itself
-    OfferDefaults = 2,
-    UnsortedPairingNumbers = 3,
-    Unused = 4,
-};
-
 constexpr int kPairingNumberOrder = 1; // isSorted walks the players by pairing number
 
 } // namespace
 
 void Competition::connectChecks()
 {
-    warnChecks.checkfn = [this](int i, bool routine) { return checkfn(i, routine); };
-    warnChecks.msgfn = [this](int i) { return msgfn(i); };
-    warnChecks.fixfn = [this](int i) { fixfn(i); };
+    // WarnAgain counts its checks by number; here the numbers become names.
+    warnChecks.checkfn = [this](int i, bool routine) { return checkfn(CompetitionCheck(i), routine); };
+    warnChecks.msgfn = [this](int i) { return msgfn(CompetitionCheck(i)); };
+    warnChecks.fixfn = [this](int i) { fixfn(CompetitionCheck(i)); };
 }
 
-bool Competition::checkfn(int i, bool routine)
+bool Competition::checkfn(CompetitionCheck check, bool routine)
 {
-    switch (i) {
-    case OldPairingAlgorithm: {
+    switch (check) {
+    case CompetitionCheck::OldPairingAlgorithm: {
         const SwissEngine* e = selectedSwissEngine(*this);
         return e && e->successor >= 0;
     }
-    case OfferDefaults:
+    case CompetitionCheck::OfferDefaults:
         return !routine;
-    case UnsortedPairingNumbers: {
+    case CompetitionCheck::UnsortedPairingNumbers: {
         if (routine || !usePairingNumbers() || pairingsyst == SYSTEM_ROBIN)
             return false;
         CompGroup* g = selectedGroup();
@@ -47,21 +39,22 @@ bool Competition::checkfn(int i, bool routine)
     }
 }
 
-std::string Competition::msgfn(int i) const
+std::string Competition::msgfn(CompetitionCheck check) const
 {
     // Read when the check asks, so that a language file loaded since counts.
+    const int i = int(check);
     return i >= 0 && size_t(i) < TXT_COMPWARN.size() ? TXT_COMPWARN[size_t(i)] : std::string();
 }
 
-void Competition::fixfn(int i)
+void Competition::fixfn(CompetitionCheck check)
 {
-    switch (i) {
-    case OldPairingAlgorithm:
+    switch (check) {
+    case CompetitionCheck::OldPairingAlgorithm:
         if (const SwissEngine* e = selectedSwissEngine(*this))
             if (const SwissEngine* next = successorOf(*e))
                 selectSwissEngine(*this, *next);
         break;
-    case UnsortedPairingNumbers:
+    case CompetitionCheck::UnsortedPairingNumbers:
         // The main window refreshes its player list after a fix.
         if (CompGroup* g = selectedGroup()) {
             g->sortPairingNr();

@@ -514,14 +514,14 @@ void CompGroup::anticipateColorCounts(int fird, int lard)
         const Plround& r = *rounds[size_t(rd)];
         for (const auto& a : r.absences)
             if (Player* p = a->player(); p && (a->reason == ABS_EXTERN || isFormerGameReason(a->reason)))
-                p->adjustColorBalances(a->abscolor);
+                p->adjustColorBalances(memberColour(a->abscolor));
         for (const auto& g : r.games) {
             Player* w = g->whitePlayer();
             Player* b = g->blackPlayer();
             if (!w || !b)
                 continue;
-            w->adjustColorBalances(MCOL_WHITE);
-            b->adjustColorBalances(MCOL_BLACK);
+            w->adjustColorBalances(Colour::White);
+            b->adjustColorBalances(Colour::Black);
         }
     }
 }

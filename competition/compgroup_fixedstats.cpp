@@ -278,10 +278,10 @@ void CompGroup::countFixedGame(Game& g)
     const bool adjust = (res >= RES_NONE && res <= RES_WHITE_LOSES_BLACK_DRAWS) || (forfeit && c.adjColorOnForfeit)
         || (res == RES_ADJOURNED && c.adjColorOnAdjourned);
     if (adjust) {
-        w->adjustColorBalances(MCOL_WHITE);
-        w->adjustColorCounts(MCOL_WHITE, res);
-        b->adjustColorBalances(MCOL_BLACK);
-        b->adjustColorCounts(MCOL_BLACK, res);
+        w->adjustColorBalances(Colour::White);
+        w->adjustColorCounts(Colour::White, res);
+        b->adjustColorBalances(Colour::Black);
+        b->adjustColorCounts(Colour::Black, res);
     }
 }
 
@@ -292,8 +292,8 @@ void CompGroup::countFixedAbsence(Absence& a)
     if (!p)
         return;
     p->bhlzbase += a.bhlzscore(c.BhlzMethodForBase(), 0);
-    const int color = a.abscolor;
-    const int result = absenceGameResult(a.reason, a.extresult, color);
+    const Colour color = memberColour(a.abscolor);
+    const int result = absenceGameResult(a.reason, a.extresult, a.abscolor);
     auto colours = [&](bool balance, bool counts) {
         if (balance)
             p->adjustColorBalances(color);

@@ -11,6 +11,7 @@
 #include "records/plround.h"
 #include "records/ratingtable.h"
 #include "records/ratingwork.h"
+#include "records/resultcodes.h"
 
 #include <cmath>
 
@@ -127,7 +128,7 @@ void CompGroup::processAbsenceRatingData(Absence& ab)
     const CompetitionView& c = comp();
     // An external opponent has one rating: his effRating and effTPR alike.
     const double o = c.extOpponentRating(ab.extopponent);
-    const double b = ab.abscolor == 1 ? c.rtgWhiteAdv : ab.abscolor == 2 ? -c.rtgWhiteAdv : 0;
+    const double b = ab.abscolor == MCOL_WHITE ? c.rtgWhiteAdv : ab.abscolor == MCOL_BLACK ? -c.rtgWhiteAdv : 0;
     const double before = p->actrating;
     const double perc = ab.absperc();
     if (ab.isTPRAbsence()) {

@@ -15,11 +15,9 @@
 
 namespace {
 
-// Cell widths and alignments of the statistics table.
+// Cell widths of the statistics table.
 constexpr int STAT_LABEL_WIDTH = 30;
 constexpr int STAT_NUMBER_WIDTH = 8;
-constexpr int STAT_LEFT = 1;
-constexpr int STAT_RIGHT = 2;
 
 // A figure that is a share of a total: its label and count.
 struct StatShare
@@ -100,10 +98,10 @@ std::string statTitleLine(const CompGroup& g)
 void statRow(Document& doc, TextId label, const std::string& count, const std::string& percentage)
 {
     doc.startTableRow();
-    doc.writeCell(txt(label), STAT_LABEL_WIDTH, STAT_LEFT);
-    doc.writeCell(count, STAT_NUMBER_WIDTH, STAT_RIGHT);
+    doc.writeCell(txt(label), STAT_LABEL_WIDTH, CellAlignment::Left);
+    doc.writeCell(count, STAT_NUMBER_WIDTH, CellAlignment::Right);
     if (!percentage.empty())
-        doc.writeCell(percentage, STAT_NUMBER_WIDTH, STAT_RIGHT);
+        doc.writeCell(percentage, STAT_NUMBER_WIDTH, CellAlignment::Right);
     doc.endTableRow();
 }
 
@@ -135,8 +133,8 @@ void CompGroup::reportStatistics(Document& doc, int rd, bool calc)
     doc.writeline("");
     doc.startTable(false);
     doc.startTableRow();
-    doc.writeCell(txt(TXT_STAT_GROUP), STAT_LABEL_WIDTH, STAT_LEFT);
-    doc.writeCell(groupName, STAT_LABEL_WIDTH, STAT_LEFT);
+    doc.writeCell(txt(TXT_STAT_GROUP), STAT_LABEL_WIDTH, CellAlignment::Left);
+    doc.writeCell(groupName, STAT_LABEL_WIDTH, CellAlignment::Left);
     doc.endTableRow();
     statRow(doc, TXT_STAT_GAMES_PLAYED, std::to_string(f.games), "");
     for (const StatShare& s : f.results)

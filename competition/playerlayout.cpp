@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kLastCode = PLAYER_CARD_COLUMN_COUNT - 1;
-constexpr int kName = 0;
-constexpr int kNumber = 1;
 
 } // namespace
 
@@ -30,7 +28,7 @@ void PlayerLayout::clearLayout()
 void PlayerLayout::setDefaultLayout()
 {
     clearLayout();
-    addField(kName);
+    addField(plt::Name);
 }
 
 // ---------------------------------------------------------------- displayed columns
@@ -63,11 +61,11 @@ std::string PlayerLayout::getColumn(int col) const
     return header;
 }
 
-int PlayerLayout::getColAlignment(int col) const
+CellAlignment PlayerLayout::getColAlignment(int col) const
 {
     if (useCompression)
-        return 1;
-    return columnEntry(REPWIDTH_PLT, fieldAt(col), 0) < 0 ? 1 : 2;
+        return CellAlignment::Left;
+    return widthAlignment(columnEntry(REPWIDTH_PLT, fieldAt(col), 0));
 }
 
 int PlayerLayout::getColPos(int col) const
@@ -96,29 +94,32 @@ int PlayerLayout::getColWidth(int col) const
 
 bool PlayerLayout::isNameCol(int col) const
 {
-    return useCompression || fieldAt(col) == kName;
+    return useCompression || fieldAt(col) == plt::Name;
 }
 
-std::string PlayerLayout::getPlayerCol(const PlayerColumnText& text, int col) const
+std::string PlayerLayout::getPlayerCol(const PlayerCardText& text, int col) const
 {
-    if (!useCompression) {
-        const int type = fieldAt(col);
-        return type >= 0 ? text(type) : std::string();
-    }
+    if (!useCompression)
+        return col >= 0 && col < nrfields ? text(cardColumn(col)) : std::string();
     std::string cell;
     if (col == 0)
-        for (int type : fields) {
-            const std::string s = text(type);
+        for (int pos = 0; pos < nrfields; ++pos) {
+            const std::string s = text(cardColumn(pos));
             if (!s.empty())
                 cell += (cell.empty() ? "" : " ") + s;
         }
     return cell;
 }
 
+plt::PlayerCardColumn PlayerLayout::cardColumn(int pos) const
+{
+    return plt::PlayerCardColumn(fieldAt(pos));
+}
+
 bool PlayerLayout::needsRankingCalc() const
 {
     for (int type : fields)
-        if ((type >= 7 && type <= 12) || (type >= 14 && type <= 17))
+        if ((type >= plt::Ranking && type <= plt::ValueRank) || (type >= plt::ActualRating && type <= plt::Recent))
             return true;
     return false;
 }
@@ -140,7 +141,7 @@ void PlayerLayout::readLayout(XmlReader& x)
     clearLayout();
     readElement(x, [&] {
         if (x.isval("PlayerLayoutItem")) {
-            const int code = x.getEnum(mapToFileCode(MAP_PLT, kLastCode, kNumber), PLAYER_CARD_COLUMN_COUNT);
+            const int code = x.getEnum(mapToFileCode(MAP_PLT, kLastCode, plt::Number), PLAYER_CARD_COLUMN_COUNT);
             addField(mapFromFileCode(MAP_PLT, kLastCode, code));
         } else if (x.isval("UseCompression"))
             x.getBoolTag(useCompression);

@@ -10,8 +10,8 @@ class XmlWriter;
 
 // The player card: the facts that stand beside a player's name wherever a
 // game, a board or an absence is listed (game lists on screen, round reports,
-// web pages). Column types are the player-card columns 0..17 (TXT_PLT,
-// ABBR_PLT, WIDTH_PLT, REPWIDTH_PLT). The competition holds one (plLayout).
+// web pages). Column types are the player-card columns (plt::PlayerCardColumn;
+// TXT_PLT, ABBR_PLT, WIDTH_PLT, REPWIDTH_PLT). The competition holds one (plLayout).
 //
 // With useCompression the chosen columns are shown as one column whose text
 // is their texts joined by blanks. The column queries take the index of a
@@ -25,7 +25,7 @@ public:
 
     // No columns; the two Booleans stay.
     void clearLayout();
-    // The single column 0 "Name".
+    // The single column "Name".
     void setDefaultLayout();
 
     // --- displayed columns
@@ -38,9 +38,9 @@ public:
     // The header: ABBR_PLT of the type; with compression, for col 0, the
     // headers of all columns joined by single blanks.
     std::string getColumn(int col) const;
-    // 1 (left) when the report width is negative, else 2 (right); always 1
-    // with compression. The codes of the document writer's cells.
-    int getColAlignment(int col) const override;
+    // Left when the report width is negative, else right; always left with
+    // compression.
+    CellAlignment getColAlignment(int col) const override;
     // The report width in characters, sign kept (REPWIDTH_PLT); with
     // compression, for col 0, the sum of the absolute widths plus one per
     // blank between columns.
@@ -48,13 +48,15 @@ public:
     // The screen width (WIDTH_PLT, as scaled at start); with compression,
     // for col 0, the sum of the widths plus one per blank between columns.
     int getColWidth(int col) const;
-    // The type is 0 "Name"; always true with compression.
+    // The type is plt::Name; always true with compression.
     bool isNameCol(int col) const override;
     // The participant's cell: text(type) of the column; with compression,
     // for col 0, the non-empty texts of all columns joined by single blanks.
-    std::string getPlayerCol(const PlayerColumnText& text, int col) const override;
-    // The card holds a column that the standings compute (7..12 ranking,
-    // scores, value rank; 14..17 actual rating, TPR, balance, recent): game
+    std::string getPlayerCol(const PlayerCardText& text, int col) const override;
+    // The column type at position pos, 0 .. nrfields - 1.
+    plt::PlayerCardColumn cardColumn(int pos) const;
+    // The card holds a column that the standings compute (Ranking ..
+    // ValueRank; ActualRating .. Recent): game
     // and absence lists rank the rounds before the listed one first.
     bool needsRankingCalc() const override;
     bool resultBetweenPlayersSet() const override

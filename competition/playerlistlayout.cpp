@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kListLastCode = PLAYER_LIST_COLUMN_COUNT - 1;
-constexpr int kListNumber = 0;
-constexpr int kListName = 1;
 
 } // namespace
 
@@ -28,7 +26,8 @@ void PlayerListLayout::clearLayout()
 void PlayerListLayout::setDefaultLayout()
 {
     clearLayout();
-    setFields({ 0, 1, 2, 3, 8, 4, 14, 20 });
+    setFields(
+        { plc::Number, plc::Name, plc::Id, plc::Gender, plc::Country, plc::Title, plc::StartRating, plc::Status });
 }
 
 // ---------------------------------------------------------------- columns
@@ -50,9 +49,9 @@ std::string PlayerListLayout::getColumn(int col) const
     return columnEntry(ABBR_PLC, fieldAt(col), std::string());
 }
 
-int PlayerListLayout::getColAlignment(int col) const
+CellAlignment PlayerListLayout::getColAlignment(int col) const
 {
-    return getColPos(col) < 0 ? 1 : 2;
+    return widthAlignment(getColPos(col));
 }
 
 int PlayerListLayout::getColPos(int col) const
@@ -67,13 +66,17 @@ int PlayerListLayout::getColWidth(int col) const
 
 bool PlayerListLayout::isNameCol(int col) const
 {
-    return fieldAt(col) == kListName;
+    return fieldAt(col) == plc::Name;
 }
 
-std::string PlayerListLayout::getPlayerCol(const PlayerColumnText& text, int col) const
+std::string PlayerListLayout::getPlayerCol(const PlayerListText& text, int col) const
 {
-    const int type = fieldAt(col);
-    return type >= 0 ? text(type) : std::string();
+    return col >= 0 && col < nrfields ? text(listColumn(col)) : std::string();
+}
+
+plc::PlayerListColumn PlayerListLayout::listColumn(int pos) const
+{
+    return plc::PlayerListColumn(fieldAt(pos));
 }
 
 // ---------------------------------------------------------------- element
@@ -92,7 +95,7 @@ void PlayerListLayout::readLayout(XmlReader& x)
     readElement(x, [&] {
         if (!x.isval("PlayerListLayoutItem"))
             return false;
-        const int code = x.getEnum(mapToFileCode(MAP_PLC, kListLastCode, kListNumber), PLAYER_LIST_COLUMN_COUNT);
+        const int code = x.getEnum(mapToFileCode(MAP_PLC, kListLastCode, plc::Number), PLAYER_LIST_COLUMN_COUNT);
         addField(mapFromFileCode(MAP_PLC, kListLastCode, code));
         return true;
     });

@@ -152,11 +152,11 @@ void ExplanationForm::explainPairAble(int p1, int p2)
 {
     std::string text = formatText(pairable, nameOf(p1), nameOf(p2)) + "\n";
     int reason = 0;
-    const int colour = pt->determineColorPref(p1, p2, true, 0, reason);
-    if (colour == 0)
+    const Colour colour = pt->determineColorPref(p1, p2, true, 0, reason);
+    if (colour == Colour::None)
         text += noColPref + "\n";
     else
-        text += formatText(whitePref, nameOf(colour == 1 ? p1 : p2)) + "\n" + colourReason(p1, p2, reason);
+        text += formatText(whitePref, nameOf(colour == Colour::White ? p1 : p2)) + "\n" + colourReason(p1, p2, reason);
     controls.setText(Explanation, text);
     textColor = canPairColor;
 }

@@ -186,7 +186,7 @@ void ExcelDumpWriter::write(const DumpRow& values, bool)
     for (const DumpValue& v : values) {
         const std::string text = dumpValueText(v);
         double number = 0;
-        const int alignment = theTools.testFloat(text, number) ? alignRight : alignLeft;
+        const CellAlignment alignment = theTools.testFloat(text, number) ? CellAlignment::Right : CellAlignment::Left;
         f->writeCell(text, int(utf8Length(text)), alignment);
     }
     f->endTableRow();

@@ -23,18 +23,16 @@ struct ColumnSpec
 {
     const char* header;
     int width;
-    int alignment; // 1 left, 2 right (a number cell)
+    CellAlignment alignment; // right for a number cell
 };
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 constexpr ColumnSpec kColumns[] = {
-    { "GameID", 10, kRight },
-    { "Group", 10, kLeft },
-    { "Round", 10, kLeft },
-    { "Game", 8, kLeft },
-    { "White", 18, kLeft },
-    { "Black", 18, kLeft },
-    { "Result", 8, kLeft },
+    { "GameID", 10, CellAlignment::Right },
+    { "Group", 10, CellAlignment::Left },
+    { "Round", 10, CellAlignment::Left },
+    { "Game", 8, CellAlignment::Left },
+    { "White", 18, CellAlignment::Left },
+    { "Black", 18, CellAlignment::Left },
+    { "Result", 8, CellAlignment::Left },
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
@@ -154,7 +152,7 @@ private:
             doc->startTable(false);
             doc->startTableRow();
             for (const ColumnSpec& col : kColumns)
-                doc->writeCell(col.header, col.width, kLeft);
+                doc->writeCell(col.header, col.width, CellAlignment::Left);
             doc->endTableRow();
             doc->workbook().sheet(doc->sheetCount() - 1).frozenRows = doc->ypos();
         }

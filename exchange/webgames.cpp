@@ -23,7 +23,6 @@ constexpr int kWebResultType = 256;
 constexpr int kStartRatingExpectancy = 6;
 // The game-detail type whose caption heads the W-We column.
 constexpr int kWWeDetail = 9;
-constexpr int kRightAlignment = 2; // PlayerLayout::getColAlignment
 constexpr int kBreakAfterMemo = 4; // generateMemo's line break below the memo
 
 const char* const kRight = " style=\"text-align:right;\"";
@@ -190,10 +189,10 @@ void WebSiteGenerator::writePlayerHeader(html& page, const std::string& id, int 
         return;
     }
     for (int col = 0; col < layout.getColCount(); ++col) {
-        const int type = layout.fieldAt(col);
-        const std::string align = layout.getColAlignment(col) == kRightAlignment ? kRight : "";
+        const plt::PlayerCardColumn type = layout.cardColumn(col);
+        const std::string align = layout.getColAlignment(col) == CellAlignment::Right ? kRight : "";
         page.writeTag("td" + html::attr("class", columnEntry(CODE_PLT, type, std::string())) + align,
-            type == 0 ? text : columnEntry(ABBR_PLT, type, std::string()), true);
+            type == plt::Name ? text : columnEntry(ABBR_PLT, type, std::string()), true);
     }
 }
 
@@ -215,7 +214,8 @@ void WebSiteGenerator::writeGamePlayer(html& page, const Rated* participant, int
         nameCell();
         std::string rest;
         for (int i = 0; i < layout.nrfields && participant; ++i) {
-            const std::string t = layout.fieldAt(i) == 0 ? "" : participant->playerLayoutColumn(layout.fieldAt(i), 1);
+            const plt::PlayerCardColumn type = layout.cardColumn(i);
+            const std::string t = type == plt::Name ? "" : participant->playerLayoutColumn(type, 1);
             if (!t.empty())
                 rest += " " + t;
         }
@@ -224,13 +224,13 @@ void WebSiteGenerator::writeGamePlayer(html& page, const Rated* participant, int
         return;
     }
     for (int col = 0; col < layout.nrfields; ++col) {
-        const int type = layout.fieldAt(col);
-        if (type == 0) {
+        const plt::PlayerCardColumn type = layout.cardColumn(col);
+        if (type == plt::Name) {
             nameCell();
             page.writeCloseTag();
             continue;
         }
-        const std::string align = layout.getColAlignment(col) == kRightAlignment ? kRight : "";
+        const std::string align = layout.getColAlignment(col) == CellAlignment::Right ? kRight : "";
         page.writeTag("td" + align, participant ? participant->playerLayoutColumn(type, 1) : "", false);
     }
 }
@@ -243,7 +243,7 @@ void WebSiteGenerator::writeAbsReason(html& page, const std::string& text, int m
         return;
     }
     for (int col = 0; col < layout.nrfields; ++col)
-        page.writeTag("td", layout.fieldAt(col) == 0 ? text : "", false);
+        page.writeTag("td", layout.cardColumn(col) == plt::Name ? text : "", false);
 }
 
 namespace {

@@ -20,15 +20,6 @@
 
 namespace {
 
-// Column types of TXT_PLC used by name here.
-enum PlayerListColumn
-{
-    plcNumber = 0,
-    plcName = 1,
-    plcId = 2,
-    plcStartRating = 14,
-};
-
 // The team-member table's figure columns (their ABBR_RCOL headers).
 constexpr rcol::RankColumn kMemberColumns[]
     = { rcol::Score, rcol::Games, rcol::Percentage, rcol::Rating, rcol::Tpr, rcol::StartRating };
@@ -46,7 +37,7 @@ const std::string& rightAligned()
 
 // A player-list column is right-aligned unless its report width is
 // negative.
-std::string columnAlign(int type)
+std::string columnAlign(plc::PlayerListColumn type)
 {
     const bool left = type >= 0 && type < int(REPWIDTH_PLC.size()) && REPWIDTH_PLC[size_t(type)] < 0;
     return left ? std::string() : rightAligned();
@@ -224,22 +215,24 @@ void WebSiteGenerator::generatePlayerList(html& page, const CompGroup& grp)
     // The layout's columns: nrfields of its field types, as far as it has
     // them.
     const size_t fieldCount = std::min(layout.fields.size(), size_t(std::max(0, layout.nrfields)));
-    const std::vector<int> types(layout.fields.begin(), layout.fields.begin() + std::ptrdiff_t(fieldCount));
+    std::vector<plc::PlayerListColumn> types;
+    for (size_t i = 0; i < fieldCount; ++i)
+        types.push_back(layout.listColumn(int(i)));
     const int columns = withLayout ? int(types.size()) : 5;
     page.writeOpenTag("table id=\"PlayerListTable\" class=\"PlayerListTable\"");
     page.writeTag(
         "tr|td class=\"PlayerListTitle\"" + html::attr("colspan", std::to_string(columns)), grp.groupName, true);
     page.writeOpenTag("tr class=\"PlayerListHeader\"");
     if (withLayout)
-        for (int t : types)
+        for (plc::PlayerListColumn t : types)
             page.writeTag(
                 "td" + columnAlign(t) + html::attr("class", tableText(CODE_PLC, t)), tableText(ABBR_PLC, t), true);
     else {
         page.writeTag("td" + rightAligned(), tableText(ABBR_RCOL, rcol::PlayerNumber), true);
-        page.writeTag("td", tableText(ABBR_PLC, plcName), true);
-        page.writeTag("td", tableText(ABBR_PLC, plcId), true);
+        page.writeTag("td", tableText(ABBR_PLC, plc::Name), true);
+        page.writeTag("td", tableText(ABBR_PLC, plc::Id), true);
         page.writeTag("td", texts.countryText, true);
-        page.writeTag("td" + rightAligned(), tableText(ABBR_PLC, plcStartRating), true);
+        page.writeTag("td" + rightAligned(), tableText(ABBR_PLC, plc::StartRating), true);
     }
     page.writeCloseTag();
     const bool decoratePlayers = values.DecorPlayerList && values.DecorPlayers;
@@ -250,12 +243,12 @@ void WebSiteGenerator::generatePlayerList(html& page, const CompGroup& grp)
         const bool member = m == 0;
         page.writeOpenTag(rowTag);
         if (withLayout)
-            for (int t : types) {
-                if (t == plcName) {
+            for (plc::PlayerListColumn t : types) {
+                if (t == plc::Name) {
                     page.writeOpenTag("td");
                     writePlayerData(page, &p, smallDec, member ? decorateMembers : decoratePlayers, !member);
                     page.writeCloseTag();
-                } else if (t == plcNumber && !member)
+                } else if (t == plc::Number && !member)
                     page.writeTag("td" + columnAlign(t), std::to_string(m), true);
                 else
                     page.writeTag("td" + columnAlign(t), p.playerColumn(t, 1), true);

@@ -36,7 +36,7 @@ std::string rankingRowTag(int n)
 // A cell of column type col: left-aligned when its report width is negative.
 std::string rankCellTag(rcol::RankColumn col)
 {
-    return reportColumnAlignment(col) == 1 ? "td align=\"left\"" : "td";
+    return reportColumnAlignment(col) == CellAlignment::Left ? "td align=\"left\"" : "td";
 }
 
 // A layout header cell: the alignment of column type col, the class of

@@ -113,11 +113,11 @@ XmlDump::PlayerEntries XmlDump::historyEntries(CompGroup& grp, int rd) const
     };
     for (int r = 0; r <= rd && r < grp.nrrounds(); ++r) {
         for (Game* g : countedGames(grp, r)) {
-            add(g->whitenr, { r, 1, g, nullptr });
-            add(g->blacknr, { r, 2, g, nullptr });
+            add(g->whitenr, { r, Colour::White, g, nullptr });
+            add(g->blacknr, { r, Colour::Black, g, nullptr });
         }
         for (Absence* a : countedAbsences(grp, r))
-            add(a->playernr, { r, 0, nullptr, a });
+            add(a->playernr, { r, Colour::None, nullptr, a });
     }
     return out;
 }
@@ -206,10 +206,10 @@ bool XmlDump::hasAbsColor(const Absence& ab)
     return ab.reason == ABS_EXTERN || (ab.reason >= ABS_WIN && ab.reason <= ABS_RESUMED);
 }
 
-double XmlDump::plainGameScore(const Game& g, int color) const
+double XmlDump::plainGameScore(const Game& g, Colour color) const
 {
-    const double s = color == 1 ? g.bareWhiteScore(comp.rankingScores, comp.addPresenceToBS)
-                                : g.bareBlackScore(comp.rankingScores, comp.addPresenceToBS);
+    const double s = color == Colour::White ? g.bareWhiteScore(comp.rankingScores, comp.addPresenceToBS)
+                                            : g.bareBlackScore(comp.rankingScores, comp.addPresenceToBS);
     return roundTo(s, 1000);
 }
 

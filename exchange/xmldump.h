@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/colour.h"
 #include "records/options_ratings.h"
 
 #include <functional>
@@ -104,12 +105,12 @@ public:
 
 private:
     // One player's games and absences of rounds 0..rd, in round order and,
-    // within a round, games before absences; colour 1 white, 2 black, 0 an
-    // absence.
+    // within a round, games before absences; the player's colour, None for
+    // an absence.
     struct HistoryEntry
     {
         int round;
-        int color;
+        Colour color;
         Game* game;
         Absence* absence;
     };
@@ -128,7 +129,7 @@ private:
     std::string playerName(const CompGroup& grp, int pl) const;
     bool withBoards() const;
     bool isAmsterdam() const;
-    double plainGameScore(const Game& g, int color) const;
+    double plainGameScore(const Game& g, Colour color) const;
     double plainAbsenceScore(const Absence& ab) const;
     static double roundScore(double v); // to 1 decimal, ties to even
     static double roundExpectancy(double v); // to 3 decimals, ties to even
@@ -165,8 +166,8 @@ private:
     void dumpIndividualHistory(const Individual& ind);
     void dumpAbsenceHistory(CompGroup& grp, Absence& ab, bool writeAsPlayerHist);
     void dumpAbsboardHistory(const AbsBoard& bd);
-    void dumpGameHistory(CompGroup& grp, Game& gm, int color);
-    void dumpBoardHistory(const Board& bd, int color);
+    void dumpGameHistory(CompGroup& grp, Game& gm, Colour color);
+    void dumpBoardHistory(const Board& bd, Colour color);
     void dumpGroupXTable(CompGroup& grp, int rd);
 
     // --- JSON and PHP (xmldump_json.cpp)
@@ -184,8 +185,8 @@ private:
     void dumpIndividualHistoryJson(const Individual& ind);
     void dumpAbsenceHistoryJson(CompGroup& grp, Absence& ab, bool writeAsPlayerHist);
     void dumpAbsboardHistoryJson(const AbsBoard& bd);
-    void dumpGameHistoryJson(CompGroup& grp, Game& gm, int color);
-    void dumpBoardHistoryJson(const Board& bd, int color);
+    void dumpGameHistoryJson(CompGroup& grp, Game& gm, Colour color);
+    void dumpBoardHistoryJson(const Board& bd, Colour color);
     void dumpGroupXTableJson(CompGroup& grp, int rd);
     // An enumerated value: with listValues its number (-1 when value is no
     // number), else the text.

@@ -284,7 +284,7 @@ void XmlDump::dumpRoundHistoryJson(CompGroup& grp, int rd)
     jw->writeDateKey("Date", r.date, comp.CompDateFormat());
     jw->writeArrayStart("Game");
     for (Game* g : countedGames(grp, rd))
-        dumpGameHistoryJson(grp, *g, 0);
+        dumpGameHistoryJson(grp, *g, Colour::None);
     jw->writeArrayEnd();
     jw->writeArrayStart("Abs");
     for (Absence* a : countedAbsences(grp, rd))
@@ -345,16 +345,16 @@ void XmlDump::dumpIndividualHistoryJson(const Individual& ind)
     jw->writeObjectEnd();
 }
 
-void XmlDump::dumpGameHistoryJson(CompGroup& grp, Game& gm, int color)
+void XmlDump::dumpGameHistoryJson(CompGroup& grp, Game& gm, Colour color)
 {
     const int rd = gm.pRound().index;
     jw->writeObjectStart("");
     jw->writeIntKey("Round", rd + ofs);
-    if (color == 1) {
+    if (color == Colour::White) {
         jw->writeCharKey("Color", char32_t(whiteLetter));
         jw->writeCharKey("ActualColor", char32_t(whiteLetter));
         jw->writeIntKey("Opponent", gm.blacknr + ofs);
-    } else if (color == 2) {
+    } else if (color == Colour::Black) {
         jw->writeCharKey("Color", char32_t(blackLetter));
         jw->writeCharKey("ActualColor", char32_t(blackLetter));
         jw->writeIntKey("Opponent", gm.whitenr + ofs);
@@ -367,11 +367,12 @@ void XmlDump::dumpGameHistoryJson(CompGroup& grp, Game& gm, int color)
     writeDynJsonKey("Res", gameResult(gm));
     jw->writeRealKey("WhiteMinor", gm.whiteminor);
     jw->writeRealKey("BlackMinor", gm.blackminor);
-    if (color == 1 || color == 2) {
-        const int pl = color == 1 ? gm.whitenr : gm.blacknr;
+    if (color == Colour::White || color == Colour::Black) {
+        const int pl = color == Colour::White ? gm.whitenr : gm.blacknr;
         jw->writeRealKey("Score", roundScore(grp.plscrrd(pl, rd)));
         jw->writeRealKey("PlainScore", plainGameScore(gm, color));
-        jw->writeRealKey("ExpScore", roundExpectancy(color == 1 ? gm.whiteExpectancy(3) : gm.blackExpectancy(3)));
+        jw->writeRealKey(
+            "ExpScore", roundExpectancy(color == Colour::White ? gm.whiteExpectancy(3) : gm.blackExpectancy(3)));
         jw->writeIntKey("Pos", position(grp, pl, rd));
         jw->writeIntKey("OrgPos", orgPosition(grp, pl, rd));
     }
@@ -392,15 +393,15 @@ void XmlDump::dumpGameHistoryJson(CompGroup& grp, Game& gm, int color)
     jw->writeObjectEnd();
 }
 
-void XmlDump::dumpBoardHistoryJson(const Board& bd, int color)
+void XmlDump::dumpBoardHistoryJson(const Board& bd, Colour color)
 {
     const bool reversed = bd.realColorReversed();
     jw->writeObjectStart("");
-    if (color == 1) {
+    if (color == Colour::White) {
         jw->writeCharKey("Color", char32_t(whiteLetter));
         jw->writeCharKey("ActualColor", char32_t(reversed ? blackLetter : whiteLetter));
         jw->writeIntKey("Opponent", bd.blacknr + ofs);
-    } else if (color == 2) {
+    } else if (color == Colour::Black) {
         jw->writeCharKey("Color", char32_t(blackLetter));
         jw->writeCharKey("ActualColor", char32_t(reversed ? whiteLetter : blackLetter));
         jw->writeIntKey("Opponent", bd.whitenr + ofs);

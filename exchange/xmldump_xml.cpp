@@ -185,7 +185,7 @@ void XmlDump::dumpRoundHistory(CompGroup& grp, int rd)
     x->writetag("Name", r.name);
     x->writeDateTag("Date", r.date, comp.CompDateFormat());
     for (Game* g : countedGames(grp, rd))
-        dumpGameHistory(grp, *g, 0);
+        dumpGameHistory(grp, *g, Colour::None);
     for (Absence* a : countedAbsences(grp, rd))
         dumpAbsenceHistory(grp, *a, false);
     x->writetagend();
@@ -233,16 +233,16 @@ void XmlDump::dumpIndividualHistory(const Individual& ind)
     x->writetagend();
 }
 
-void XmlDump::dumpGameHistory(CompGroup& grp, Game& gm, int color)
+void XmlDump::dumpGameHistory(CompGroup& grp, Game& gm, Colour color)
 {
     const int rd = gm.pRound().index;
     x->writetagstart("GameHist");
     x->writeIntTag("Round", rd + ofs);
-    if (color == 1) {
+    if (color == Colour::White) {
         x->writeCharTag("Color", char32_t(whiteLetter));
         x->writeCharTag("ActualColor", char32_t(whiteLetter));
         x->writeIntTag("Opponent", gm.blacknr + ofs);
-    } else if (color == 2) {
+    } else if (color == Colour::Black) {
         x->writeCharTag("Color", char32_t(blackLetter));
         x->writeCharTag("ActualColor", char32_t(blackLetter));
         x->writeIntTag("Opponent", gm.whitenr + ofs);
@@ -252,11 +252,12 @@ void XmlDump::dumpGameHistory(CompGroup& grp, Game& gm, int color)
     x->writetag("Res", gameResult(gm));
     x->writeRealTag("WhiteMinor", gm.whiteminor);
     x->writeRealTag("BlackMinor", gm.blackminor);
-    if (color == 1 || color == 2) {
-        const int pl = color == 1 ? gm.whitenr : gm.blacknr;
+    if (color == Colour::White || color == Colour::Black) {
+        const int pl = color == Colour::White ? gm.whitenr : gm.blacknr;
         x->writeRealTag("Score", roundScore(grp.plscrrd(pl, rd)));
         x->writeRealTag("PlainScore", plainGameScore(gm, color));
-        x->writeRealTag("ExpScore", roundExpectancy(color == 1 ? gm.whiteExpectancy(3) : gm.blackExpectancy(3)));
+        x->writeRealTag(
+            "ExpScore", roundExpectancy(color == Colour::White ? gm.whiteExpectancy(3) : gm.blackExpectancy(3)));
         x->writeIntTag("Pos", position(grp, pl, rd));
         x->writeIntTag("OrgPos", orgPosition(grp, pl, rd));
     }
@@ -274,15 +275,15 @@ void XmlDump::dumpGameHistory(CompGroup& grp, Game& gm, int color)
     x->writetagend();
 }
 
-void XmlDump::dumpBoardHistory(const Board& bd, int color)
+void XmlDump::dumpBoardHistory(const Board& bd, Colour color)
 {
     const bool reversed = bd.realColorReversed();
     x->writetagstart("BoardHist");
-    if (color == 1) {
+    if (color == Colour::White) {
         x->writeCharTag("Color", char32_t(whiteLetter));
         x->writeCharTag("ActualColor", char32_t(reversed ? blackLetter : whiteLetter));
         x->writeIntTag("Opponent", bd.blacknr + ofs);
-    } else if (color == 2) {
+    } else if (color == Colour::Black) {
         x->writeCharTag("Color", char32_t(blackLetter));
         x->writeCharTag("ActualColor", char32_t(reversed ? whiteLetter : blackLetter));
         x->writeIntTag("Opponent", bd.whitenr + ofs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/playercolumns.h"
 #include "foundation/rankcolumns.h"
 #include "foundation/rankcriteria.h"
 
@@ -45,14 +46,14 @@ inline int rankColumnReportWidth(rcol::RankColumn col)
     return k < REPWIDTH_RCOL.size() ? std::abs(REPWIDTH_RCOL[k]) : 0;
 }
 
-// Player-list columns (0 to 20).
+// Player-list columns (plc::PlayerListColumn, playercolumns.h).
 extern std::vector<std::string> TXT_PLC;
 extern std::vector<std::string> ABBR_PLC;
 extern std::vector<std::string> CODE_PLC;
 extern std::vector<int> WIDTH_PLC;
 extern std::vector<int> REPWIDTH_PLC;
 
-// Player-card columns (0 to 17).
+// Player-card columns (plt::PlayerCardColumn, playercolumns.h).
 extern std::vector<std::string> TXT_PLT;
 extern std::vector<std::string> ABBR_PLT;
 extern std::vector<std::string> CODE_PLT;

@@ -42,13 +42,17 @@ struct ColumnRow
     int repwidth; // characters, negative for left-aligned
 };
 
-// A standings column's row carries its name, so that the compiler checks
-// the table against rcol::RankColumn.
-struct RankColumnRow
+// A row of the standings, player-list and player-card columns carries its
+// column's name, so that the compiler checks the table against the
+// enumeration (rcol::RankColumn, plc::PlayerListColumn, plt::PlayerCardColumn).
+template <class Column> struct NamedColumnRow
 {
-    rcol::RankColumn column;
+    Column column;
     ColumnRow row;
 };
+using RankColumnRow = NamedColumnRow<rcol::RankColumn>;
+using PlayerListColumnRow = NamedColumnRow<plc::PlayerListColumn>;
+using PlayerCardColumnRow = NamedColumnRow<plt::PlayerCardColumn>;
 
 // clang-format off
 // RCOL: column type, name, header, class code, screen width, report width
@@ -149,51 +153,51 @@ constexpr RankColumnRow kRankColumns[] = {
     { rcol::Sortname, { "Sortname", "Sortname", "RC_Sortnm", 100, -20 } },
 };
 
-// PLC: name, header, class code, screen width, report width
-constexpr ColumnRow kPlayerListColumns[] = {
-    { "Number", "Nr.", "PLC_Idx", 30, 3 },  // 0
-    { "Name", "Name", "PLC_Name", 130, -20 },  // 1
-    { "ID", "ID", "PLC_ID", 50, -8 },  // 2
-    { "Gender", "Gender", "PLC_Gender", 50, -8 },  // 3
-    { "Title", "Title", "PLC_Title", 50, -6 },  // 4
-    { "Team", "Team", "PLC_Team", 50, -15 },  // 5
-    { "Category", "Category", "PLC_Cat", 50, -10 },  // 6
-    { "Date of birth", "Born", "PLC_Birth", 70, 10 },  // 7
-    { "Country", "Country", "PLC_Ctry", 60, -12 },  // 8
-    { "Federation", "Fed", "PLC_Fed", 40, -3 },  // 9
-    { "City", "City", "PLC_City", 60, -12 },  // 10
-    { "E-mail", "E-mail", "PLC_Email", 90, -20 },  // 11
-    { "Phone number", "Phone", "PLC_Phone", 60, -12 },  // 12
-    { "Pairing number", "PNr", "PLC_PairNr", 30, 3 },  // 13
-    { "Start rating", "Rating", "PLC_SRtg", 50, 6 },  // 14
-    { "Rated games", "Rgms", "PLC_RtgGms", 40, 4 },  // 15
-    { "Init rating", "Initrtg", "PLC_IRtg", 50, 6 },  // 16
-    { "Alt rating", "Altrtg", "PLC_AltRtg", 50, 6 },  // 17
-    { "K factor", "K", "PLC_KFactr", 40, 4 },  // 18
-    { "Correction", "Corr", "PLC_Corr", 40, 4 },  // 19
-    { "Status", "Status", "PLC_Stat", 70, -10 },  // 20
+// PLC: column type, name, header, class code, screen width, report width
+constexpr PlayerListColumnRow kPlayerListColumns[] = {
+    { plc::Number, { "Number", "Nr.", "PLC_Idx", 30, 3 } },
+    { plc::Name, { "Name", "Name", "PLC_Name", 130, -20 } },
+    { plc::Id, { "ID", "ID", "PLC_ID", 50, -8 } },
+    { plc::Gender, { "Gender", "Gender", "PLC_Gender", 50, -8 } },
+    { plc::Title, { "Title", "Title", "PLC_Title", 50, -6 } },
+    { plc::Team, { "Team", "Team", "PLC_Team", 50, -15 } },
+    { plc::Category, { "Category", "Category", "PLC_Cat", 50, -10 } },
+    { plc::DateOfBirth, { "Date of birth", "Born", "PLC_Birth", 70, 10 } },
+    { plc::Country, { "Country", "Country", "PLC_Ctry", 60, -12 } },
+    { plc::Federation, { "Federation", "Fed", "PLC_Fed", 40, -3 } },
+    { plc::City, { "City", "City", "PLC_City", 60, -12 } },
+    { plc::Email, { "E-mail", "E-mail", "PLC_Email", 90, -20 } },
+    { plc::PhoneNumber, { "Phone number", "Phone", "PLC_Phone", 60, -12 } },
+    { plc::PairingNumber, { "Pairing number", "PNr", "PLC_PairNr", 30, 3 } },
+    { plc::StartRating, { "Start rating", "Rating", "PLC_SRtg", 50, 6 } },
+    { plc::RatedGames, { "Rated games", "Rgms", "PLC_RtgGms", 40, 4 } },
+    { plc::InitRating, { "Init rating", "Initrtg", "PLC_IRtg", 50, 6 } },
+    { plc::AltRating, { "Alt rating", "Altrtg", "PLC_AltRtg", 50, 6 } },
+    { plc::KFactor, { "K factor", "K", "PLC_KFactr", 40, 4 } },
+    { plc::Correction, { "Correction", "Corr", "PLC_Corr", 40, 4 } },
+    { plc::Status, { "Status", "Status", "PLC_Stat", 70, -10 } },
 };
 
-// PLT: name, header, class code, screen width, report width
-constexpr ColumnRow kPlayerCardColumns[] = {
-    { "Name", "Name", "PLT_Name", 120, -20 },  // 0
-    { "Number", "Nr", "PLT_Idx", 30, 3 },  // 1
-    { "Pairing number", "PNr", "PLT_PairNr", 30, 3 },  // 2
-    { "Player ID", "ID", "PLT_Id", 50, -8 },  // 3
-    { "Title", "Ttl", "PLT_Title", 30, -3 },  // 4
-    { "Categories", "Cat", "PLT_Cat", 30, -3 },  // 5
-    { "Team", "Tm", "PLT_Team", 30, -3 },  // 6
-    { "Ranking", "Rank", "PLT_Rank", 30, 3 },  // 7
-    { "Score", "Scr", "PLT_Scr", 50, 6 },  // 8
-    { "Accell. score", "AScr", "PLT_ACC", 50, 6 },  // 9
-    { "Minor for", "For", "PLT_For", 40, 6 },  // 10
-    { "Minor against", "Aga", "PLT_Aga", 40, 6 },  // 11
-    { "Value rank", "VRnk", "PLT_Valuerank", 30, 3 },  // 12
-    { "Start rating", "SRtg", "PLT_SRtg", 40, 4 },  // 13
-    { "Actual rating", "Rtg", "PLT_ARTG", 40, 4 },  // 14
-    { "TPR", "TPR", "PLT_TPR", 40, 4 },  // 15
-    { "Balance", "B", "PLT_BAL", 30, 2 },  // 16
-    { "Recent", "R", "PLT_REC", 30, 2 },  // 17
+// PLT: column type, name, header, class code, screen width, report width
+constexpr PlayerCardColumnRow kPlayerCardColumns[] = {
+    { plt::Name, { "Name", "Name", "PLT_Name", 120, -20 } },
+    { plt::Number, { "Number", "Nr", "PLT_Idx", 30, 3 } },
+    { plt::PairingNumber, { "Pairing number", "PNr", "PLT_PairNr", 30, 3 } },
+    { plt::PlayerId, { "Player ID", "ID", "PLT_Id", 50, -8 } },
+    { plt::Title, { "Title", "Ttl", "PLT_Title", 30, -3 } },
+    { plt::Categories, { "Categories", "Cat", "PLT_Cat", 30, -3 } },
+    { plt::Team, { "Team", "Tm", "PLT_Team", 30, -3 } },
+    { plt::Ranking, { "Ranking", "Rank", "PLT_Rank", 30, 3 } },
+    { plt::Score, { "Score", "Scr", "PLT_Scr", 50, 6 } },
+    { plt::AcceleratedScore, { "Accell. score", "AScr", "PLT_ACC", 50, 6 } },
+    { plt::MinorFor, { "Minor for", "For", "PLT_For", 40, 6 } },
+    { plt::MinorAgainst, { "Minor against", "Aga", "PLT_Aga", 40, 6 } },
+    { plt::ValueRank, { "Value rank", "VRnk", "PLT_Valuerank", 30, 3 } },
+    { plt::StartRating, { "Start rating", "SRtg", "PLT_SRtg", 40, 4 } },
+    { plt::ActualRating, { "Actual rating", "Rtg", "PLT_ARTG", 40, 4 } },
+    { plt::Tpr, { "TPR", "TPR", "PLT_TPR", 40, 4 } },
+    { plt::Balance, { "Balance", "B", "PLT_BAL", 30, 2 } },
+    { plt::Recent, { "Recent", "R", "PLT_REC", 30, 2 } },
 };
 
 // GD: name, header, class code, screen width, report width
@@ -233,16 +237,20 @@ constexpr const char* kCriterionNames[] = {
 
 // clang-format on
 
-constexpr bool rankColumnsInOrder()
+template <class Column, std::size_t N>
+constexpr bool namedColumnsInOrder(const NamedColumnRow<Column> (&rows)[N], std::size_t count)
 {
-    for (std::size_t i = 0; i < std::size(kRankColumns); ++i)
-        if (kRankColumns[i].column != rcol::RankColumn(i))
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].column != Column(i))
             return false;
-    return std::size(kRankColumns) == RANK_COLUMN_COUNT;
+    return N == count;
 }
-static_assert(rankColumnsInOrder(), "one row per standings column, in the order of rcol::RankColumn");
-static_assert(std::size(kPlayerListColumns) == PLAYER_LIST_COLUMN_COUNT);
-static_assert(std::size(kPlayerCardColumns) == PLAYER_CARD_COLUMN_COUNT);
+static_assert(namedColumnsInOrder(kRankColumns, RANK_COLUMN_COUNT),
+    "one row per standings column, in the order of rcol::RankColumn");
+static_assert(namedColumnsInOrder(kPlayerListColumns, PLAYER_LIST_COLUMN_COUNT),
+    "one row per player-list column, in the order of plc::PlayerListColumn");
+static_assert(namedColumnsInOrder(kPlayerCardColumns, PLAYER_CARD_COLUMN_COUNT),
+    "one row per player-card column, in the order of plt::PlayerCardColumn");
 static_assert(std::size(kGameDetailColumns) == GAME_DETAIL_COLUMN_COUNT);
 static_assert(std::size(kCriterionNames) == CRITERION_COUNT);
 
@@ -250,7 +258,7 @@ const ColumnRow& columnRow(const ColumnRow& r)
 {
     return r;
 }
-const ColumnRow& columnRow(const RankColumnRow& r)
+template <class Column> const ColumnRow& columnRow(const NamedColumnRow<Column>& r)
 {
     return r.row;
 }

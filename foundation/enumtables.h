@@ -255,7 +255,7 @@ extern std::vector<std::string> TXT_MOVESORT;
 extern std::vector<std::string> TXT_CONVERTEXISTING;
 // 3 entries, translated: move-player dialog: rounds in which the moved player gets absences.
 extern std::vector<std::string> TXT_ADDABSENCES;
-// 5 entries, translated: texts of the competition's don't-warn-again messages, by message number.
+// 5 entries, translated: texts of the competition's don't-warn-again messages, by CompetitionCheck (warnagain.h).
 extern std::vector<std::string> TXT_COMPWARN;
 // 5 entries, translated: texts of the settings' don't-warn-again messages, by message number.
 extern std::vector<std::string> TXT_SETTINGSWARN;

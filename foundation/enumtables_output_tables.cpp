@@ -1,6 +1,9 @@
 // The English entries of the enumeration tables of names, dates, moves,
 // reports, dumps, the web site, imports, connections and dialog choices.
 #include "foundation/enumtables.h"
+#include "foundation/warnagain.h"
+
+#include <iterator>
 
 std::vector<std::string> TXT_NAMEORDER;
 std::vector<std::string> CODE_NAMEORDER;
@@ -108,6 +111,33 @@ void fillOutputTables()
     TXT_EXCHLEVEL = { "Competition", "Group", "Round", "Pool", "Game" };
 }
 
+// A competition check's message; the row carries the check's name, so that
+// the compiler checks the table against CompetitionCheck.
+struct CompetitionWarning
+{
+    CompetitionCheck check;
+    const char* message;
+};
+
+constexpr CompetitionWarning kCompetitionWarnings[] = {
+    { CompetitionCheck::OldPairingAlgorithm, "You are using an old pairing algorithm." },
+    { CompetitionCheck::OddDrawSymbol, "The symbol for a draw looks odd." },
+    { CompetitionCheck::OfferDefaults,
+        "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just selected." },
+    { CompetitionCheck::UnsortedPairingNumbers,
+        "The pairing numbers should be sorted on rating \r\nto get the best pairing." },
+    { CompetitionCheck::Unused, "" },
+};
+
+constexpr bool competitionWarningsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kCompetitionWarnings); ++i)
+        if (kCompetitionWarnings[i].check != CompetitionCheck(i))
+            return false;
+    return std::size(kCompetitionWarnings) == std::size_t(CompetitionCheck::Count);
+}
+static_assert(competitionWarningsInOrder(), "one message per competition check, in the order of CompetitionCheck");
+
 void fillDialogTables()
 {
     TXT_COPYMODE = { "Copy", "Move" };
@@ -115,9 +145,9 @@ void fillDialogTables()
     TXT_MOVESORT = { "Name", "Index", "Initial rating", "Pairing nr" };
     TXT_CONVERTEXISTING = { "Absences", "Extern opponents" };
     TXT_ADDABSENCES = { "None", "Completed rounds", "All rounds" };
-    TXT_COMPWARN = { "You are using an old pairing algorithm.", "The symbol for a draw looks odd.",
-        "Ovrando can set a number of defaults which are often\r\nuseful for the new value that you just selected.",
-        "The pairing numbers should be sorted on rating \r\nto get the best pairing.", "" };
+    TXT_COMPWARN.clear();
+    for (const CompetitionWarning& w : kCompetitionWarnings)
+        TXT_COMPWARN.emplace_back(w.message);
     TXT_SETTINGSWARN = { "Ovrando is configured to use an old TRF format.", "", "", "", "" };
 }
 

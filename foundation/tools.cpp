@@ -242,9 +242,9 @@ int tools::booltoint(bool b) const
     return b ? 1 : 0;
 }
 
-int tools::oppcol(int col) const
+Colour tools::oppcol(Colour col) const
 {
-    return col == 1 ? 2 : (col == 2 ? 1 : col);
+    return opposite(col);
 }
 
 void tools::inv(bool& b) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/colour.h"
 #include "foundation/datetime.h"
 #include "foundation/textbasics.h"
 
@@ -63,7 +64,7 @@ public:
     int icond(bool cnd, int a, int b) const;
     double rcond(bool cnd, double a, double b) const;
     int booltoint(bool b) const;
-    int oppcol(int col) const;
+    Colour oppcol(Colour col) const; // opposite(col)
     void inv(bool& b) const;
     char getDecSep(int dv) const; // '.' for 1, ',' for 2, else the program's
     std::string getDelim(int dl) const; // "'" for 1, '"' for 2, else ""

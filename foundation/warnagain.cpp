@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 WarnAgain::WarnAgain(int size)
-    : checks(size > 0 ? size_t(size) : 0, 0)
+    : checks(size > 0 ? size_t(size) : 0, Ask)
 {
 }
 
 void WarnAgain::reset()
 {
     for (int& c : checks)
-        c = 0;
+        c = Ask;
 }
 
 std::string WarnAgain::writeToString() const
@@ -58,9 +58,9 @@ bool WarnAgain::check(int i, bool routine)
 {
     if (i < 0 || i >= size() || !checkfn || !checkfn(i, routine))
         return false;
-    if (checks[i] == 1)
+    if (checks[i] == Never)
         return false;
-    if (checks[i] == 2) {
+    if (checks[i] == AlwaysFix) {
         if (fixfn)
             fixfn(i);
         return true;
@@ -71,7 +71,7 @@ bool WarnAgain::check(int i, bool routine)
     const bool yes = DialogForm->runYesNoDontAskAgain(msgfn(i) + "\n" + txt(TXT_ADJUST_QUESTION), Answer::No, dontAsk)
         == Answer::Yes;
     if (dontAsk)
-        checks[i] = yes ? 2 : 1;
+        checks[i] = yes ? AlwaysFix : Never;
     if (yes && fixfn)
         fixfn(i);
     return yes;

@@ -18,7 +18,7 @@
 
 bool Dutch15::boundAllowed() const
 {
-    const bool fixedColour = comp.acolprefcol == 1 || comp.acolprefcol == 2;
+    const bool fixedColour = comp.acolprefcol == TIE_COLOUR_WHITE || comp.acolprefcol == TIE_COLOUR_BLACK;
     return !(fixedColour && (comp.acolselect < 1 || comp.acolselect > 5));
 }
 

@@ -139,7 +139,7 @@ int Lim::pairScoreGroup(
     // Floaters first from the end of the sort: the list is reversed so that
     // subset number 0 floats the last players of the sort.
     // The float sort's extra criterion follows the group's surplus colour.
-    const int d = dueColor(g, 0, pt);
+    const int d = dueColor(g, DueColourSum::Signed, pt);
     const rankcrit::RankingCriterion crit = d > 0 ? rankcrit::DueColorLowFirst
         : d < 0                                   ? rankcrit::DueColorHighFirst
                                                   : rankcrit::AlwaysEqual;
@@ -188,7 +188,8 @@ int Lim::pairSelected(PlayerGroup g, bool fromtop)
         return n;
     pt.unpair(n);
     const int most = g.len() / 2;
-    int v = std::max(std::max(dueColor(g, 1, pt), dueColor(g, 2, pt)) - most, 0);
+    int v = std::max(
+        std::max(dueColor(g, DueColourSum::DueBlack, pt), dueColor(g, DueColourSum::DueWhite, pt)) - most, 0);
     int r = pairWithViolations(g.elem, fromtop, v);
     while (r <= 0 && !pt.failed() && v < most)
         r = pairWithViolations(g.elem, fromtop, ++v);

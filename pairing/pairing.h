@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/colour.h"
+
 #include <cstdint>
 
 // One cell of a pairing session's opponent table: what player i (the row)
@@ -14,7 +16,7 @@
 struct pairing
 {
     uint8_t critlevel : 4 = 0; // pair level 0..8; the two may meet only at 8
-    uint8_t colPref : 2 = 0; // 0 open, 1 i gets white, 2 i gets black
+    Colour colPref : 2 = Colour::None; // the colour i gets; None: open
     uint8_t badcol : 1 = 0; // the pair breaks a colour limit
     uint8_t met : 1 = 0; // the session holds a pairHistory of the pair
     uint8_t colLevel = 0; // how much the colours hurt: 0 none .. 4; 5 on the diagonal

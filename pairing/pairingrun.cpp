@@ -243,9 +243,9 @@ bool generateGames(CompGroup& grp, int round, PairingOptions options, PairingPro
     checkBeforePairing(grp, round, checked);
     bool result = false;
     if (checked.ok) {
-        c.warnChecks.check(0, false);
+        c.warnChecks.check(CompetitionCheck::OldPairingAlgorithm, false);
         grp.rebuildPairingNr();
-        c.warnChecks.check(3, false);
+        c.warnChecks.check(CompetitionCheck::UnsortedPairingNumbers, false);
         rankForPairing(grp, round);
         if (!c.usePairingNumbers())
             grp.sortPairingNr();

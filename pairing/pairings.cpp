@@ -269,9 +269,9 @@ int Pairings::floatType(int pl) const
     return inRange(pl) ? pi[size_t(pl)].floatType : 0;
 }
 
-int Pairings::colPref(int a, int b) const
+Colour Pairings::colPref(int a, int b) const
 {
-    return inRange(a) && inRange(b) ? p(a, b).colPref : 0;
+    return inRange(a) && inRange(b) ? p(a, b).colPref : Colour::None;
 }
 
 bool Pairings::canBye(int a) const

@@ -129,11 +129,11 @@ public:
     int avail(int pl) const override;
     void setAvail(int pl, int value) override;
     int floatType(int pl) const override;
-    int colPref(int a, int b) const override;
+    Colour colPref(int a, int b) const override;
     bool canBye(int a) const override;
-    // The settings rule of the colours: 1 a white, 2 a black; 0 (rsn 0) only
-    // with prep when the setting alternates. rsn := 10 when it decides.
-    int pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn) override;
+    // The settings rule of the colours: a's colour; None (rsn 0) only with
+    // prep when the setting alternates. rsn := 10 when it decides.
+    Colour pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn) override;
 
     CompGroup& group() const
     {
@@ -202,26 +202,26 @@ public:
     // the cell's badcol. rsn: why the climb stopped there, a RefusalReason
     // (pairing/pairreasons.h; RR_NONE at 8).
     int determinecritlevel(int i, int j, int& rsn);
-    // The colour of a against b: 1 white, 2 black, 0 open (only with prep).
-    // gidx: the index the game will get in the round. rsn: the rule that
-    // decided, a ColourReason (pairing/pairreasons.h; CR_NONE when open).
-    int determineColorPref(int a, int b, bool prep, int gidx, int& rsn);
-    int pickColorOnMutualPref(int a, int b, int& rsn) const;
-    int pickColorOnColBreak(int a, int b, int& rsn) const;
-    int pickColorOnBalance(int a, int b, int& rsn) const;
-    int pickColorOnWantLevel(int a, int b, int& rsn) const;
-    int pickColorOnBalanceLevel(int a, int b, int& rsn) const;
-    int pickColorOnHistory(int a, int b, int& rsn) const;
-    int pickColorOnSystem(int a, int b, int& rsn) const;
-    int pickColorOnPosition(int a, int b, int& rsn) const;
+    // The colour of a against b; None: open (only with prep). gidx: the
+    // index the game will get in the round. rsn: the rule that decided, a
+    // ColourReason (pairing/pairreasons.h; CR_NONE when open).
+    Colour determineColorPref(int a, int b, bool prep, int gidx, int& rsn);
+    Colour pickColorOnMutualPref(int a, int b, int& rsn) const;
+    Colour pickColorOnColBreak(int a, int b, int& rsn) const;
+    Colour pickColorOnBalance(int a, int b, int& rsn) const;
+    Colour pickColorOnWantLevel(int a, int b, int& rsn) const;
+    Colour pickColorOnBalanceLevel(int a, int b, int& rsn) const;
+    Colour pickColorOnHistory(int a, int b, int& rsn) const;
+    Colour pickColorOnSystem(int a, int b, int& rsn) const;
+    Colour pickColorOnPosition(int a, int b, int& rsn) const;
     // Whether the round is paired by FIDE's Dutch rules of 2017: in FIDE
     // mode, and wherever Dutch engine 17 pairs a Swiss group. Then the
     // settings rule with the values FIDE mode requires ("Lower available
     // pairing nr", alternating) gives the last colour rule of those rules,
     // and engine 17 counts every player who floats down.
     bool fideDutchRules() const;
-    // That rule for a and b: 1 a white, 2 a black.
-    int initialColourRule(int a, int b) const;
+    // That rule for a and b: a's colour.
+    Colour initialColourRule(int a, int b) const;
     // The comparison of the position rule: negative when a is preferred.
     int preferredPlayer(int a, int b) const;
     // The criterion of the competition's preferredPlayer setting.
@@ -413,14 +413,14 @@ private:
     // Steps 4 and 5 of the pair level: whether the colour-difference rule,
     // resp. the same-colour rule, fails for i against j when the mutual
     // preference gives mp.
-    bool failsColorDifference(int i, int j, int mp) const;
-    bool failsSameColor(int i, int j, int mp) const;
+    bool failsColorDifference(int i, int j, Colour mp) const;
+    bool failsSameColor(int i, int j, Colour mp) const;
     bool passesDifferenceRule(int i, int j) const;
     bool ignoresColorRules(int i, int j) const;
-    int colorLevel(int i, int j, int cp, int rsn) const;
+    int colorLevel(int i, int j, Colour cp, int rsn) const;
     // The RefusalReason of a failed colour-difference (run false) or
     // same-colour rule (run true), with mp the mutual preference.
-    int colourRefusal(int i, int j, int mp, bool run) const;
+    int colourRefusal(int i, int j, Colour mp, bool run) const;
 
     Competition* m_comp; // the group's competition: its options steer every rule
     int m_pairinground;

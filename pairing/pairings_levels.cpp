@@ -35,24 +35,24 @@ constexpr unsigned LIM_RUN_HIGH = 8;
 
 // Pairings::failsColorDifference and failsSameColor on the limits li and lj
 // the two players have reached.
-bool limitsFailDifference(unsigned li, unsigned lj, int mp)
+bool limitsFailDifference(unsigned li, unsigned lj, Colour mp)
 {
     switch (mp) {
-    case 1:
+    case Colour::White:
         return (li & LIM_DIF_HIGH) || (lj & LIM_DIF_LOW);
-    case 2:
+    case Colour::Black:
         return (li & LIM_DIF_LOW) || (lj & LIM_DIF_HIGH);
     default:
         return (li & lj & (LIM_DIF_LOW | LIM_DIF_HIGH)) != 0;
     }
 }
 
-bool limitsFailSameColor(unsigned li, unsigned lj, int mp)
+bool limitsFailSameColor(unsigned li, unsigned lj, Colour mp)
 {
     switch (mp) {
-    case 1:
+    case Colour::White:
         return (li & LIM_RUN_HIGH) || (lj & LIM_RUN_LOW);
-    case 2:
+    case Colour::Black:
         return (li & LIM_RUN_LOW) || (lj & LIM_RUN_HIGH);
     default: {
         constexpr unsigned noBlack = LIM_DIF_LOW | LIM_RUN_LOW;
@@ -198,7 +198,7 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
             return 2;
     }
     int mrsn = 0;
-    const int mp = pickColorOnMutualPref(i, j, mrsn);
+    const Colour mp = pickColorOnMutualPref(i, j, mrsn);
     const bool limits = size_t(i) < m_colLimits.size() && size_t(j) < m_colLimits.size();
     const bool diffFails = limits ? limitsFailDifference(m_colLimits[size_t(i)], m_colLimits[size_t(j)], mp)
                                   : failsColorDifference(i, j, mp);
@@ -241,7 +241,7 @@ int Pairings::determinecritlevel(int i, int j, int& rsn)
 // Only asked once a colour rule has failed, so the table's climb pays
 // nothing for it. When both sides fail, the side the mutual colour binds is
 // named.
-int Pairings::colourRefusal(int i, int j, int mp, bool run) const
+int Pairings::colourRefusal(int i, int j, Colour mp, bool run) const
 {
     const int D = competition().maxcoldif;
     const int S = competition().maxsamecolor;
@@ -253,11 +253,11 @@ int Pairings::colourRefusal(int i, int j, int mp, bool run) const
     const int ri = rbal(i);
     const int rj = rbal(j);
     switch (mp) {
-    case 1:
+    case Colour::White:
         if (needsBlack(ci, ri))
             return run ? RR_MUTUAL_FIRST_OWN_RUN : RR_MUTUAL_FIRST_OWN_BALANCE;
         return run ? RR_MUTUAL_FIRST_OTHER_RUN : RR_MUTUAL_FIRST_OTHER_BALANCE;
-    case 2:
+    case Colour::Black:
         if (needsBlack(cj, rj))
             return run ? RR_MUTUAL_SECOND_OWN_RUN : RR_MUTUAL_SECOND_OWN_BALANCE;
         return run ? RR_MUTUAL_SECOND_OTHER_RUN : RR_MUTUAL_SECOND_OTHER_BALANCE;
@@ -270,22 +270,22 @@ int Pairings::colourRefusal(int i, int j, int mp, bool run) const
     }
 }
 
-bool Pairings::failsColorDifference(int i, int j, int mp) const
+bool Pairings::failsColorDifference(int i, int j, Colour mp) const
 {
     const int D = competition().maxcoldif;
     const int ci = cbal(i);
     const int cj = cbal(j);
     switch (mp) {
-    case 1:
+    case Colour::White:
         return ci >= D || cj <= -D;
-    case 2:
+    case Colour::Black:
         return ci <= -D || cj >= D;
     default:
         return (ci <= -D && cj <= -D) || (ci >= D && cj >= D);
     }
 }
 
-bool Pairings::failsSameColor(int i, int j, int mp) const
+bool Pairings::failsSameColor(int i, int j, Colour mp) const
 {
     const Competition& c = competition();
     const int D = c.maxcoldif;
@@ -293,9 +293,9 @@ bool Pairings::failsSameColor(int i, int j, int mp) const
     const int ri = rbal(i);
     const int rj = rbal(j);
     switch (mp) {
-    case 1:
+    case Colour::White:
         return ri >= S || rj <= -S;
-    case 2:
+    case Colour::Black:
         return ri <= -S || rj >= S;
     default: {
         auto noBlack = [&](int ci, int r) { return ci <= -D || r <= -S; };

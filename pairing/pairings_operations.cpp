@@ -27,16 +27,16 @@ int Pairings::genGame(int a, int b, int crule)
         return -1;
     }
     const int gidx = r->nrgames();
-    int c = 1;
+    Colour c = Colour::White;
     if (crule == 2) {
         c = p(a, b).colPref;
-        if (c == 0) {
+        if (c == Colour::None) {
             int rsn = 0;
             c = pickColorOnSettings(a, b, false, gidx, rsn);
         }
     }
-    const int white = c == 1 ? a : b;
-    const int black = c == 1 ? b : a;
+    const int white = c == Colour::White ? a : b;
+    const int black = c == Colour::White ? b : a;
     const int g = r->addqgame();
     Game& game = *r->games[size_t(g)];
     game.whitenr = white;

@@ -32,7 +32,7 @@ void Pairings::createTables()
     pi.reserve(size_t(capacity));
     pi.resize(size_t(startSize));
     for (playinfo& info : pi)
-        info.colors.assign(size_t(std::max(m_pairinground, 0)), 0);
+        info.colors.assign(size_t(std::max(m_pairinground, 0)), Colour::None);
 }
 
 const pairHistory& Pairings::metHistory(int i, int j) const
@@ -146,8 +146,8 @@ void Pairings::processgame(int rd, const Game& g)
         }
     }
     if ((!f || c.adjColorOnForfeit) && size_t(rd) < pw.colors.size()) {
-        pw.colors[size_t(rd)] = 1;
-        pb.colors[size_t(rd)] = 2;
+        pw.colors[size_t(rd)] = Colour::White;
+        pb.colors[size_t(rd)] = Colour::Black;
     }
     if (!f)
         return;
@@ -211,12 +211,12 @@ void Pairings::processAbsence(int rd, const Absence& a)
             ++p.nrabsp[size_t(per)];
     }
     const int n = p.effectiveNrAbs(*a.plrnd);
-    if (a.abscolor != 0 && size_t(rd) < info.colors.size()) {
+    if (const Colour member = memberColour(a.abscolor); member != Colour::None && size_t(rd) < info.colors.size()) {
         const bool enter = (r >= ABS_WIN && r <= ABS_DRAW_MINUS) || (f && c.adjColorOnForfeit)
             || (r == ABS_ADJOURNED && c.adjColorOnAdjourned)
             || (externPlay && (a.extresult != 7 || c.adjColorOnAdjourned));
         if (enter)
-            info.colors[size_t(rd)] = uint8_t(a.abscolor);
+            info.colors[size_t(rd)] = member;
     }
     if (r == ABS_PAIRING_BYE || r == ABS_MANUAL_BYE || (r >= ABS_WIN && r <= ABS_RESUMED))
         info.active = true;
@@ -345,7 +345,7 @@ int Pairings::addDummyPlayer()
     size = d + 1;
     playinfo info;
     info.canWhite = info.canBlack = true;
-    info.colors.assign(size_t(std::max(m_pairinground, 0)), 0);
+    info.colors.assign(size_t(std::max(m_pairinground, 0)), Colour::None);
     info.availidx = nrtopair;
     pi.push_back(std::move(info));
 
@@ -362,8 +362,8 @@ int Pairings::addDummyPlayer()
         qd.critlevel = level;
         dq.critlevel = level;
         const bool white = acceptsWhite(q, 0);
-        qd.colPref = white ? 1 : 2;
-        dq.colPref = white ? 2 : 1;
+        qd.colPref = white ? Colour::White : Colour::Black;
+        dq.colPref = opposite(qd.colPref);
     }
     fillDummyValues(d);
     dp.primaryScore = dp.getPrimaryValue(pairOrd);

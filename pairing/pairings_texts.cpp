@@ -13,8 +13,8 @@ std::string playinfo::colorHist() const
     const std::string black = upperAscii(txt(TXT_SYM_BLACK));
     const std::string& none = txt(TXT_COLHIST_NONE);
     std::string s;
-    for (uint8_t c : colors)
-        s += c == 1 ? white : c == 2 ? black : none;
+    for (Colour c : colors)
+        s += c == Colour::White ? white : c == Colour::Black ? black : none;
     return s;
 }
 
@@ -24,8 +24,8 @@ std::string Pairings::prefpl(int a, int b) const
         return "x";
     if (p(a, b).critlevel <= 7)
         return "-";
-    const int cp = p(a, b).colPref;
-    std::string s = cp == 1 ? "w" : cp == 2 ? "b" : "?";
+    const Colour cp = p(a, b).colPref;
+    std::string s = cp == Colour::White ? "w" : cp == Colour::Black ? "b" : "?";
     if (!colorCompatible(a, b))
         s += "-";
     return s;
@@ -37,8 +37,10 @@ std::string Pairings::prefstr(int a, int b) const
         return txt(TXT_COLPREF_DIAGONAL);
     if (p(a, b).critlevel <= 7)
         return txt(TXT_COLPREF_NONE);
-    const int cp = p(a, b).colPref;
-    std::string s = txt(cp == 1 ? TXT_SYM_WHITE : cp == 2 ? TXT_SYM_BLACK : TXT_COLPREF_UNKNOWN);
+    const Colour cp = p(a, b).colPref;
+    std::string s = txt(cp == Colour::White ? TXT_SYM_WHITE
+            : cp == Colour::Black           ? TXT_SYM_BLACK
+                                            : TXT_COLPREF_UNKNOWN);
     if (!colorCompatible(a, b))
         s += txt(TXT_COLPREF_NEUTRAL);
     return s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/colour.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ struct playinfo
     int plScGrp = 0; // the player's score group
     double score = 0; // score and acceleration as saved at set-up
     double accel = 0;
-    // One entry per earlier round: 0 no colour, 1 white, 2 black.
-    std::vector<uint8_t> colors;
+    // One entry per earlier round: the colour he had, None for none.
+    std::vector<Colour> colors;
 
     // The colour history as text: per round the upper-cased white or black
     // symbol of the interface texts, or the no-colour text.

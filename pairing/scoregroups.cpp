@@ -233,15 +233,16 @@ int removeUnpairables(CompGroup& grp, Pairings& pt, PlayerGroup& p1, const Playe
     return count;
 }
 
-int dueColor(const PlayerGroup& g, int color, const Pairings& pt)
+int dueColor(const PlayerGroup& g, DueColourSum what, const Pairings& pt)
 {
     int s = 0;
     for (int m : g.elem) {
         const int d = pt.pi[size_t(m)].dueColor;
-        if (color == 0 || (color == 1 && d <= 0) || (color == 2 && d >= 0))
+        if (what == DueColourSum::Signed || (what == DueColourSum::DueBlack && d <= 0)
+            || (what == DueColourSum::DueWhite && d >= 0))
             s += d;
     }
-    return color == 0 ? s : std::abs(s);
+    return what == DueColourSum::Signed ? s : std::abs(s);
 }
 
 namespace {

@@ -66,9 +66,15 @@ void collectWaitRoom(
 // a bracket with a next bracket, cannot be paired there either. Returns how
 // many were removed.
 int removeUnpairables(CompGroup& grp, Pairings& pt, PlayerGroup& p1, const PlayerGroup& p2, int& nextcount);
-// Over g's members' dueColor (-1 black, 0 none, +1 white): color 0 the
-// signed sum; 1 the number due black; 2 the number due white.
-int dueColor(const PlayerGroup& g, int color, const Pairings& pt);
+// What dueColor adds up over a group's members' due colours.
+enum class DueColourSum
+{
+    Signed = 0, // the due colours with their signs
+    DueBlack = 1, // the number of members due black
+    DueWhite = 2, // the number of members due white
+};
+// Over g's members' dueColor (-1 black, 0 none, +1 white), as `what` says.
+int dueColor(const PlayerGroup& g, DueColourSum what, const Pairings& pt);
 // The PAIRING log lines that frame a bracket; wrm may be null.
 void logScoreGroupStart(const PlayerGroup* wrm, const scoreGroup& sgrp);
 void logScoreGroupEnd(const PlayerGroup* wrm, const scoreGroup& sgrp, const Pairings& pt, int npairs);

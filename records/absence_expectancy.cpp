@@ -35,7 +35,7 @@ double Absence::playerExpectancy(int xptp) const
     switch (xptp) {
     case 1:
         own = p->effOwnWeRating();
-        a = abscolor == 1 ? c.simWhiteAdv : abscolor == 2 ? -c.simWhiteAdv : 0;
+        a = abscolor == MCOL_WHITE ? c.simWhiteAdv : abscolor == MCOL_BLACK ? -c.simWhiteAdv : 0;
         break;
     case 2:
         own = p->effOwnWeTPR();

@@ -34,13 +34,13 @@ void Absence::report(Document& doc, int idx, bool first, bool last, bool history
     if (first)
         doc.startTableRow();
     if (history && c.pairingsyst != SYSTEM_AMSTERDAM)
-        doc.writeIntCell(idx, 3, 2);
-    doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, 1);
+        doc.writeIntCell(idx, 3, CellAlignment::Right);
+    doc.writeCell(p ? p->displayName() : std::string(), history ? 20 : 19, CellAlignment::Left);
     if (!c.playerCard().resultBetweenPlayersSet() || history)
-        doc.writeCell("-", 1, 3);
-    doc.writeCell(absreason(true), history ? 20 : 16, 1);
+        doc.writeCell("-", 1, CellAlignment::Centre);
+    doc.writeCell(absreason(true), history ? 20 : 16, CellAlignment::Left);
     if (history) {
-        doc.writeCell(reason == ABS_EXTERN ? externalResultText(extresult) : absResultText(), 7, 1);
+        doc.writeCell(reason == ABS_EXTERN ? externalResultText(extresult) : absResultText(), 7, CellAlignment::Left);
         writeGameDataCells(doc, c, [this](int d) { return absData(d); });
         if (c.repRtgInHist)
             reportRtgHist(doc);
@@ -63,7 +63,7 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
     };
 
     doc.startTableRow();
-    doc.writeIntCell(idx, 3, 2);
+    doc.writeIntCell(idx, 3, CellAlignment::Right);
     if (reason == ABS_EXTERN) {
         const std::string opponent = externalOpponent(c, extopponent);
         const bool opponentFirst = abscolor > MCOL_WHITE;
@@ -71,21 +71,22 @@ void Absence::reportAsGame(Document& doc, int idx, bool history, int pidx) const
             Rated::reportDummyLayout(doc, c, history, opponent);
         else
             playerCells();
-        doc.writeCell(resultAfter ? "-" : result, resultAfter ? 1 : 7, resultAfter ? 3 : 1);
+        doc.writeCell(
+            resultAfter ? "-" : result, resultAfter ? 1 : 7, resultAfter ? CellAlignment::Centre : CellAlignment::Left);
         if (opponentFirst)
             playerCells();
         else
             Rated::reportDummyLayout(doc, c, history, opponent);
         if (resultAfter)
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
     } else {
         playerCells();
         if (resultAfter) {
-            doc.writeCell("-", 1, 3);
+            doc.writeCell("-", 1, CellAlignment::Centre);
             Rated::reportDummyLayout(doc, c, history, absreason(true));
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
         } else {
-            doc.writeCell(result, 7, 1);
+            doc.writeCell(result, 7, CellAlignment::Left);
             Rated::reportDummyLayout(doc, c, history, absreason(true));
         }
     }
@@ -106,12 +107,12 @@ void Absence::measureReportAsGame(ColumnWidths& widths, int idx) const
     };
     const auto dummyCells
         = [&](size_t at, const std::string& capt) { return Rated::measureDummyLayout(widths, at, c, false, capt); };
-    widths.cell(0, std::to_string(idx), 2);
+    widths.cell(0, std::to_string(idx), CellAlignment::Right);
     // The cell between the sides: the result, or "-" with the result after
     // the second side.
     const auto between = [&](size_t at) {
         if (resultAfter)
-            widths.cell(at, "-", 3);
+            widths.cell(at, "-", CellAlignment::Centre);
         return at + 1;
     };
     size_t at = 1;

@@ -25,19 +25,19 @@ void Board::report(Document& doc, bool inclGameInfo, bool history) const
     };
     doc.startTableRow();
     if (c.pairingsyst == SYSTEM_AMSTERDAM) {
-        doc.writeCell("", 2, 1);
-        doc.writeCell("", 2, 2);
+        doc.writeCell("", 2, CellAlignment::Left);
+        doc.writeCell("", 2, CellAlignment::Right);
     } else if (!inclGameInfo)
-        doc.writeCell("", 3, 2);
+        doc.writeCell("", 3, CellAlignment::Right);
     const bool between = c.playerCard().resultBetweenPlayersSet() && !history;
     member(whiteRated());
     if (between)
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
     else
-        doc.writeCell("-", 3, 3);
+        doc.writeCell("-", 3, CellAlignment::Centre);
     member(blackRated());
     if (!between)
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
     writeGameDataCells(doc, c, [this](int d) { return gameData(d, nullptr); });
     doc.endTableRow();
 }
@@ -54,7 +54,7 @@ void Board::measureReport(ColumnWidths& widths, bool inclGameInfo) const
     at = member(whiteRated(), at);
     const bool between = c.playerCard().resultBetweenPlayersSet();
     if (!between)
-        widths.cell(at, "-", 3);
+        widths.cell(at, "-", CellAlignment::Centre);
     at = member(blackRated(), at + 1);
     if (!between)
         ++at;

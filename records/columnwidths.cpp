@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-bool ColumnWidths::widens(int alignment)
+bool ColumnWidths::widens(CellAlignment alignment)
 {
     // The alignments whose texts a document lines up by padding them.
-    return alignment == 2 || alignment == 3;
+    return alignment == CellAlignment::Right || alignment == CellAlignment::Centre;
 }
 
-void ColumnWidths::cell(size_t col, const std::string& text, int alignment)
+void ColumnWidths::cell(size_t col, const std::string& text, CellAlignment alignment)
 {
     if (widens(alignment))
         cell(col, static_cast<int>(utf8Length(text)), alignment);
 }
 
-void ColumnWidths::cell(size_t col, int length, int alignment)
+void ColumnWidths::cell(size_t col, int length, CellAlignment alignment)
 {
     if (!widens(alignment))
         return;

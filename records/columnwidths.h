@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/cellalignment.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,15 +17,15 @@
 class ColumnWidths
 {
 public:
-    // A cell of column col: a right-aligned (2) or centred (3) text widens
-    // the column to its length.
-    void cell(size_t col, const std::string& text, int alignment);
+    // A cell of column col: a right-aligned or centred text widens the
+    // column to its length.
+    void cell(size_t col, const std::string& text, CellAlignment alignment);
     // The same for a text of `length` characters.
-    void cell(size_t col, int length, int alignment);
+    void cell(size_t col, int length, CellAlignment alignment);
 
-    // Whether a text of this alignment widens its column: right (2) or
-    // centre (3); a writer need not make the other texts to size a table.
-    static bool widens(int alignment);
+    // Whether a text of this alignment widens its column: right or centre;
+    // a writer need not make the other texts to size a table.
+    static bool widens(CellAlignment alignment);
 
     // The widest text of each column from 0; columns beyond its end hold no
     // aligned text.

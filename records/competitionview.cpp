@@ -18,19 +18,19 @@ public:
     }
     int getColPos(int col) const override
     {
-        return col == 0 && !REPWIDTH_PLT.empty() ? REPWIDTH_PLT[0] : 0;
+        return col == 0 && !REPWIDTH_PLT.empty() ? REPWIDTH_PLT[plt::Name] : 0;
     }
-    int getColAlignment(int col) const override
+    CellAlignment getColAlignment(int col) const override
     {
-        return getColPos(col) < 0 ? 1 : 2;
+        return widthAlignment(getColPos(col));
     }
     bool isNameCol(int col) const override
     {
         return col == 0;
     }
-    std::string getPlayerCol(const PlayerColumnText& text, int col) const override
+    std::string getPlayerCol(const PlayerCardText& text, int col) const override
     {
-        return col == 0 ? text(0) : std::string();
+        return col == 0 ? text(plt::Name) : std::string();
     }
     bool needsRankingCalc() const override
     {

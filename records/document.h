@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lostletters.h"
+#include "records/cellalignment.h"
 #include "records/columnwidths.h"
 
 #include <string>
@@ -12,8 +13,8 @@
 // records only call the operations below and never ask what kind of document
 // they write to, except through doctype() for the layout escape commands.
 //
-// Cells: a cell is `width` characters wide; `alignment` is 1 left, 2 right,
-// 3 centred. An empty text gives an empty cell of that width. A text longer
+// Cells: a cell is `width` characters wide and lines up its text as
+// `alignment` says. An empty text gives an empty cell of that width. A text longer
 // than the width is the document's business (the records never rely on it
 // being cut).
 //
@@ -83,11 +84,10 @@ public:
     // A whole row without cells (a gap between groups of rows).
     virtual void emptyTableRow() = 0;
 
-    // One cell of `width` characters with `alignment` (1 left, 2 right,
-    // 3 centred), in the open row.
-    virtual void writeCell(const std::string& s, int width, int alignment) = 0;
+    // One cell of `width` characters with `alignment`, in the open row.
+    virtual void writeCell(const std::string& s, int width, CellAlignment alignment) = 0;
     // The same with an integer in plain decimal.
-    virtual void writeIntCell(int i, int width, int alignment) = 0;
+    virtual void writeIntCell(int i, int width, CellAlignment alignment) = 0;
 
     // Text without a line end (outside tables).
     virtual void writestring(const std::string& s) = 0;

@@ -27,20 +27,20 @@ CompetitionView& Duel::comp() const
     return pGroup().comp();
 }
 
-int Duel::playerColor(const Rated* rt) const
+Colour Duel::playerColor(const Rated* rt) const
 {
     if (!rt)
-        return 0;
+        return Colour::None;
     if (rt == blackRated())
-        return 2;
+        return Colour::Black;
     if (rt == whiteRated())
-        return 1;
-    return 0;
+        return Colour::White;
+    return Colour::None;
 }
 
-int Duel::boardNumberCorrectedPlayerColor(const Rated* rt) const
+Colour Duel::boardNumberCorrectedPlayerColor(const Rated* rt) const
 {
-    const int col = playerColor(rt);
+    const Colour col = playerColor(rt);
     const auto* board = dynamic_cast<const Board*>(this);
     if (board && board->realColorReversed())
         return theTools.oppcol(col);

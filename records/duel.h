@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/colour.h"
 #include "foundation/memo.h"
 
 #include <cstdint>
@@ -83,11 +84,11 @@ public:
     // --- built on the above
     CompetitionView& comp() const; // the group's competition
 
-    // 2 for the black participant, else 1 for the white one, else 0 (also
-    // for nullptr).
-    int playerColor(const Rated* rt) const;
+    // Black for the black participant, else white for the white one, else
+    // None (also for nullptr).
+    Colour playerColor(const Rated* rt) const;
     // playerColor turned round on a board whose colours are reversed.
-    int boardNumberCorrectedPlayerColor(const Rated* rt) const;
+    Colour boardNumberCorrectedPlayerColor(const Rated* rt) const;
     // The other side of rt; nullptr when rt does not play here.
     Rated* Opponent(const Rated* rt) const;
     bool hasMoveList() const;

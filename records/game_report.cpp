@@ -42,28 +42,28 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
     if (inclGameInfo) {
         const GameListCaptions& captions = gameListCaptions();
         doc.startTableRow();
-        doc.writeCell(captions.round + " " + std::to_string(roundNumber), 20, 1);
-        doc.writeCell("", 3, 2);
-        doc.writeCell(captions.game + " " + std::to_string(index + 1), 20, 1);
-        doc.writeCell("", 7, 1);
+        doc.writeCell(captions.round + " " + std::to_string(roundNumber), 20, CellAlignment::Left);
+        doc.writeCell("", 3, CellAlignment::Right);
+        doc.writeCell(captions.game + " " + std::to_string(index + 1), 20, CellAlignment::Left);
+        doc.writeCell("", 7, CellAlignment::Left);
         doc.endTableRow();
     }
 
     doc.startTableRow();
     if (c.pairingsyst == SYSTEM_AMSTERDAM) {
-        doc.writeCell(theTools.inttopool(pool), 2, 1);
-        doc.writeIntCell(subround + 1, 2, 2);
+        doc.writeCell(theTools.inttopool(pool), 2, CellAlignment::Left);
+        doc.writeIntCell(subround + 1, 2, CellAlignment::Right);
     } else if (!inclGameInfo)
-        doc.writeIntCell(history ? roundNumber : gidx, 3, 2);
+        doc.writeIntCell(history ? roundNumber : gidx, 3, CellAlignment::Right);
     const bool names = history || inclGameInfo;
     sideCells(doc, c, whiteRated(), names);
     if (c.playerCard().resultBetweenPlayersSet() && !history) {
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
         sideCells(doc, c, blackRated(), names);
     } else {
-        doc.writeCell("-", 1, 3);
+        doc.writeCell("-", 1, CellAlignment::Centre);
         sideCells(doc, c, blackRated(), names);
-        doc.writeCell(resultText(), 7, 1);
+        doc.writeCell(resultText(), 7, CellAlignment::Left);
     }
     writeGameDataCells(doc, c, [&](int d) { return gameData(d, own); });
     // The rating cells belong to the player whose history this is; a game
@@ -86,7 +86,7 @@ void Game::report(Document& doc, int gidx, int plno, bool inclGameInfo, bool rep
 
     if (inclGameInfo) {
         doc.startTableRow();
-        doc.writeCell("", 3, 2);
+        doc.writeCell("", 3, CellAlignment::Right);
         doc.endTableRow();
     }
 }
@@ -98,17 +98,17 @@ void Game::measureReport(ColumnWidths& widths, int gidx, bool inclGameInfo, bool
     const CompetitionView& c = comp();
     size_t at = 0;
     if (c.pairingsyst == SYSTEM_AMSTERDAM) {
-        widths.cell(1, std::to_string(subround + 1), 2);
+        widths.cell(1, std::to_string(subround + 1), CellAlignment::Right);
         at = 2;
     } else if (!inclGameInfo) {
-        widths.cell(0, std::to_string(gidx), 2);
+        widths.cell(0, std::to_string(gidx), CellAlignment::Right);
         at = 1;
     }
     at = measureSideCells(widths, at, c, whiteRated(), inclGameInfo);
     if (c.playerCard().resultBetweenPlayersSet()) {
         at = measureSideCells(widths, at + 1, c, blackRated(), inclGameInfo);
     } else {
-        widths.cell(at, "-", 3);
+        widths.cell(at, "-", CellAlignment::Centre);
         at = measureSideCells(widths, at + 1, c, blackRated(), inclGameInfo) + 1;
     }
     measureGameDataCells(widths, at, c, [this](int d) { return gameData(d, nullptr); });

@@ -37,7 +37,7 @@ public:
     int effectiveNrAbs(const Plround& rd) const override; // 0: members have no absences of their own
     // The player card's Team column gives his team's initials; the other
     // columns are those every participant has (rated_columns.cpp).
-    std::string playerLayoutColumn(int col, int ofs) const override;
+    std::string playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const override;
 
     // Copies identity, rating inputs, birthday, country, gender, title and
     // picture of p; not submitGames.

@@ -53,6 +53,33 @@ enum ByeChoice : int
     BYE_MANUAL = 5,
 };
 
+// Values of acolprefcol: the colour the tie rule gives the player it
+// selects.
+enum TieColour : int
+{
+    TIE_COLOUR_ALTERNATE = 0,
+    TIE_COLOUR_WHITE = 1,
+    TIE_COLOUR_BLACK = 2,
+};
+
+// Values of acolfirstcol: the colour of the first board in the first round.
+enum FirstColour : int
+{
+    FIRST_COLOUR_BY_PROGRAM = 0,
+    FIRST_COLOUR_WHITE = 1,
+    FIRST_COLOUR_BLACK = 2,
+    FIRST_COLOUR_BY_ENGINE = 3,
+};
+
+// Values of mutualpref: the colours of two players who meet again.
+enum MutualPreference : int
+{
+    MUTUAL_NONE = 0, // no extra rules
+    MUTUAL_BALANCE = 1, // balance their games towards zero
+    MUTUAL_ALTERNATE = 2, // the other colour than last time
+    MUTUAL_BALANCE_ALTERNATE = 3, // by the balance, else alternating
+};
+
 struct EventOptions
 {
     std::string name = txt(TXT_DFLT_COMPETITION_NAME);
@@ -104,9 +131,9 @@ struct EventOptions
     int anticipateRatingLim = 200;
     int pairingTimeOut = 0; // 0 none
     int acolselect = 2; // 0..5 colour select when all criteria tie
-    int acolprefcol = 0; // 0..2 alternate, white, black
-    int acolfirstcol = 0; // 0..3 let the program choose, white, black, let the engine choose
-    int mutualpref = 2; // 0..3 replay colour
+    int acolprefcol = TIE_COLOUR_ALTERNATE; // TieColour
+    int acolfirstcol = FIRST_COLOUR_BY_PROGRAM; // FirstColour
+    int mutualpref = MUTUAL_ALTERNATE; // MutualPreference
     int byechoice = 3; // 0..5 choice of the pairing-allocated bye
     int sgCheck = 2; // 0..2
     int sgTrying = 1; // 0..4

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/colour.h"
+
 // What the records of a group ask of the pairing session open on that group
 // (GroupBase::ptref): the round being paired, who is available, the float
 // types and colour preferences of the running pairing, and two of its
@@ -31,18 +33,18 @@ public:
     // The float of player pl in the running pairing: 0 none, 1 up, 2 down.
     virtual int floatType(int pl) const = 0;
 
-    // The colour preference of the pair (a, b): 0 none, 1 a should have
-    // white, 2 a should have black.
-    virtual int colPref(int a, int b) const = 0;
+    // The colour preference of the pair (a, b): the colour a should have;
+    // None when there is none.
+    virtual Colour colPref(int a, int b) const = 0;
 
     // Whether player a may get the bye in the running pairing: he is
     // available and his bye count is the smallest of the run.
     virtual bool canBye(int a) const = 0;
 
     // The colour of player a against player b chosen by the competition's
-    // colour settings when the session holds no preference: 1 white, 2 black
-    // (0 only with prep when no fixed colour rule applies); rsn := 10 when a
+    // colour settings when the session holds no preference (None only with
+    // prep when no fixed colour rule applies); rsn := 10 when a
     // colour is given, else 0. gidx is the game's position, whose parity
     // decides in the Ladder/Keizer and Amalfi systems.
-    virtual int pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn) = 0;
+    virtual Colour pickColorOnSettings(int a, int b, bool prep, int gidx, int& rsn) = 0;
 };

@@ -85,7 +85,7 @@ void PlainTextDocument::emptyTableRow()
     m_lines.push_back(std::move(line));
 }
 
-void PlainTextDocument::writeCell(const std::string& s, int width, int alignment)
+void PlainTextDocument::writeCell(const std::string& s, int width, CellAlignment alignment)
 {
     // A cell outside a row opens one rather than being lost.
     if (!m_inRow)
@@ -93,7 +93,7 @@ void PlainTextDocument::writeCell(const std::string& s, int width, int alignment
     m_row.push_back(Cell { s, width, alignment });
 }
 
-void PlainTextDocument::writeIntCell(int i, int width, int alignment)
+void PlainTextDocument::writeIntCell(int i, int width, CellAlignment alignment)
 {
     writeCell(std::to_string(i), width, alignment);
 }
@@ -165,9 +165,9 @@ std::string PlainTextDocument::layoutCell(const Cell& c)
 {
     const int len = static_cast<int>(utf8Length(c.text));
     const int free = c.width > len ? c.width - len : 0;
-    if (c.alignment == 2)
+    if (c.alignment == CellAlignment::Right)
         return std::string(free, ' ') + c.text;
-    if (c.alignment == 3)
+    if (c.alignment == CellAlignment::Centre)
         return std::string(free / 2, ' ') + c.text + std::string(free - free / 2, ' ');
     return c.text + std::string(free, ' ');
 }

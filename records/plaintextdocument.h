@@ -28,7 +28,7 @@ public:
     {
         std::string text;
         int width = 0;
-        int alignment = 1;
+        CellAlignment alignment = CellAlignment::Left;
         bool operator==(const Cell&) const = default;
     };
     // One line of the document: rowCells is empty for a plain line, and for
@@ -53,8 +53,8 @@ public:
     void startTableRow() override;
     void endTableRow() override;
     void emptyTableRow() override;
-    void writeCell(const std::string& s, int width, int alignment) override;
-    void writeIntCell(int i, int width, int alignment) override;
+    void writeCell(const std::string& s, int width, CellAlignment alignment) override;
+    void writeIntCell(int i, int width, CellAlignment alignment) override;
     void writestring(const std::string& s) override;
     void writeline(const std::string& s) override;
     void writeBreak() override;

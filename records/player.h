@@ -2,6 +2,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/category.h"
+#include "foundation/colour.h"
 #include "foundation/memo.h"
 #include "foundation/rankcolumns.h"
 #include "foundation/rankcriteria.h"
@@ -74,8 +75,8 @@ public:
     int effectiveNrAbs(const Plround& rd) const override;
     // Player-list and player-card column texts (player_columns.cpp), in the
     // number formats of rankingColumn.
-    std::string playerColumn(int col, int ofs) const override;
-    std::string playerLayoutColumn(int col, int ofs) const override;
+    std::string playerColumn(plc::PlayerListColumn col, int ofs) const override;
+    std::string playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const override;
 
     // --- standings texts (player_ranking.cpp); ofs is added to every
     // number, position and index shown (1 for the usual display)
@@ -233,12 +234,12 @@ public:
     // rankcrit::PlayerNumber when it has none.
     double getPrimaryValue(int order) const;
 
-    // --- colours and floats (colours 1 white, 2 black; others change nothing)
+    // --- colours and floats (Colour::None changes nothing)
     // colbalance and the run of equal colours (recbalance) after a game.
-    void adjustColorBalances(int color);
+    void adjustColorBalances(Colour color);
     // Counts a game of `color` with ResultCode res: no result and codes
     // above 15 count nothing, 15 (adjourned) a game without result.
-    void adjustColorCounts(int color, int res);
+    void adjustColorCounts(Colour color, int res);
     // The wanted colour -4..4 (positive white): 4 colour difference at
     // maxcoldif, 3 run at maxsamecolor, 2 uneven balance, 1 last colour
     // (unless ignoreMildColorPrefs), 0 none. pt is not used.

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int WHITE = 1;
-constexpr int BLACK = 2;
-
 // How a result code counts for one colour: a win, a draw or a loss.
 enum class Outcome
 {
@@ -63,22 +60,22 @@ std::string lower(const std::string& s)
 
 } // namespace
 
-void Player::adjustColorBalances(int color)
+void Player::adjustColorBalances(Colour color)
 {
-    if (color == WHITE) {
+    if (color == Colour::White) {
         ++colbalance;
         recbalance = recbalance < 0 ? 1 : recbalance + 1;
-    } else if (color == BLACK) {
+    } else if (color == Colour::Black) {
         --colbalance;
         recbalance = recbalance > 0 ? -1 : recbalance - 1;
     }
 }
 
-void Player::adjustColorCounts(int color, int res)
+void Player::adjustColorCounts(Colour color, int res)
 {
-    if ((color != WHITE && color != BLACK) || res <= RES_NONE || res > RES_ADJOURNED)
+    if ((color != Colour::White && color != Colour::Black) || res <= RES_NONE || res > RES_ADJOURNED)
         return;
-    const bool white = color == WHITE;
+    const bool white = color == Colour::White;
     ++(white ? whiteGames : blackGames);
     if (res == RES_ADJOURNED)
         return;

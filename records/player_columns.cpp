@@ -11,58 +11,58 @@
 using columntext::entry;
 using columntext::num;
 
-std::string Player::playerColumn(int col, int ofs) const
+std::string Player::playerColumn(plc::PlayerListColumn col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
-    case 5:
+    case plc::Team:
         return c.teamName(team);
-    case 6:
+    case plc::Category:
         return catList.shortCats(c.categoryOwner());
-    case 10:
+    case plc::City:
         return city;
-    case 11:
+    case plc::Email:
         return emailAddress;
-    case 12:
+    case plc::PhoneNumber:
         return phoneNumber;
-    case 13:
+    case plc::PairingNumber:
         return num(ofs + pairingnr);
-    case 18:
+    case plc::KFactor:
         return formatText("%5.1f", kfactor());
-    case 19:
+    case plc::Correction:
         return theTools.flstr(corr, c.scoreDigits, c.scoreDecimals);
-    case 20:
+    case plc::Status:
         return entry(TXT_AVAIL, defaultstatus);
     default:
         return Rated::playerColumn(col, ofs);
     }
 }
 
-std::string Player::playerLayoutColumn(int col, int ofs) const
+std::string Player::playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
-    case 2:
+    case plt::PairingNumber:
         return num(ofs + pairingnr);
-    case 5:
+    case plt::Categories:
         return catList.shortCats(c.categoryOwner());
-    case 6:
+    case plt::Team:
         return c.teamCode(team);
-    case 7:
+    case plt::Ranking:
         return num(ofs + rank);
-    case 8:
+    case plt::Score:
         return theTools.flstr(score, c.scoreDigits, c.scoreDecimals);
-    case 9:
+    case plt::AcceleratedScore:
         return theTools.flstr(score + accel, c.scoreDigits, c.scoreDecimals);
-    case 10:
+    case plt::MinorFor:
         return theTools.flstr(minorfor, c.minorDigits, c.minorDecimals);
-    case 11:
+    case plt::MinorAgainst:
         return theTools.flstr(minoragainst, c.minorDigits, c.minorDecimals);
-    case 12:
+    case plt::ValueRank:
         return num(ofs + valuerank);
-    case 16:
+    case plt::Balance:
         return num(colbalance);
-    case 17:
+    case plt::Recent:
         return num(recbalance);
     default:
         return Rated::playerLayoutColumn(col, ofs);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "foundation/playercolumns.h"
+#include "records/cellalignment.h"
+
 #include <functional>
 #include <string>
 
-// The participant's text of a column type: for the card
-// Rated::playerLayoutColumn(type, 1), for the player list
-// Rated::playerColumn(type, 1) (numbers 1-based).
-using PlayerColumnText = std::function<std::string(int type)>;
+// The participant's text of a card column: Rated::playerLayoutColumn(type,
+// 1) (numbers 1-based).
+using PlayerCardText = std::function<std::string(plt::PlayerCardColumn type)>;
 
 // What the report rows of games, boards and absences ask of the competition's
 // player card (the competition's plLayout): the displayed columns with their
@@ -26,11 +28,11 @@ public:
     // The report width in characters; negative for a left-aligned column
     // (take the absolute value for a cell width).
     virtual int getColPos(int col) const = 0;
-    // 1 left, 2 right (the document's alignment codes).
-    virtual int getColAlignment(int col) const = 0;
+    // Left or right.
+    virtual CellAlignment getColAlignment(int col) const = 0;
     virtual bool isNameCol(int col) const = 0;
     // The participant's cell, made of text(type) of the column's types.
-    virtual std::string getPlayerCol(const PlayerColumnText& text, int col) const = 0;
+    virtual std::string getPlayerCol(const PlayerCardText& text, int col) const = 0;
     // The card shows a column the standings compute: lists of games and
     // absences rank the rounds before theirs first.
     virtual bool needsRankingCalc() const = 0;

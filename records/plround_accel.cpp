@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kFree = 1; // gametype
-constexpr int kBlackPreferred = 2; // colour preference: white should have black
 constexpr int kSchevMin = 2;
 constexpr int kSchevMax = 32;
 constexpr int kFlagWriteSchedules = 4096;
@@ -116,12 +115,13 @@ int Plround::optimizeColors()
             for (const auto& gm : games) {
                 if (gm->gametype != kFree)
                     continue;
-                int pref = session->colPref(gm->whitenr, gm->blacknr);
-                if (pref == 0) {
+                Colour pref = session->colPref(gm->whitenr, gm->blacknr);
+                if (pref == Colour::None) {
                     int rsn = 0;
                     pref = session->pickColorOnSettings(gm->whitenr, gm->blacknr, false, gm->index, rsn);
                 }
-                if (pref != kBlackPreferred || gm->isFinished())
+                // White should have black.
+                if (pref != Colour::Black || gm->isFinished())
                     continue;
                 gm->swapColorsWithBoards(false);
                 ++changed;

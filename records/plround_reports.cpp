@@ -173,8 +173,9 @@ void Plround::addRoundDataToHistory(Document& doc, int pidx) const
     const CompetitionView& c = comp();
     const GroupBase& g = group();
     doc.writeCell(theTools.flstr(g.historyScore(pidx, index), c.scoreDigits, c.scoreDecimals),
-        rankColumnReportWidth(rcol::Score), 2);
-    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), rankColumnReportWidth(rcol::Position), 2);
+        rankColumnReportWidth(rcol::Score), CellAlignment::Right);
+    doc.writeCell(formatText("%3d", g.historyPosition(pidx, index) + 1), rankColumnReportWidth(rcol::Position),
+        CellAlignment::Right);
 }
 
 // ---------------------------------------------------------------- report sections
@@ -183,7 +184,7 @@ namespace {
 
 constexpr int kReportResults = 256; // the use of results of printed reports
 constexpr int kPoolCellWidth = 20;
-constexpr int kPoolCellAlignment = 2;
+constexpr CellAlignment kPoolCellAlignment = CellAlignment::Right;
 
 // The row above a pool's games in the Amsterdam system.
 std::string poolCaption(int pool)

@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/picturewrapper.h"
+#include "foundation/playercolumns.h"
 
 #include <cstddef>
 #include <string>
@@ -77,16 +78,14 @@ public:
     virtual double plainScore(const CompScores& cs) const = 0;
     // The absences counted for round rd (a member: always 0).
     virtual int effectiveNrAbs(const Plround& rd) const = 0;
-    // The text of player-list column col (TXT_PLC: "Number" 0 .. "Status"
-    // 20) and of player-card column col (TXT_PLT: "Name" 0 .. "Recent" 17);
-    // ofs is added to every number shown (1 for the usual display). A column
-    // the participant has no text for gives the empty text. Here the columns
-    // every participant has (rated_columns.cpp): of the list Number, Name,
-    // ID, Gender, Title, Date of birth, Country, Federation, Start rating,
-    // Rated games, Init rating and Alt rating; of the card Name, Number,
-    // Player ID, Title, Start rating, Actual rating and TPR.
-    virtual std::string playerColumn(int col, int ofs) const;
-    virtual std::string playerLayoutColumn(int col, int ofs) const;
+    // The text of player-list column col (plc::Number .. plc::Status) and
+    // of player-card column col (plt::Name .. plt::Recent); ofs is added to every number shown (1 for the usual
+    // display). A column the participant has no text for gives the empty text. Here the columns every participant has
+    // (rated_columns.cpp): of the list Number, Name, ID, Gender, Title, Date of birth, Country, Federation, Start
+    // rating, Rated games, Init rating and Alt rating; of the card Name, Number, Player ID, Title, Start rating, Actual
+    // rating and TPR.
+    virtual std::string playerColumn(plc::PlayerListColumn col, int ofs) const;
+    virtual std::string playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const;
 
     // --- report rows (rated_reports.cpp)
     // The participant's cells of a row: with history one cell, the display

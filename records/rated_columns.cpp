@@ -12,63 +12,63 @@ using columntext::entry;
 using columntext::num;
 using columntext::zeroBlank;
 
-std::string Rated::playerColumn(int col, int ofs) const
+std::string Rated::playerColumn(plc::PlayerListColumn col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
-    case 0:
+    case plc::Number:
         return num(ofs + index);
-    case 1:
+    case plc::Name:
         return displayName();
-    case 2:
+    case plc::Id:
         return playerId;
-    case 3:
+    case plc::Gender:
         return entry(TXT_GENDER, gender);
-    case 4:
+    case plc::Title:
         return c.titleName(title);
-    case 7:
+    case plc::DateOfBirth:
         return birthdayInFormat(c.CompDateFormat(), false);
-    case 8:
+    case plc::Country:
         return countryName();
-    case 9:
+    case plc::Federation:
         return federation(-1);
-    case 14:
+    case plc::StartRating:
         return num(startRating());
-    case 15:
+    case plc::RatedGames:
         return num(initRatedGames);
-    case 16:
+    case plc::InitRating:
         return num(initrating);
-    case 17:
+    case plc::AltRating:
         return num(altrating);
     default:
         return {};
     }
 }
 
-std::string Rated::playerLayoutColumn(int col, int ofs) const
+std::string Rated::playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const
 {
     const CompetitionView& c = comp();
     switch (col) {
-    case 0:
+    case plt::Name:
         return displayName();
-    case 1:
+    case plt::Number:
         return num(ofs + index);
-    case 3:
+    case plt::PlayerId:
         return playerId;
-    case 4:
+    case plt::Title:
         return c.titleName(title);
-    case 13:
+    case plt::StartRating:
         return num(startRating());
-    case 14:
+    case plt::ActualRating:
         return num(displayActRating());
-    case 15:
+    case plt::Tpr:
         return zeroBlank(c, tprgames, num(displayTPR()));
     default:
         return {};
     }
 }
 
-std::string Individual::playerLayoutColumn(int col, int ofs) const
+std::string Individual::playerLayoutColumn(plt::PlayerCardColumn col, int ofs) const
 {
-    return col == 6 ? pl.initials : Rated::playerLayoutColumn(col, ofs);
+    return col == plt::Team ? pl.initials : Rated::playerLayoutColumn(col, ofs);
 }

@@ -18,11 +18,11 @@ constexpr int kHistoryNameWidth = 20;
 void Rated::reportPlayerLayout(Document& doc, bool history) const
 {
     if (history) {
-        doc.writeCell(displayName(), kHistoryNameWidth, 1);
+        doc.writeCell(displayName(), kHistoryNameWidth, CellAlignment::Left);
         return;
     }
     const PlayerCardView& card = comp().playerCard();
-    const PlayerColumnText text = [this](int type) { return playerLayoutColumn(type, 1); };
+    const PlayerCardText text = [this](plt::PlayerCardColumn type) { return playerLayoutColumn(type, 1); };
     // The card's report widths carry the alignment in their sign; a cell
     // takes the width itself.
     for (int col = 0; col < card.getColCount(); ++col)
@@ -32,7 +32,7 @@ void Rated::reportPlayerLayout(Document& doc, bool history) const
 void Rated::reportDummyLayout(Document& doc, const CompetitionView& comp, bool history, const std::string& capt)
 {
     if (history) {
-        doc.writeCell(capt, kHistoryNameWidth, 1);
+        doc.writeCell(capt, kHistoryNameWidth, CellAlignment::Left);
         return;
     }
     const PlayerCardView& card = comp.playerCard();
@@ -46,7 +46,7 @@ size_t Rated::measurePlayerLayout(ColumnWidths& widths, size_t at, bool history)
     if (history)
         return at + 1; // the name, left-aligned
     const PlayerCardView& card = comp().playerCard();
-    const PlayerColumnText text = [this](int type) { return playerLayoutColumn(type, 1); };
+    const PlayerCardText text = [this](plt::PlayerCardColumn type) { return playerLayoutColumn(type, 1); };
     for (int col = 0; col < card.getColCount(); ++col)
         if (ColumnWidths::widens(card.getColAlignment(col)))
             widths.cell(at + size_t(col), card.getPlayerCol(text, col), card.getColAlignment(col));

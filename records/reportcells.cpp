@@ -29,7 +29,7 @@ void writeGameDataCells(Document& doc, const CompOptions& c, const std::function
         if (d == 0)
             continue;
         const int w = reportWidth(REPWIDTH_GD, d);
-        doc.writeCell(text(d), std::abs(w), w < 0 ? 1 : 2);
+        doc.writeCell(text(d), std::abs(w), widthAlignment(w));
     }
 }
 
@@ -39,7 +39,7 @@ size_t measureGameDataCells(
     for (int d : { c.gameData1, c.gameData2, c.gameData3 }) {
         if (d == 0)
             continue;
-        const int alignment = reportWidth(REPWIDTH_GD, d) < 0 ? 1 : 2;
+        const CellAlignment alignment = widthAlignment(reportWidth(REPWIDTH_GD, d));
         if (ColumnWidths::widens(alignment))
             widths.cell(at, text(d), alignment);
         ++at;
@@ -49,7 +49,7 @@ size_t measureGameDataCells(
 
 void writeRatingHistoryCells(Document& doc, const std::string& rating, const std::string& score, const std::string& wwe)
 {
-    doc.writeCell(rating, rankColumnReportWidth(rcol::StartRating), 2);
-    doc.writeCell(score, rankColumnReportWidth(rcol::BareScore), 2);
-    doc.writeCell(wwe, rankColumnReportWidth(rcol::Percentage), 2);
+    doc.writeCell(rating, rankColumnReportWidth(rcol::StartRating), CellAlignment::Right);
+    doc.writeCell(score, rankColumnReportWidth(rcol::BareScore), CellAlignment::Right);
+    doc.writeCell(wwe, rankColumnReportWidth(rcol::Percentage), CellAlignment::Right);
 }

@@ -412,6 +412,11 @@ const std::string& memberColorText(int abscolor)
     return tableEntry(TXT_MEMBERCOLOR, abscolor);
 }
 
+Colour memberColour(int abscolor)
+{
+    return abscolor == MCOL_WHITE ? Colour::White : abscolor == MCOL_BLACK ? Colour::Black : Colour::None;
+}
+
 // ---------------------------------------------------------------- File codes
 
 int codeCount(CodeKind kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/colour.h"
+
 #include <string>
 
 struct CompOptions;
@@ -231,6 +233,9 @@ enum MemberColor : int
 };
 
 const std::string& memberColorText(int abscolor); // TXT_MEMBERCOLOR
+// The colour the member had: white for MCOL_WHITE, black for MCOL_BLACK,
+// None for any other value.
+Colour memberColour(int abscolor);
 
 // ---- File codes. The enumerations that were renumbered over time are stored
 // by their stable file codes (the MAP_ tables of foundation/filecodes.h);

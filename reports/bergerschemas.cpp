@@ -194,9 +194,9 @@ void BergerSchemas::reportSingleBergerPairings(Document& doc, int nrPlayers, int
     const int rounds = nrPlayers % 2 == 0 ? nrPlayers - 1 : nrPlayers;
     for (int r = 0; r < rounds; ++r) {
         doc.startTableRow();
-        doc.writeCell(formatText(txt(TXT_REP_BERGER_ROUND), r + 1), 10, 1);
+        doc.writeCell(formatText(txt(TXT_REP_BERGER_ROUND), r + 1), 10, CellAlignment::Left);
         for (const berger::Pair& p : berger::roundPairs(grp, nrPlayers, rrmethod, r))
-            doc.writeCell(std::to_string(p.white) + "-" + std::to_string(p.black), 5, 3);
+            doc.writeCell(std::to_string(p.white) + "-" + std::to_string(p.black), 5, CellAlignment::Centre);
         doc.endTableRow();
     }
     doc.endTable();
@@ -231,12 +231,12 @@ void BergerSchemas::printSingleBergerForm(
     if (nrpl < 0)
         nrpl = berger::getPoolSize(grp, pool, rd);
     doc.startTableRow();
-    doc.writeCell(txt(TXT_REP_BERGER_NR), 3, 1);
-    doc.writeCell(txt(TXT_REP_BERGER_PLAYER), 20, 1);
+    doc.writeCell(txt(TXT_REP_BERGER_NR), 3, CellAlignment::Left);
+    doc.writeCell(txt(TXT_REP_BERGER_PLAYER), 20, CellAlignment::Left);
     for (int q = 1; q <= nrpl; ++q)
-        doc.writeIntCell(q, 3, 3);
-    doc.writeCell(txt(TXT_REP_BERGER_TOTAL), 5, 2);
-    doc.writeCell(txt(TXT_REP_BERGER_POS), 5, 2);
+        doc.writeIntCell(q, 3, CellAlignment::Centre);
+    doc.writeCell(txt(TXT_REP_BERGER_TOTAL), 5, CellAlignment::Right);
+    doc.writeCell(txt(TXT_REP_BERGER_POS), 5, CellAlignment::Right);
     doc.endTableRow();
     std::vector<int> at(size_t(std::max(nrpl, 0)));
     for (int p = 0; p < nrpl; ++p)
@@ -245,8 +245,9 @@ void BergerSchemas::printSingleBergerForm(
     for (int p = 0; p < nrpl; ++p) {
         const int row = at[size_t(p)];
         doc.startTableRow();
-        doc.writeIntCell(p + 1, 3, 3);
-        doc.writeCell(shownames && valid(row) ? grp.players[size_t(row)]->displayName() : dots, 20, 1);
+        doc.writeIntCell(p + 1, 3, CellAlignment::Centre);
+        doc.writeCell(
+            shownames && valid(row) ? grp.players[size_t(row)]->displayName() : dots, 20, CellAlignment::Left);
         for (int q = 0; q < nrpl; ++q) {
             const int col = at[size_t(q)];
             std::string cell;
@@ -254,15 +255,16 @@ void BergerSchemas::printSingleBergerForm(
                 cell = "×";
             else if (showResults && valid(row) && valid(col))
                 cell = grp.scores.cell(size_t(row), size_t(col));
-            doc.writeCell(cell.empty() ? "." : cell, 3, 3);
+            doc.writeCell(cell.empty() ? "." : cell, 3, CellAlignment::Centre);
         }
         if (showResults && showTotals && valid(row)) {
             doc.writeCell(
-                trimmed(theTools.flstr(grp.players[size_t(row)]->score, comp.scoreDigits, comp.scoreDecimals)), 5, 2);
-            doc.writeCell(shortDots, 5, 3);
+                trimmed(theTools.flstr(grp.players[size_t(row)]->score, comp.scoreDigits, comp.scoreDecimals)), 5,
+                CellAlignment::Right);
+            doc.writeCell(shortDots, 5, CellAlignment::Centre);
         } else {
-            doc.writeCell(shortDots, 5, 3);
-            doc.writeCell(shortDots, 5, 3);
+            doc.writeCell(shortDots, 5, CellAlignment::Centre);
+            doc.writeCell(shortDots, 5, CellAlignment::Centre);
         }
         doc.endTableRow();
     }

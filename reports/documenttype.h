@@ -17,12 +17,3 @@ enum DocumentType : int
 // The number of formats the user picks from (positions 0 to 4, document
 // types 1 to 5).
 inline constexpr int REPORT_FORMAT_COUNT = docExcel;
-
-// The alignment of a cell; any other value (0) means none.
-enum CellAlignment : int
-{
-    alignNone = 0,
-    alignLeft = 1,
-    alignRight = 2,
-    alignCentre = 3,
-};

@@ -105,11 +105,11 @@ void ExcelDocument::endTableRow()
 void ExcelDocument::emptyTableRow()
 {
     startTableRow();
-    writeCell("", 1, alignNone);
+    writeCell("", 1, CellAlignment::None);
     endTableRow();
 }
 
-void ExcelDocument::writeCell(const std::string& s, int width, int alignment)
+void ExcelDocument::writeCell(const std::string& s, int width, CellAlignment alignment)
 {
     ++m_cellcount;
     checkCell();
@@ -117,7 +117,7 @@ void ExcelDocument::writeCell(const std::string& s, int width, int alignment)
     move(moveNextColumn);
 }
 
-void ExcelDocument::writeIntCell(int i, int width, int alignment)
+void ExcelDocument::writeIntCell(int i, int width, CellAlignment alignment)
 {
     ++m_cellcount;
     checkCell();
@@ -127,7 +127,7 @@ void ExcelDocument::writeIntCell(int i, int width, int alignment)
 
 void ExcelDocument::writestring(const std::string& s)
 {
-    createExcelCell(s, 2, alignLeft);
+    createExcelCell(s, 2, CellAlignment::Left);
     move(moveNextColumn);
 }
 
@@ -136,7 +136,7 @@ void ExcelDocument::writeline(const std::string& s)
     checkLine();
     if (m_xpos > 0)
         move(moveNextRow);
-    createExcelCell(s, 2, alignLeft);
+    createExcelCell(s, 2, CellAlignment::Left);
     move(moveNextRow);
 }
 
@@ -248,7 +248,7 @@ platform::XlsxCell& ExcelDocument::currentCell()
     return currentSheet().cell(m_xpos, m_ypos);
 }
 
-platform::XlsxCell& ExcelDocument::addExcelCell(int width, int alignment)
+platform::XlsxCell& ExcelDocument::addExcelCell(int width, CellAlignment alignment)
 {
     platform::XlsxSheet& sheet = currentSheet();
     // A negative width (a left-aligned column of a layout table) is as wide
@@ -264,24 +264,26 @@ platform::XlsxCell& ExcelDocument::addExcelCell(int width, int alignment)
     if (sheet.rowCount() <= m_ypos)
         sheet.setRowCount(m_ypos + 1);
     platform::XlsxCell& cell = currentCell();
-    cell.style = alignment == alignRight ? styleRight : alignment == alignCentre ? styleCentre : styleLeft;
+    cell.style = alignment == CellAlignment::Right ? styleRight
+        : alignment == CellAlignment::Centre       ? styleCentre
+                                                   : styleLeft;
     return cell;
 }
 
-void ExcelDocument::createExcelCell(const std::string& s, int width, int alignment)
+void ExcelDocument::createExcelCell(const std::string& s, int width, CellAlignment alignment)
 {
     platform::XlsxCell& cell = addExcelCell(width, alignment);
     cell.type = platform::XlsxCell::Text;
     cell.text = s;
     double value = 0;
-    if (alignment == alignRight && theTools.testFloat(s, value)) {
+    if (alignment == CellAlignment::Right && theTools.testFloat(s, value)) {
         cell.type = platform::XlsxCell::Number;
         cell.number = value;
         cell.style = floatStyle(s);
     }
 }
 
-void ExcelDocument::createExcelIntCell(int i, int width, int alignment)
+void ExcelDocument::createExcelIntCell(int i, int width, CellAlignment alignment)
 {
     platform::XlsxCell& cell = addExcelCell(width, alignment);
     cell.type = platform::XlsxCell::Number;

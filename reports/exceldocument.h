@@ -61,8 +61,8 @@ public:
     void startTableRow() override;
     void endTableRow() override;
     void emptyTableRow() override;
-    void writeCell(const std::string& s, int width, int alignment) override;
-    void writeIntCell(int i, int width, int alignment) override;
+    void writeCell(const std::string& s, int width, CellAlignment alignment) override;
+    void writeIntCell(int i, int width, CellAlignment alignment) override;
     void writestring(const std::string& s) override;
     void writeline(const std::string& s) override;
     void writeBreak() override;
@@ -92,9 +92,9 @@ protected:
 private:
     platform::XlsxSheet& currentSheet();
     platform::XlsxCell& currentCell();
-    platform::XlsxCell& addExcelCell(int width, int alignment);
-    void createExcelCell(const std::string& s, int width, int alignment);
-    void createExcelIntCell(int i, int width, int alignment);
+    platform::XlsxCell& addExcelCell(int width, CellAlignment alignment);
+    void createExcelCell(const std::string& s, int width, CellAlignment alignment);
+    void createExcelIntCell(int i, int width, CellAlignment alignment);
 
     std::unique_ptr<platform::XlsxWorkbook> tz;
     int m_xpos = 0;

@@ -80,8 +80,8 @@ std::string club(const Rated& pl)
 
 char colourChar(const Duel& g, const Rated& pl, const char* colours)
 {
-    const int c = g.boardNumberCorrectedPlayerColor(&pl);
-    return c >= 0 && c <= 2 ? colours[c] : colours[0];
+    const Colour c = g.boardNumberCorrectedPlayerColor(&pl);
+    return c == Colour::White || c == Colour::Black ? colours[size_t(c)] : colours[0];
 }
 
 int opponentNumber(const Duel& g, const Rated& pl)

@@ -40,8 +40,9 @@ std::string rating(const Rated& pl);
 // A Player's team name in the competition's list (empty without team); a
 // member's team's display name.
 std::string club(const Rated& pl);
-// The participant's white (1), black (2) or no (0) colour in g, after the
-// board's colour reversal; as a character of colours ("-wb" and the like).
+// The participant's colour in g, after the board's colour reversal; as a
+// character of colours, indexed by the colour's number ("-wb" and the like:
+// none, white, black).
 char colourChar(const Duel& g, const Rated& pl, const char* colours);
 // The number of the opponent of pl in g; 0 when there is none.
 int opponentNumber(const Duel& g, const Rated& pl);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/cellalignment.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,7 +84,7 @@ public:
     {
         std::string header;
         int width = 0;
-        int alignment = 2;
+        CellAlignment alignment = CellAlignment::Right;
         std::function<std::string(int)> cell;
     };
     // The length in characters of every player's cell (by player index) in
@@ -97,13 +99,14 @@ public:
     // as wide as its widest cell, which roundLengths gives where a cell
     // costs a pass over the round (empty: every cell is made twice).
     void reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
-        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras, const RoundLengths& roundLengths = {});
+        int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras,
+        const RoundLengths& roundLengths = {});
     // A player x player table with the rows as above (admission with opt)
     // and a cell per admitted opponent in row order. The header rows follow
     // the competition's matrixheader: 0 running numbers, 1 initials, 3
     // player numbers, 2 running numbers and then initials.
     void reportPlayerPlayerMatrix(Document& doc, int rd, int order, bool allPlayers, int opt, const MatrixCell& cellFn,
-        int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras);
+        int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras);
     // The cross table after rd in the list order (1 number, 2 name, 3
     // position): cells of the group's scores, centred in the width of the
     // longest cell (at least 3), with a "Score" column; scores is cleared

@@ -165,8 +165,8 @@ void GroupReports::reportExpectancyByRound(
     auto [name, date] = expectancyRoundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_EXPECTANCY_ROUND), name, date));
     reportPlayerRoundMatrix(
-        *doc, rd, 3, false, [this](int pl, int r) { return reportExpectancyByRoundCell(pl, r); }, 5, 2, {},
-        [this](int r) { return expectancyByRoundLengths(r); });
+        *doc, rd, 3, false, [this](int pl, int r) { return reportExpectancyByRoundCell(pl, r); }, 5,
+        CellAlignment::Right, {}, [this](int r) { return expectancyByRoundLengths(r); });
     doc->close();
 }
 
@@ -205,8 +205,8 @@ void GroupReports::reportExpectancy(const std::string& fn, int rd, const std::st
     reportTitle(*doc);
     auto [name, date] = expectancyRoundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_EXPECTANCY_PLAYER), name, date));
-    reportPlayerPlayerMatrix(
-        *doc, rd, 3, true, 0, [this](int row, int column) { return reportXTableCell(row, column); }, 5, 2, {});
+    reportPlayerPlayerMatrix(*doc, rd, 3, true, 0,
+        [this](int row, int column) { return reportXTableCell(row, column); }, 5, CellAlignment::Right, {});
     CompGroup::clearXTableData(grp.scores);
     doc->close();
 }

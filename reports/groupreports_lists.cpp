@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kNumberColumn = 0; // the player-list column type "Nr."
 // The standings columns of a pool: the place in the pool (in the player
 // number's column), name, score, colour balance.
 constexpr rcol::RankColumn kPoolColumns[] = { rcol::PlayerNumber, rcol::Name, rcol::Score, rcol::ColorBalance };
@@ -68,17 +67,18 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
     for (const auto& pl : grp.players)
         if (pl->useInCalc(nullptr, -1, -1, -1, -1, 0))
             listed.push_back(pl.get());
-    const auto ownText = [](const Rated& r) { return [&r](int type) { return r.playerColumn(type, 1); }; };
-    const auto playerText = [&listed](size_t k) -> PlayerColumnText {
-        return [&listed, k](int type) {
-            return type == kNumberColumn ? std::to_string(k + 1) : listed[k]->playerColumn(type, 1);
+    const auto ownText
+        = [](const Rated& r) { return [&r](plc::PlayerListColumn type) { return r.playerColumn(type, 1); }; };
+    const auto playerText = [&listed](size_t k) -> PlayerListText {
+        return [&listed, k](plc::PlayerListColumn type) {
+            return type == plc::Number ? std::to_string(k + 1) : listed[k]->playerColumn(type, 1);
         };
     };
 
     // A row per player is too much to keep until the table ends: the
     // columns are sized first, from the texts of their right-aligned cells.
     ColumnWidths widths;
-    const auto measure = [&](const PlayerColumnText& text) {
+    const auto measure = [&](const PlayerListText& text) {
         for (int col = 0; col < layout.getColCount(); ++col)
             if (ColumnWidths::widens(layout.getColAlignment(col)))
                 widths.cell(size_t(col), layout.getPlayerCol(text, col), layout.getColAlignment(col));
@@ -99,7 +99,7 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
     for (int col = 0; col < layout.getColCount(); ++col)
         doc->writeCell(layout.getColumn(col), std::abs(layout.getColPos(col)), layout.getColAlignment(col));
     doc->endTableRow();
-    const auto writeRow = [&](const PlayerColumnText& text) {
+    const auto writeRow = [&](const PlayerListText& text) {
         doc->startTableRow();
         for (int col = 0; col < layout.getColCount(); ++col)
             doc->writeCell(
@@ -115,7 +115,7 @@ void GroupReports::reportPlayers(const std::string& fn, const std::string& sep, 
             writeRow(ownText(*member));
         doc->startTableRow();
         for (int col = 0; col < layout.getColCount(); ++col)
-            doc->writeCell("", std::abs(layout.getColPos(col)), 1);
+            doc->writeCell("", std::abs(layout.getColPos(col)), CellAlignment::Left);
         doc->endTableRow();
     }
     doc->endTable();
@@ -145,7 +145,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
         doc->startTableRow();
         for (int p = 0; p < pools; ++p) {
             if (p == 1)
-                doc->writeCell("", kPoolSpacerWidth, 1);
+                doc->writeCell("", kPoolSpacerWidth, CellAlignment::Left);
             cell("", kPoolColumns[0]);
             cell(formatText(txt(TXT_REP_POOL_TITLE), theTools.inttopool(k + p)), kPoolColumns[1]);
             cell("", kPoolColumns[2]);
@@ -156,7 +156,7 @@ void GroupReports::reportPools(const std::string& fn, int rd, const std::string&
             doc->startTableRow();
             for (int p = 0; p < pools; ++p) {
                 if (p == 1)
-                    doc->writeCell("", kPoolSpacerWidth, 1);
+                    doc->writeCell("", kPoolSpacerWidth, CellAlignment::Left);
                 const int pl = round->getAmstPlayer(k + p, idx);
                 if (pl < 0 || pl >= grp.nrplayers()) {
                     for (rcol::RankColumn col : kPoolColumns)
@@ -208,8 +208,8 @@ void GroupReports::reportPlayedColorChart(const std::string& fn, int rd, const s
     reportTitle(*doc);
     auto [name, date] = chartRoundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_COLOR_CHART), name, date));
-    reportPlayerPlayerMatrix(
-        *doc, rd, order, true, 0, [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, {});
+    reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
+        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, CellAlignment::Centre, {});
     CompGroup::clearXTableData(grp.scores);
     doc->close();
 }

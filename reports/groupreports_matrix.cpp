@@ -38,9 +38,9 @@ void writeEmptyStart(Document& doc, int posWidth, const std::vector<GroupReports
 // The width of a column that a writer sizes itself, as a document that lines
 // its columns up sizes it: a right-aligned or centred text wider than the
 // width given widens it; a left-aligned one does not.
-int widthFor(int width, int alignment, const std::string& text)
+int widthFor(int width, CellAlignment alignment, const std::string& text)
 {
-    if (alignment != alignRight && alignment != alignCentre)
+    if (alignment != CellAlignment::Right && alignment != CellAlignment::Centre)
         return width;
     return std::max(width, static_cast<int>(utf8Length(text)));
 }
@@ -99,7 +99,7 @@ void GroupReports::writeRowStart(
 
 int GroupReports::positionWidth(size_t rows)
 {
-    const int align = reportColumnAlignment(rcol::Position);
+    const CellAlignment align = reportColumnAlignment(rcol::Position);
     return widthFor(widthFor(reportColumnWidth(rcol::Position), align, reportColumnHeader(rcol::Position)), align,
         std::to_string(rows));
 }
@@ -118,7 +118,7 @@ std::vector<GroupReports::ExtraColumn> GroupReports::sizedExtras(
 }
 
 void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, bool allPlayers, const MatrixCell& cellFn,
-    int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras, const RoundLengths& roundLengths)
+    int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras, const RoundLengths& roundLengths)
 {
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, 0);
     // A row per player is too much to keep until the table ends, so the
@@ -162,7 +162,7 @@ void GroupReports::reportPlayerRoundMatrix(Document& doc, int rd, int order, boo
 }
 
 void GroupReports::reportPlayerPlayerMatrix(Document& doc, int rd, int order, bool allPlayers, int opt,
-    const MatrixCell& cellFn, int cellWidth, int cellAlign, const std::vector<ExtraColumn>& extras)
+    const MatrixCell& cellFn, int cellWidth, CellAlignment cellAlign, const std::vector<ExtraColumn>& extras)
 {
     std::vector<int> pls = matrixPlayers(rd, order, allPlayers, opt);
     auto initials = [&](int pl) { return grp.players[size_t(pl)]->getInitials(PRIVACY_INITIALS); };
@@ -240,10 +240,11 @@ void GroupReports::reportXTable(const std::string& fn, int rd, const std::string
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_CROSSTABLE), name, date));
-    ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), 2,
+    ExtraColumn score { reportColumnHeader(rcol::Score), reportColumnWidth(rcol::Score), CellAlignment::Right,
         [this](int pl) { return reportXTableScore(pl); } };
     reportPlayerPlayerMatrix(*doc, rd, order, true, 0,
-        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, 3, { score });
+        [this](int row, int column) { return reportXTableCell(row, column); }, maxmtg, CellAlignment::Centre,
+        { score });
     CompGroup::clearXTableData(grp.scores);
     doc->close();
 }
@@ -278,7 +279,8 @@ void GroupReports::reportGameFile(const std::string& fn, int rd, const std::stri
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_GAME_FILE), name, date));
     reportPlayerRoundMatrix(
-        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5, 2, {},
+        *doc, rd, 3, true, [this](int pl, int r) { return reportGameFileCell(pl, r); }, floats ? 6 : 5,
+        CellAlignment::Right, {},
         [this, floats](int r) { return grp.rounds[size_t(r)]->playerGameFileLengths(floats); });
     doc->close();
 }
@@ -294,6 +296,6 @@ void GroupReports::reportProgress(
     reportTitle(*doc);
     auto [name, date] = roundNameDate(grp, rd);
     writeHeading(*doc, formatText(txt(TXT_REP_PROGRESS), name, date));
-    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), 2, {});
+    reportPlayerRoundMatrix(*doc, rd, order, false, cell, reportColumnWidth(rcol::Score), CellAlignment::Right, {});
     doc->close();
 }

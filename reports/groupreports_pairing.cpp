@@ -144,7 +144,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
         reportColumnWidth(rcol::PairingAllocBye), reportColumnAlignment(rcol::PairingAllocBye),
         [&pt](int pl) { return theTools.bool2str(pt.canBye(pl)); } } };
     if (comp.pairingsyst == SYSTEM_SWISS)
-        extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, 2,
+        extras.push_back({ TXT_FLOATS[0], REPWIDTH_FLOATS, CellAlignment::Right,
             [this](int pl) { return std::to_string(grp.players[size_t(pl)]->floats()); } });
     const int opt = rd >= 0 && !comp.repAbsInColCh ? 1 : 0;
     const std::vector<std::vector<int>> met = opponentsInRound(grp, rd);
@@ -153,7 +153,7 @@ void GroupReports::reportColorChart(const std::string& fn, int rd, const std::st
             && std::find(met[size_t(row)].begin(), met[size_t(row)].end(), column) != met[size_t(row)].end();
         return pt.prefstrx(row, column, meet);
     };
-    reportPlayerPlayerMatrix(*doc, rd, order, false, opt, cell, 3, 3, extras);
+    reportPlayerPlayerMatrix(*doc, rd, order, false, opt, cell, 3, CellAlignment::Centre, extras);
     doc->close();
     pt.close();
 }
@@ -170,20 +170,20 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
         pt.close();
     }
     const int byeWidth = reportColumnWidth(rcol::PairingAllocBye);
-    const int byeAlignment = reportColumnAlignment(rcol::PairingAllocBye);
+    const CellAlignment byeAlignment = reportColumnAlignment(rcol::PairingAllocBye);
     // The headers of the player list's columns "Nr.", "Name", "ID", "Rating".
-    const std::string numberHeader = columnEntry(ABBR_PLC, 0, std::string());
-    const std::string ratingHeader = columnEntry(ABBR_PLC, 14, std::string());
+    const std::string numberHeader = columnEntry(ABBR_PLC, plc::Number, std::string());
+    const std::string ratingHeader = columnEntry(ABBR_PLC, plc::StartRating, std::string());
     const std::string byeHeader = reportColumnHeader(rcol::PairingAllocBye);
     // The columns of numbers are sized first, so that the rows need not be
     // kept until the table ends.
     ColumnWidths widths;
-    widths.cell(0, numberHeader, 2);
-    widths.cell(0, std::to_string(available.size()), 2);
-    widths.cell(3, ratingHeader, 2);
+    widths.cell(0, numberHeader, CellAlignment::Right);
+    widths.cell(0, std::to_string(available.size()), CellAlignment::Right);
+    widths.cell(3, ratingHeader, CellAlignment::Right);
     widths.cell(4, byeHeader, byeAlignment);
     for (const auto& [pl, byes] : available) {
-        widths.cell(3, std::to_string(grp.players[size_t(pl)]->startRating()), 2);
+        widths.cell(3, std::to_string(grp.players[size_t(pl)]->startRating()), CellAlignment::Right);
         widths.cell(4, std::to_string(byes), byeAlignment);
     }
 
@@ -191,20 +191,20 @@ void GroupReports::reportAvailablePlayers(const std::string& fn, const std::stri
     reportTitle(*doc);
     doc->startSizedTable(true, widths);
     doc->startTableRow();
-    doc->writeCell(numberHeader, 3, 2);
-    doc->writeCell(columnEntry(ABBR_PLC, 1, std::string()), 20, 1);
-    doc->writeCell(columnEntry(ABBR_PLC, 2, std::string()), 8, 1);
-    doc->writeCell(ratingHeader, 6, 2);
+    doc->writeCell(numberHeader, 3, CellAlignment::Right);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::Name, std::string()), 20, CellAlignment::Left);
+    doc->writeCell(columnEntry(ABBR_PLC, plc::Id, std::string()), 8, CellAlignment::Left);
+    doc->writeCell(ratingHeader, 6, CellAlignment::Right);
     doc->writeCell(byeHeader, byeWidth, byeAlignment);
     doc->endTableRow();
     int written = 0;
     for (const auto& [pl, byes] : available) {
         const Player& p = *grp.players[size_t(pl)];
         doc->startTableRow();
-        doc->writeIntCell(++written, 3, 2);
-        doc->writeCell(p.displayName(), 20, 1);
-        doc->writeCell(p.playerId, 8, 1);
-        doc->writeIntCell(p.startRating(), 6, 2);
+        doc->writeIntCell(++written, 3, CellAlignment::Right);
+        doc->writeCell(p.displayName(), 20, CellAlignment::Left);
+        doc->writeCell(p.playerId, 8, CellAlignment::Left);
+        doc->writeIntCell(p.startRating(), 6, CellAlignment::Right);
         doc->writeIntCell(byes, byeWidth, byeAlignment);
         doc->endTableRow();
     }
@@ -257,15 +257,15 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
         for (int pl : groups[k]) {
             const Player& p = *grp.players[size_t(pl)];
             doc->startTableRow();
-            doc->writeIntCell(p.rank + 1, numberWidth, 2);
-            doc->writeCell(p.displayName(), 20, 1);
+            doc->writeIntCell(p.rank + 1, numberWidth, CellAlignment::Right);
+            doc->writeCell(p.displayName(), 20, CellAlignment::Left);
             if (rd > 0)
-                doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, 1);
-            doc->writeIntCell(p.pairingnr + 1, numberWidth, 2);
-            doc->writeIntCell(pl + 1, numberWidth, 2);
-            doc->writeCell(p.pairstat(&pt), 7, 1);
-            doc->writeCell(formatText("%6.2f", p.score), 9, 1);
-            doc->writeCell(swissBarred(pt, pl, groups, k), 20, 1);
+                doc->writeCell(pt.pi[size_t(pl)].colorHist(), rd, CellAlignment::Left);
+            doc->writeIntCell(p.pairingnr + 1, numberWidth, CellAlignment::Right);
+            doc->writeIntCell(pl + 1, numberWidth, CellAlignment::Right);
+            doc->writeCell(p.pairstat(&pt), 7, CellAlignment::Left);
+            doc->writeCell(formatText("%6.2f", p.score), 9, CellAlignment::Left);
+            doc->writeCell(swissBarred(pt, pl, groups, k), 20, CellAlignment::Left);
             doc->endTableRow();
             step(++written);
         }

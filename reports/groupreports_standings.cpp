@@ -188,7 +188,7 @@ void GroupReports::writeRankingTable(
     }
     at = 0;
     for (rcol::RankColumn col : columns) {
-        const int alignment = reportColumnAlignment(col);
+        const CellAlignment alignment = reportColumnAlignment(col);
         if (col == rcol::Results || col == rcol::GameList) {
             // A round's texts of every player come from one pass over its
             // games: a text per player would go over them all again.
@@ -309,8 +309,8 @@ void GroupReports::reportIndividualRatings(const std::string& fn, int rd, const 
             doc->endTableRow();
         }
         doc->startTableRow();
-        doc->writeCell("", 1, 0);
-        doc->writeCell("", 1, 0);
+        doc->writeCell("", 1, CellAlignment::None);
+        doc->writeCell("", 1, CellAlignment::None);
         doc->endTableRow();
     }
     doc->endTable();
@@ -356,7 +356,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
     writeColumnCell(*doc, "", rcol::Position);
     for (rcol::RankColumn col : { rcol::Name, rcol::Team })
         writeHeaderCell(*doc, col);
-    doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), 1);
+    doc->writeCell(reportColumnHeader(rcol::PlayerNumber), reportColumnWidth(rcol::PlayerNumber), CellAlignment::Left);
     for (rcol::RankColumn col : figureColumns)
         writeHeaderCell(*doc, col);
     doc->endTableRow();
@@ -368,7 +368,7 @@ void GroupReports::reportIndividualScores(const std::string& fn, int rd, const s
         writeColumnCell(*doc, std::to_string(++pos), rcol::Position);
         writeColumnCell(*doc, m.displayName(), rcol::Name);
         writeColumnCell(*doc, m.pl.displayName(), rcol::Team);
-        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), 1);
+        doc->writeCell(std::to_string(m.reportIndex + 1), reportColumnWidth(rcol::PlayerNumber), CellAlignment::Left);
         for (size_t f = 0; f < row.size(); ++f)
             writeColumnCell(*doc, row[f], figureColumns[f]);
         doc->endTableRow();

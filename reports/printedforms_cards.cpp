@@ -48,10 +48,10 @@ int cardBalance(const CompGroup& g, int pl, int u)
     return g.plbal[size_t(pl)][size_t(u)];
 }
 
-const std::string& cardColorLetter(int color)
+const std::string& cardColorLetter(Colour color)
 {
     static const std::string none;
-    return color == 1 ? txt(TXT_SYM_WHITE) : color == 2 ? txt(TXT_SYM_BLACK) : none;
+    return color == Colour::White ? txt(TXT_SYM_WHITE) : color == Colour::Black ? txt(TXT_SYM_BLACK) : none;
 }
 
 // Scores within 10^-5 count as equal: they are sums of halves and of
@@ -82,7 +82,7 @@ RoundEntry cardRoundEntry(const CompGroup& g, int pl, int u)
     } else if (const Absence* a = rd->getPlayerAbsence(pl, {})) {
         e.absent = true;
         e.absence = absenceText(a->reason);
-        e.color = cardColorLetter(a->abscolor);
+        e.color = cardColorLetter(memberColour(a->abscolor));
         if ((a->reason >= ABS_WIN && a->reason <= ABS_LOSS)
             || (a->reason >= ABS_FORF_WIN && a->reason <= ABS_FORF_LOSS))
             e.result = absenceText(a->reason);

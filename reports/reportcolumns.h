@@ -6,6 +6,7 @@
 
 #include "competition/columnlayout.h"
 #include "foundation/columntables.h"
+#include "records/cellalignment.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,10 +17,10 @@ inline int reportColumnWidth(rcol::RankColumn col)
     return std::abs(columnEntry(REPWIDTH_RCOL, col, 1));
 }
 
-// 1 left for a negative table width, else 2 right.
-inline int reportColumnAlignment(rcol::RankColumn col)
+// Left for a negative table width, else right.
+inline CellAlignment reportColumnAlignment(rcol::RankColumn col)
 {
-    return columnEntry(REPWIDTH_RCOL, col, 1) < 0 ? 1 : 2;
+    return widthAlignment(columnEntry(REPWIDTH_RCOL, col, 1));
 }
 
 inline std::string reportColumnHeader(rcol::RankColumn col)

@@ -12,10 +12,11 @@ enum ReportDestination : int
     RD_SCREEN = 3,
 };
 
-// What a report holds (ReportContentType 1 to 25). The meaning of the integer
-// values a caller passes with a content is listed beside it, in order.
+// What a report holds (ReportContentType 1 to 25; 0 none). The meaning of the
+// integer values a caller passes with a content is listed beside it, in order.
 enum ReportContentType : int
 {
+    RC_NONE = 0, // no report
     RC_GAMES = 1, // games of the selected round: include game info, include boards
     RC_GROUP_GAMES = 2, // games of every round of the group: as RC_GAMES
     RC_RANKING = 3, // rank layout index, category (-1 none), period (-1 none), ranking grouping

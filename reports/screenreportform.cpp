@@ -45,7 +45,7 @@ void TScreenReportForm::report(int reportType)
 
 bool TScreenReportForm::enableComponents() const
 {
-    return contentType != 0;
+    return contentType != RC_NONE;
 }
 
 std::string TScreenReportForm::saveFilter() const

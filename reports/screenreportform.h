@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/reportcontent.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -66,7 +68,7 @@ public:
     std::string saveName; // the report's default name; empty (offered as "Untitled") until a report is shown
     int reprow = 0;
     int repcol = 0;
-    int contentType = 0; // 0: no report shown yet
+    int contentType = RC_NONE; // ReportContentType; RC_NONE: no report shown yet
     std::vector<int> pars;
     std::vector<std::string> lines; // the shown text
     std::string lastClipboard; // without a window: what copyToClipBoard gave

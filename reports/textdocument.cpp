@@ -161,10 +161,10 @@ void TextDocument::endTable()
     m_sizedWidest.clear();
 }
 
-int TextDocument::columnWidth(int width, int alignment, int column, const std::vector<int>& widest)
+int TextDocument::columnWidth(int width, CellAlignment alignment, int column, const std::vector<int>& widest)
 {
     // An unpadded cell (no alignment) is no part of a column.
-    if (alignment != alignLeft && alignment != alignRight && alignment != alignCentre)
+    if (alignment == CellAlignment::None)
         return width;
     if (column < 0 || size_t(column) >= widest.size())
         return width;
@@ -236,18 +236,20 @@ void TextDocument::endTableRow()
 void TextDocument::emptyTableRow()
 {
     startTableRow();
-    writeCell("", 1, alignNone);
+    writeCell("", 1, CellAlignment::None);
     endTableRow();
 }
 
-void TextDocument::writeCell(const std::string& s, int width, int alignment)
+void TextDocument::writeCell(const std::string& s, int width, CellAlignment alignment)
 {
     ++m_cellcount;
     checkCell();
     m_lineStart = false;
     width = std::abs(width);
     if (m_doctype == docXhtml) {
-        const char* align = alignment == alignLeft ? "left" : alignment == alignRight ? "right" : "center";
+        const char* align = alignment == CellAlignment::Left ? "left"
+            : alignment == CellAlignment::Right              ? "right"
+                                                             : "center";
         f->write(std::string("<td align=\"") + align + "\">" + htmlstr(s) + "</td>");
     } else if (m_doctype == docCsv) {
         if (m_cellcount > 1)
@@ -259,13 +261,10 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
         KeptPiece piece;
         piece.column = m_cellcount - 1;
         piece.width = width;
-        // Any other alignment writes as none does.
-        piece.alignment = alignment == alignLeft || alignment == alignRight || alignment == alignCentre
-            ? static_cast<uint8_t>(alignment)
-            : static_cast<uint8_t>(alignNone);
+        piece.alignment = alignment;
         piece.separated = m_cellcount > 1;
         piece.border = m_useBorders;
-        if (alignment == alignRight || alignment == alignCentre) {
+        if (alignment == CellAlignment::Right || alignment == CellAlignment::Centre) {
             if (m_widest.size() <= size_t(piece.column))
                 m_widest.resize(size_t(piece.column) + 1, 0);
             int& widest = m_widest[size_t(piece.column)];
@@ -278,7 +277,7 @@ void TextDocument::writeCell(const std::string& s, int width, int alignment)
     }
 }
 
-void TextDocument::writeColumnCell(std::string s, int width, int alignment, bool separated, bool border)
+void TextDocument::writeColumnCell(std::string s, int width, CellAlignment alignment, bool separated, bool border)
 {
     const char* flags = "";
     if (m_doctype == docPrinting)
@@ -287,7 +286,7 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment, bool
         s = firstCodePoints(s, width);
     if (separated)
         f->write(m_sep);
-    const char* letter = alignment == alignRight ? "r" : alignment == alignCentre ? "c" : "l";
+    const char* letter = alignment == CellAlignment::Right ? "r" : alignment == CellAlignment::Centre ? "c" : "l";
     if (m_doctype == docPrinting)
         f->write("%" + std::to_string(width) + "w%" + letter + std::string(flags));
     // A name is no formula in a spreadsheet that opens the file.
@@ -298,16 +297,16 @@ void TextDocument::writeColumnCell(std::string s, int width, int alignment, bool
     const bool quote = m_doctype == docSeparated && needsQuotes(s, m_sep);
     const int len = static_cast<int>(utf8Length(s));
     const int blanks = width > len ? width - len : 0;
-    if (alignment == alignLeft)
+    if (alignment == CellAlignment::Left)
         s = s + std::string(blanks, ' ');
-    else if (alignment == alignRight)
+    else if (alignment == CellAlignment::Right)
         s = std::string(blanks, ' ') + s;
-    else if (alignment == alignCentre)
+    else if (alignment == CellAlignment::Centre)
         s = std::string((blanks + 1) / 2, ' ') + s + std::string(blanks / 2, ' ');
     f->write(quote ? csvQuoted(s) : s);
 }
 
-void TextDocument::writeIntCell(int i, int width, int alignment)
+void TextDocument::writeIntCell(int i, int width, CellAlignment alignment)
 {
     writeCell(std::to_string(i), width, alignment);
 }
@@ -444,13 +443,14 @@ std::string TextDocument::disarmFormula(const std::string& s)
     return theTools.testFloat(s, value) ? s : "'" + s;
 }
 
-std::string TextDocument::csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep)
+std::string TextDocument::csvField(
+    const std::string& s, CellAlignment alignment, bool optimizeForExcel, const std::string& sep)
 {
     const std::string t = trimmed(s);
     double value = 0;
     const bool number = theTools.testFloat(t, value);
     std::string field;
-    if (optimizeForExcel && !(alignment == alignRight && number)) {
+    if (optimizeForExcel && !(alignment == CellAlignment::Right && number)) {
         // A formula that gives the text: the spreadsheet shows it as it is,
         // leading zeros and all.
         field = "=\"" + doubledQuotes(t) + "\"";

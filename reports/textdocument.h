@@ -21,8 +21,8 @@ class FileWriter;
 // it was. Every document ends with one empty line (the printer relies on it).
 //
 // Cells of the column kinds (1, 4, 6) are padded to their width by alignment
-// (1 left, 2 right, 3 centre with the blanks alternately before and after the
-// text, else unpadded), widths counted in characters; a negative width counts
+// (left, right, centre with the blanks alternately before and after the
+// text, none unpadded), widths counted in characters; a negative width counts
 // as its absolute value; a longer text is kept whole unless the kind is 1 and
 // the competition's truncateIfNess cuts it to the width. From the second cell
 // of a row on the separator comes first. Kind 6 writes before each cell the
@@ -82,8 +82,8 @@ public:
     void startTableRow() override;
     void endTableRow() override;
     void emptyTableRow() override;
-    void writeCell(const std::string& s, int width, int alignment) override;
-    void writeIntCell(int i, int width, int alignment) override;
+    void writeCell(const std::string& s, int width, CellAlignment alignment) override;
+    void writeIntCell(int i, int width, CellAlignment alignment) override;
     void writestring(const std::string& s) override;
     void writeline(const std::string& s) override;
     void writeBreak() override;
@@ -96,7 +96,8 @@ public:
     // Text escaped for XHTML content and attribute values (&, <, >, ").
     static std::string htmlEscape(const std::string& s);
     // One CSV field as written (see the class comment).
-    static std::string csvField(const std::string& s, int alignment, bool optimizeForExcel, const std::string& sep);
+    static std::string csvField(
+        const std::string& s, CellAlignment alignment, bool optimizeForExcel, const std::string& sep);
     // s with an apostrophe before it when a spreadsheet program would read
     // it as a formula: it begins with =, +, - or @ and is no number (a lone
     // + or - is left alone).
@@ -117,7 +118,7 @@ private:
         uint32_t length = 0; // of its text
         int32_t column = -1;
         int32_t width = 0;
-        uint8_t alignment = alignNone;
+        CellAlignment alignment = CellAlignment::None;
         bool separated = false; // a cell after the first of its row
         bool border = false; // a cell of a table with borders
         bool lineEnd = false;
@@ -127,9 +128,9 @@ private:
     // The width of a cell of `column` (from 0) that asks for `width`: a
     // left-aligned, right-aligned or centred cell is at least as wide as
     // the column's widest aligned text in `widest`.
-    static int columnWidth(int width, int alignment, int column, const std::vector<int>& widest);
+    static int columnWidth(int width, CellAlignment alignment, int column, const std::vector<int>& widest);
     void openTable(bool border, bool keepRows);
-    void writeColumnCell(std::string s, int width, int alignment, bool separated, bool border);
+    void writeColumnCell(std::string s, int width, CellAlignment alignment, bool separated, bool border);
     // Text as it stands, with a line end after it or not: into the open table
     // when it is kept, else into the file.
     void writeText(const std::string& text, bool lineEnd);

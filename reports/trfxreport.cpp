@@ -275,8 +275,9 @@ void TRFXReport::extensionLines(std::string& s)
     const int rounds = std::max(G->tgtrounds, roundColumns());
     appendAll(s, { "XXR ", std::to_string(rounds), CRLF });
     const int first = comp.acolfirstcol;
-    if ((first != 3 || reporttype == rtBbpPairings) && (lastRound == 0 || reporttype == rtCompetitionTrf)) {
-        const bool white = first == 1 || (first != 2 && G->altseed == 1);
+    if ((first != FIRST_COLOUR_BY_ENGINE || reporttype == rtBbpPairings)
+        && (lastRound == 0 || reporttype == rtCompetitionTrf)) {
+        const bool white = first == FIRST_COLOUR_WHITE || (first != FIRST_COLOUR_BLACK && G->altseed == 1);
         appendAll(s, { white ? "XXC white1" : "XXC black1", CRLF });
     }
     const CompScores& cs = comp.rankingScores;
@@ -465,8 +466,9 @@ std::string TRFXReport::roundEntry(Duel* g, Rated& pl)
         const char result = ResultChar(
             *g, pl, unrated ? playerUnratedTable : playerRatedTable, unrated ? memberUnratedTable : memberRatedTable);
         const std::string& colors = txt(TXT_TRFX_COLOR);
-        const int c = g->boardNumberCorrectedPlayerColor(&pl);
-        const char color = c >= 0 && c < int(colors.size()) ? colors[size_t(c)] : '-';
+        // The letters stand in the order of the colours' numbers, none first.
+        const auto c = size_t(g->boardNumberCorrectedPlayerColor(&pl));
+        const char color = c < colors.size() ? colors[c] : '-';
         std::string s = "  ";
         putField(s, std::to_string(startNumber(*o)), 4, false, pl, "opponent's number");
         s += ' ';

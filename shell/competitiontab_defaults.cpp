@@ -3,20 +3,13 @@
 #include "competition/competition.h"
 #include "competition/defaultreader.h"
 
-namespace {
-
-// The competition's check "offer the defaults for the new value".
-constexpr int OFFER_DEFAULTS_CHECK = 2;
-
-} // namespace
-
 bool applyDefaults(Competition& comp, const std::string& senderName)
 {
     if (senderName.empty())
         return false;
     // The check's fix marks the competition changed; its condition holds for
     // every asked check, so the stored answer alone decides.
-    if (!comp.warnChecks.check(OFFER_DEFAULTS_CHECK, false))
+    if (!comp.warnChecks.check(CompetitionCheck::OfferDefaults, false))
         return false;
     // The reader keeps nothing between calls but the sets it still has to
     // apply, so one made here is the program's reader.

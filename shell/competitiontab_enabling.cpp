@@ -277,7 +277,8 @@ const std::vector<TabRule>& rules()
             } },
         { { TabControl::AColFirstCol }, Effect::Enable,
             [](const RuleInput& in) {
-                return (in.enabled(TabControl::AcolPrefCol) && in.position(TabControl::AcolPrefCol) == 0)
+                return (in.enabled(TabControl::AcolPrefCol)
+                           && in.position(TabControl::AcolPrefCol) == TIE_COLOUR_ALTERNATE)
                     || in.comp.fideMode;
             } },
         { { TabControl::AcolSelectLbl }, Effect::Enable,

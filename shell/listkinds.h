@@ -134,7 +134,7 @@ template <> struct ListKind<CompGroup> : PlainListKind<ListKind<CompGroup>>
     }
     static void after(MainCommands& cmd)
     {
-        cmd.refresh(2);
+        cmd.refresh(RefreshMode::Full);
     }
 };
 

@@ -150,7 +150,7 @@ void MainCommands::prepare(Competition& c)
         c.swissRtgAlg = DUTCH_OVRANDO17;
 }
 
-void MainCommands::refresh(int mode)
+void MainCommands::refresh(RefreshMode mode)
 {
     if (hooks.refresh)
         hooks.refresh(mode);
@@ -166,7 +166,7 @@ void MainCommands::selectComp(Competition& c)
 {
     theCompetition = &c;
     activateComp();
-    refresh(2);
+    refresh(RefreshMode::Full);
 }
 
 void MainCommands::activateComp()
@@ -225,7 +225,7 @@ void MainCommands::NewComp()
         }
     }
     activateComp();
-    refresh(2);
+    refresh(RefreshMode::Full);
 }
 
 bool MainCommands::OpenComp(const std::string& fname, int kind)
@@ -257,7 +257,7 @@ bool MainCommands::OpenComp(const std::string& fname, int kind)
         // changes and all, comes on screen.
         if (DialogForm->runYesNo(txt(TXT_ALREADY_OPEN_RELOAD), Answer::No) != Answer::Yes) {
             selectComp(*list().competition(slot));
-            refresh(2);
+            refresh(RefreshMode::Full);
             return false;
         }
     } else if (theSettings->OneCompOpenAtStart) {
@@ -293,7 +293,7 @@ bool MainCommands::impComp(const std::string& fname, SaveMode /*mode*/)
     c.updateRepresentations();
     if (hooks.namesChanged)
         hooks.namesChanged();
-    refresh(2);
+    refresh(RefreshMode::Full);
     return true;
 }
 
@@ -330,7 +330,7 @@ bool MainCommands::OpenComp2(const std::string& name, SaveMode mode, int options
         break;
     }
     activateComp();
-    refresh(2);
+    refresh(RefreshMode::Full);
     return true;
 }
 
@@ -415,7 +415,7 @@ bool MainCommands::CloseComp()
     else
         theCompetition = list().competition(std::min(idx, list().nrCompetitions() - 1));
     activateComp();
-    refresh(2);
+    refresh(RefreshMode::Full);
     return true;
 }
 

@@ -17,6 +17,7 @@ class Game;
 class PairingProgress;
 class Player;
 class TInputValueForm;
+enum class ModalResult; // forms/recorddialog.h
 
 // What the copy/move players window leaves: the source group, the target
 // group and how the players go. Group numbers are indices into the
@@ -56,6 +57,13 @@ enum class BaseDataEditor
     ExtOpponents,
 };
 
+// What a refresh of the main window's tabs covers.
+enum class RefreshMode
+{
+    VisibleList = 1, // the visible list
+    Full = 2, // also the selectors and the Competition tab
+};
+
 // What the file and pairing commands need of a main window. Every hook may be
 // empty, as in console script mode: then a file dialog counts as cancelled,
 // the pairing-number dialog as accepted (the numbers stay), and the window
@@ -70,15 +78,14 @@ struct MainWindowHooks
     // A competition became the current one: the window shows it (menus,
     // groups list, captions of the special-absence scores).
     std::function<void(Competition&)> activateComp;
-    // The tab refresh: 1 the visible list, 2 also the selectors and the
-    // Competition tab.
-    std::function<void(int mode)> refresh;
+    // The tab refresh.
+    std::function<void(RefreshMode mode)> refresh;
     // The Competition tab's controls into the competition before a save.
     std::function<void(Competition&)> paramsToComp;
     // The recent-files and competition menus after a name changed.
     std::function<void()> namesChanged;
-    // The pairing-number dialog; its modal result (1 OK).
-    std::function<int(Competition&)> editPairingNumbers;
+    // The pairing-number dialog; how it closed.
+    std::function<ModalResult(Competition&)> editPairingNumbers;
     // Random absences for a round that a simulation adds; empty: those of the
     // bye and retirement rates (PairingVerification::addRandomAbsences).
     std::function<void(CompGroup&, int rd)> addRandomAbsences;
@@ -290,9 +297,8 @@ public:
     // whose pairing fails (the run has shown why) and takes that round out
     // again when it added it; the index of that round, -1 when none failed.
     int simulateResults(int opt, bool saveEachRound, int periodlen);
-    // Runs the pairing-number dialog; its modal result (1 OK; 1 without a
-    // window).
-    int editPairingNumbers();
+    // Runs the pairing-number dialog; how it closed (Ok without a window).
+    ModalResult editPairingNumbers();
 
     // --- group and round selectors, round tools and round checks
     // (maincommands_rounds.cpp). Each works on the selected group and round
@@ -352,10 +358,9 @@ public:
     // The statistics of the selected group after the selected round.
     void showStatistics();
 
-    // The window's refresh (mode 1 the visible list, 2 also the selectors
-    // and the Competition tab) and the refill of one list; nothing without a
+    // The window's refresh and the refill of one list; nothing without a
     // window.
-    void refresh(int mode);
+    void refresh(RefreshMode mode);
     void updateList(MainList list, int idx);
 
     // --- service commands (maincommands_services.cpp). A command that needs
@@ -445,7 +450,7 @@ public:
     // default to No.
     //
     // Groups. Removing a group that has players or rounds asks first.
-    // After each the selectors are refilled (refresh 2).
+    // After each the selectors are refilled (a full refresh).
     void addgroup();
     void changegroup();
     void remgroup();

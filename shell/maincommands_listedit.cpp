@@ -414,5 +414,5 @@ void MainCommands::editBaseData(BaseDataEditor editor)
     // The period, category and external-opponent lists feed the selectors.
     const bool selectors = editor == BaseDataEditor::Periods || editor == BaseDataEditor::Categories
         || editor == BaseDataEditor::ExtOpponents;
-    refresh(selectors ? 2 : 1);
+    refresh(selectors ? RefreshMode::Full : RefreshMode::VisibleList);
 }

@@ -1,3 +1,4 @@
+#include "forms/recorddialog.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/settings.h"
@@ -47,10 +48,10 @@ std::string MainCommands::automaticBackupName(const Competition& c)
     return folders::joinPath(theSettings->datadir, slash == std::string::npos ? name : name.substr(slash + 1));
 }
 
-int MainCommands::editPairingNumbers()
+ModalResult MainCommands::editPairingNumbers()
 {
-    const int result = hooks.editPairingNumbers ? hooks.editPairingNumbers(current()) : 1;
-    refresh(1);
+    const ModalResult result = hooks.editPairingNumbers ? hooks.editPairingNumbers(current()) : ModalResult::Ok;
+    refresh(RefreshMode::VisibleList);
     return result;
 }
 
@@ -72,7 +73,7 @@ bool MainCommands::GenerateGames()
     if (rd >= g->tgtrounds && !asked(TXT_ASK_PAIR_BEYOND_ROUNDS, Answer::No))
         return false;
     if (c.usePairingNumbers() && rd == 0 && !r->hasFreeGames() && asked(TXT_ASK_REVIEW_PAIRING_NUMBERS, Answer::Yes)
-        && editPairingNumbers() != 1)
+        && editPairingNumbers() != ModalResult::Ok)
         return false;
     if (r->hasFreeGames() && !asked(TXT_ROUND_ALREADY_GENERATED, Answer::No))
         return false;
@@ -86,7 +87,7 @@ bool MainCommands::GenerateGames()
     const bool ok = generateGames(*g, rd, requestedPairing(), hooks.progress);
     if (withBackup)
         std::remove(backup.c_str());
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     return ok;
 }
 
@@ -103,10 +104,10 @@ int MainCommands::simulateResults(int opt, bool saveEachRound, int periodlen)
         DialogForm->runError(txt(TXT_NO_SIMULATION_MINOR));
         return -1;
     }
-    int mode = 1;
+    RefreshMode mode = RefreshMode::VisibleList;
     int stoppedAt = -1;
     if (opt == 1) {
-        mode = 2;
+        mode = RefreshMode::Full;
         if (CompGroup* g = c.selectedGroup()) {
             for (int rd = 0; rd < g->tgtrounds && stoppedAt < 0; ++rd) {
                 const bool added = rd >= g->nrrounds();

@@ -34,7 +34,7 @@ void showRounds(MainCommands& cmd, CompGroup& g, int idx)
     g.actRound = idx;
     c.selection.roundItem = idx;
     cmd.updateList(MainList::Rounds, idx);
-    cmd.refresh(1);
+    cmd.refresh(RefreshMode::VisibleList);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void MainCommands::selectGroup(int item)
         g->sortnames();
         c.selection.playerItem = g->player(g->actplayer)->nrank;
     }
-    refresh(2);
+    refresh(RefreshMode::Full);
 }
 
 void MainCommands::nextGroup()
@@ -81,7 +81,7 @@ void MainCommands::selectround(int item)
     c.selection.roundItem = item;
     if (CompGroup* g = c.selectedGroup())
         g->actRound = g->round(item) ? item : -1;
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::nextRound()
@@ -123,7 +123,7 @@ void MainCommands::removeGenerated()
         return;
     r->remfree();
     listedit::clearRoundRows(current());
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 
@@ -140,7 +140,7 @@ void MainCommands::resetRound()
         return;
     r->reset();
     listedit::clearRoundRows(current());
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 
@@ -154,7 +154,7 @@ void MainCommands::optimizeColors()
         return;
     }
     r->optimizeColors();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::clearResults()
@@ -163,7 +163,7 @@ void MainCommands::clearResults()
     if (!r || !listedit::confirmed(TXT_ASK_CLEAR_RESULTS))
         return;
     r->clearResult();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     showProcessReady();
 }
 

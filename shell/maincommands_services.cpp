@@ -23,7 +23,7 @@ bool MainCommands::editSettings()
     hooks.settingsWindow({});
     if (hooks.updateMainCap)
         hooks.updateMainCap();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     return true;
 }
 
@@ -39,7 +39,7 @@ bool MainCommands::runAdvancedSettings()
         && DialogForm->runYesNo(txt(TXT_ASK_ADVANCED_SETTINGS), Answer::No) != Answer::Yes)
         return true;
     hooks.advancedSettingsWindow();
-    refresh(2);
+    refresh(RefreshMode::Full);
     return true;
 }
 

@@ -319,7 +319,7 @@ bool MainCommands::movePlayers(const MovePlayerChoice& choice)
     // addplayer, copyFrom), which leave the mark to the work they serve; a
     // player who left marked his own competition.
     ncmp.markChanged();
-    refresh(2);
+    refresh(RefreshMode::Full);
     toolsProcessReady();
     return true;
 }
@@ -380,7 +380,7 @@ void MainCommands::modifyAllRatings()
     if (!hooks.inputForm || !hooks.inputForm->runInteger(txt(TXT_ASK_RATING_ADDITION), kRatingFieldWidth, amount))
         return;
     g->addToRatings(amount);
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
 }
 
 void MainCommands::CalculateRatings()
@@ -402,7 +402,7 @@ void MainCommands::copyTPRtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyTprToRating, *g, r))
         return;
     g->copyTPRtoRating(r->index);
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     toolsProcessReady();
 }
 
@@ -413,7 +413,7 @@ void MainCommands::copyActualtoRtg()
     if (!r || !g || !overwriteConfirmed(plainmessages::askCopyActualToRating, *g, r))
         return;
     g->copyActualtoRating(r->index);
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     toolsProcessReady();
 }
 
@@ -423,6 +423,6 @@ void MainCommands::ExchInitAltRtg()
     if (!g || !overwriteConfirmed(plainmessages::askExchangeAltRating, *g, nullptr))
         return;
     g->ExchInitAltRtg();
-    refresh(1);
+    refresh(RefreshMode::VisibleList);
     toolsProcessReady();
 }

@@ -27,29 +27,16 @@ constexpr int kResultWidth = 50;
 constexpr int kReasonWidth = 150;
 constexpr int kExtraWidth = 100;
 
-// The player-list columns (PLC) and player-card columns (PLT) that number the
-// players: none holds a number above the group's count of players.
-enum PlayerListColumn
+// The player-list and player-card columns that number the players: none
+// holds a number above the group's count of players.
+bool countsPlayers(plc::PlayerListColumn type)
 {
-    plcNumber = 0,
-    plcPairingNumber = 13,
-};
-enum PlayerCardColumn
-{
-    pltNumber = 1,
-    pltPairingNumber = 2,
-    pltRank = 7,
-    pltValueRank = 12,
-};
-
-bool countsPlayers(PlayerListColumn type)
-{
-    return type == plcNumber || type == plcPairingNumber;
+    return type == plc::Number || type == plc::PairingNumber;
 }
 
-bool countsPlayers(PlayerCardColumn type)
+bool countsPlayers(plt::PlayerCardColumn type)
 {
-    return type == pltNumber || type == pltPairingNumber || type == pltRank || type == pltValueRank;
+    return type == plt::Number || type == plt::PairingNumber || type == plt::Ranking || type == plt::ValueRank;
 }
 
 // The widest caption of a round's games or absences: their numbers from 1,
@@ -152,8 +139,8 @@ public:
     {
         rows = grp ? grp->nrplayers() : 0;
         for (int col = 0; col < layout.getColCount(); ++col) {
-            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == 2);
-            if (countsPlayers(PlayerListColumn(layout.fieldAt(col))))
+            add(layout.getColumn(col), layout.getColWidth(col), layout.getColAlignment(col) == CellAlignment::Right);
+            if (countsPlayers(layout.listColumn(col)))
                 cols.back().widest = widestNumber(rows);
         }
     }
@@ -162,7 +149,7 @@ public:
         const Player* p = isRow(row) ? grp->player(row) : nullptr;
         if (!p)
             return {};
-        return layout.getPlayerCol([p](int type) { return p->playerColumn(type, 1); }, col);
+        return layout.getPlayerCol([p](plc::PlayerListColumn type) { return p->playerColumn(type, 1); }, col);
     }
     int recordOf(int row) const override
     {
@@ -258,8 +245,8 @@ public:
     {
         for (int col = 0; col < card.getColCount(); ++col) {
             cols.push_back(ListColumn { card.isNameCol(col) ? nameCaption : card.getColumn(col), card.getColWidth(col),
-                card.getColAlignment(col) == 2 });
-            if (grp && !card.useCompression && countsPlayers(PlayerCardColumn(card.fieldAt(col))))
+                card.getColAlignment(col) == CellAlignment::Right });
+            if (grp && !card.useCompression && countsPlayers(card.cardColumn(col)))
                 cols.back().widest = widestNumber(grp->nrplayers());
         }
     }
@@ -282,7 +269,7 @@ private:
         const Player* pl = grp ? grp->player(p) : nullptr;
         if (!pl)
             return {};
-        return card.getPlayerCol([pl](int type) { return pl->playerLayoutColumn(type, 1); }, col);
+        return card.getPlayerCol([pl](plt::PlayerCardColumn type) { return pl->playerLayoutColumn(type, 1); }, col);
     }
 
     const PlayerLayout card; // as it was when the list was made

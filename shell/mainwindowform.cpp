@@ -253,7 +253,7 @@ void MainWindowForm::viewPlayerHistory(int fromTab)
     updatePlayerSelection(c, g, player, false);
     // Showing the tab fills its list; a History tab on screen is filled anew.
     if (visibleTab == TAB_HISTORY) {
-        commands.refresh(1);
+        commands.refresh(RefreshMode::VisibleList);
         return;
     }
     visibleTab = TAB_HISTORY;
@@ -379,7 +379,7 @@ void MainWindowForm::addCoreHandlers()
     // writer) is still missing says that it is not available.
     setHandler("printComp", [this, &cmd](const ControlRow& r) {
         const TabReport report = selectedTabReport(cmd.current(), visibleTab);
-        if (report.contentType == 0)
+        if (report.contentType == RC_NONE)
             return;
         if (reports)
             Reporter::Report(cmd.current(), *reports, r.args.destination, report.contentType, report.values);
@@ -509,7 +509,7 @@ void MainWindowForm::setReportFrontEnd(ReportFrontEnd& frontEnd)
                   return result.ran;
               };
         reporter.createReport(RD_FILE, RC_TEST_VERIFY, { int(r.args.engine) });
-        cmd.refresh(2);
+        cmd.refresh(RefreshMode::Full);
     });
     setHandler("SwissReport", [&cmd, &fe](const ControlRow& r) {
         Reporter::Report(cmd.current(), fe, r.args.destination, RC_SWISS, { cmd.current().fullSwissRep ? 1 : 0 });

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Player-card field types (TXT_PLT) that the lists' column clicks sort by.
-constexpr int CARD_NAME = 0;
-constexpr int CARD_NUMBER = 1;
-constexpr int CARD_RANK = 7;
-constexpr int CARD_SCORE = 8;
-
 // Game-data kinds (TXT_GD) that sort.
 constexpr int DATA_VENUE = 1;
 constexpr int DATA_TIME = 2;
@@ -66,26 +60,24 @@ void addRoundItems(BuiltSubmenu& menu, const Competition& c)
     }
 }
 
-// The player-card field type shown in player column `col` (from 0) of a
-// game or absence list; -1 outside the card.
-int cardFieldType(const PlayerLayout& card, int col)
+// The player-card column shown in player column `col` of a game or absence
+// list, 0 .. the card's getColCount() - 1.
+plt::PlayerCardColumn cardFieldType(const PlayerLayout& card, int col)
 {
-    if (col < 0 || col >= card.getColCount())
-        return -1;
-    return card.useCompression ? CARD_NAME : card.fieldAt(col);
+    return card.useCompression ? plt::Name : card.cardColumn(col);
 }
 
-// The sort of a player column of field type `type`: by name, by number, or
+// The sort of a player column of card column `type`: by name, by number, or
 // by the standings for rank and score.
-ColumnSort playerColumnSort(int type, RoundSort byName, RoundSort byNumber, RoundSort byRank)
+ColumnSort playerColumnSort(plt::PlayerCardColumn type, RoundSort byName, RoundSort byNumber, RoundSort byRank)
 {
     switch (type) {
-    case CARD_NAME:
+    case plt::Name:
         return { byName, false };
-    case CARD_NUMBER:
+    case plt::Number:
         return { byNumber, false };
-    case CARD_RANK:
-    case CARD_SCORE:
+    case plt::Ranking:
+    case plt::Score:
         return { byRank, true };
     default:
         return {};
@@ -299,7 +291,7 @@ ColumnSort absenceColumnSort(const Competition& comp, int column)
         return { SORT_ABS_RANK, true };
     if (column >= 1 && column <= k) {
         // A single player column, compressed or not, is the player's name.
-        const int type = k == 1 ? CARD_NAME : cardFieldType(card, column - 1);
+        const plt::PlayerCardColumn type = k == 1 ? plt::Name : cardFieldType(card, column - 1);
         return playerColumnSort(type, SORT_ABS_NAME, SORT_ABS_PLAYER, SORT_ABS_RANK);
     }
     if (column == k + 1)

@@ -5,16 +5,18 @@
 // screen, the printer-only forms, where the "Search Java" command looks, and
 // where the help pages are.
 
+#include "reports/reportcontent.h"
+
 #include <string>
 #include <vector>
 
 class Competition;
 
-// A report of the report dispatcher: its content type (ReportContentType,
-// 0 for none) and the content's values.
+// A report of the report dispatcher: its content type (RC_NONE for none) and
+// the content's values.
 struct TabReport
 {
-    int contentType = 0;
+    ReportContentType contentType = RC_NONE;
     std::vector<int> values;
 };
 
@@ -24,7 +26,7 @@ struct TabReport
 // period of the tab's selectors (categoryIndex and periodIndex, each the
 // selector's item minus one), else -1 and -1; Absences and Games the games of
 // the round; Players the players; History the selected player's history.
-// Every other tab (Competition, Groups, Rounds) makes no report (content 0).
+// Every other tab (Competition, Groups, Rounds) makes no report (RC_NONE).
 TabReport selectedTabReport(const Competition& c, int tab);
 
 // The forms printed only on paper, by their writer (the window's printer).

@@ -111,7 +111,7 @@ bool WindowCommands::ExcelExch()
         return false;
     Competition& c = cmd.current();
     if (cmd.hooks.excelExchWindow(c)) {
-        cmd.refresh(1);
+        cmd.refresh(RefreshMode::VisibleList);
         c.markChanged();
     }
     return true;
@@ -126,7 +126,7 @@ bool WindowCommands::ImportPlayers(int mode)
     // runs, and only a run that went (the dialog closed with OK) counts.
     if (cmd.hooks.importPlayerWindow(c, mode)) {
         c.markChanged();
-        cmd.refresh(2);
+        cmd.refresh(RefreshMode::Full);
     }
     return true;
 }
@@ -198,7 +198,7 @@ bool WindowCommands::exchangePairings()
     if (!g || !c.selectedRound() || g->nrplayers() == 0)
         return true;
     cmd.hooks.swapPairingWindow(c, *g, c.selectedRoundIndex());
-    cmd.refresh(1);
+    cmd.refresh(RefreshMode::VisibleList);
     return true;
 }
 

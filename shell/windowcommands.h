@@ -41,8 +41,8 @@ public:
     // The web site's dialog on the current competition.
     bool GenerateWebsite();
     // The Excel exchange's dialog on the current competition; when an
-    // import there changed a result, the window is refreshed (refresh 1)
-    // and the competition marked changed.
+    // import there changed a result, the visible list is refreshed and the
+    // competition marked changed.
     bool ExcelExch();
     // The player import dialog in mode 1, 2 or 3; after an import the
     // competition is marked changed and the window refreshed in full.
@@ -66,7 +66,7 @@ public:
     bool explainGame();
     // The exchange of two players in the pairing of the selected group and
     // round, when the group has players; afterwards the visible list is
-    // refreshed (refresh 1).
+    // refreshed.
     bool exchangePairings();
     // The report batch dialog (Reports > Multiple documents).
     bool GenerateMultiple();

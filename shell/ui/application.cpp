@@ -368,7 +368,7 @@ void WindowedProgram::start()
     // competition made now would have them, and the main window shows the
     // texts.
     commands().current().updateRepresentations();
-    commands().refresh(2);
+    commands().refresh(RefreshMode::Full);
     settings().warnchecks.checkAll();
     if (settings().allowLabelHints)
         addLabelHintsEverywhere();

@@ -41,6 +41,7 @@
 #include "exchange/ui/webtoolwindow.h"
 #include "exchange/ui/xmloptionswindow.h"
 #include "exchange/website.h"
+#include "forms/recorddialog.h"
 #include "forms/ui/qtext.h"
 #include "foundation/settings.h"
 #include "platform/folders.h"
@@ -311,12 +312,12 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
     // marks the competition changed when a score changed).
     tabDialog<BoardScoreWindow>("BoardsBtn", [this](Competition& c) {
         c.fixMinorScores();
-        cmd.refresh(1);
+        cmd.refresh(RefreshMode::VisibleList);
     });
     // The lists and reports show the new names.
     tabDialog<OtherLabelsWindow>("ChangeOtherNamesBtn", [this](Competition& c) {
         c.updateLabels();
-        cmd.refresh(2);
+        cmd.refresh(RefreshMode::Full);
     });
     // Nothing follows new value scores but the changed mark the dialog sets.
     tabDialog<ValueWindow>("ValuesBtn", [](Competition&) {});
@@ -329,8 +330,9 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         Plround* r = c.selectedRound();
         return g && r && window<CatAbsenceWindow>().runForm(c, *g, *r, category, reason);
     });
-    hook(cmd.hooks, &MainWindowHooks::editPairingNumbers,
-        [this](Competition& c) { return window<PairingNumberWindow>().run(c) ? 1 : 2; });
+    hook(cmd.hooks, &MainWindowHooks::editPairingNumbers, [this](Competition& c) {
+        return window<PairingNumberWindow>().run(c) ? ModalResult::Ok : ModalResult::Cancel;
+    });
     // The result submission hands its report to the program's dispatcher.
     whenMade<GroupReportWindow>([this](GroupReportWindow& w) {
         w.form().dispatch = [this](int destination, int content, const std::vector<int>& values) {
@@ -418,7 +420,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         ExcelExchForm& f = w.form();
         f.saveDialog = [&w](SaveDialogState& state) { return FileDialogs::save(state, &w); };
         f.openDialog = [&w](SaveDialogState& state) { return FileDialogs::open(state, &w); };
-        f.refreshPages = [this] { cmd.refresh(1); };
+        f.refreshPages = [this] { cmd.refresh(RefreshMode::VisibleList); };
     });
     // The player import dialog: its file dialogs are the program's, its
     // remembered imports are chosen in their window (renamed through the
@@ -433,7 +435,7 @@ EditorWindows::EditorWindows(MainCommands& commands, QWidget* parent)
         f.selectRemembered = [this](ImportMode mode) {
             return window<RememberedImportsWindow>().selectRemembered(*theSettings, mode);
         };
-        f.refreshMain = [this] { cmd.refresh(2); };
+        f.refreshMain = [this] { cmd.refresh(RefreshMode::Full); };
         f.progress = new ImportTextProgress(&w);
     });
     whenMade<RememberedImportsWindow>([this](RememberedImportsWindow& w) {

@@ -143,7 +143,7 @@ ListPages::ListPages(MainCommands& commands, QTabWidget& tabs, QWidget& selector
     connect(RoundSelect, &QComboBox::activated, this, [this](int item) { this->commands.selectround(item); });
     connect(PlayerSelect, &QComboBox::activated, this, [this] { selectPlayer(); });
     connect(HistRankingSelect, &QComboBox::activated, this, [this] { selectPlayer(); });
-    connect(HistPeriodSelect, &QComboBox::activated, this, [this] { updateTabCards(1); });
+    connect(HistPeriodSelect, &QComboBox::activated, this, [this] { updateTabCards(RefreshMode::VisibleList); });
     for (QComboBox* box : { RankLayoutSelect, PeriodSelect, CategorySelect })
         connect(box, &QComboBox::activated, this, [this] { selectLayout(); });
     connect(showUnfinishedGamesOnly, &QCheckBox::clicked, this, [this](bool on) {
@@ -485,7 +485,7 @@ void ListPages::updateSelects()
 
 // --- the tab refresh
 
-void ListPages::updateTabCards(int mode, bool turnedTo)
+void ListPages::updateTabCards(RefreshMode mode, bool turnedTo)
 {
     if (inUpdateTabCards) {
         if (theSettings->debug & 1)
@@ -499,7 +499,7 @@ void ListPages::updateTabCards(int mode, bool turnedTo)
     for (auto& p : pages)
         if (p->tab != tabs.currentIndex())
             p->model->setSource(nullptr);
-    if (mode == 2)
+    if (mode == RefreshMode::Full)
         updateSelects();
     else
         // The round the commands work on is the one the selector shows,
@@ -633,7 +633,7 @@ void ListPages::selectPlayer()
     c.selection.playerItem = PlayerSelect->currentIndex();
     if (CompGroup* g = c.selectedGroup())
         g->actplayer = c.selectedPlayerIndex();
-    updateTabCards(1);
+    updateTabCards(RefreshMode::VisibleList);
     inSelectPlayer = false;
     Q_EMIT selectionChanged();
 }

@@ -18,6 +18,7 @@ class QTabWidget;
 class QWidget;
 class RecordListModel;
 class TListViewEx;
+enum class RefreshMode; // shell/maincommands.h
 
 // The lists and selectors of the main window's tab pages: the group and round
 // selectors above the tabs, the groups, players, rounds, absences, games,
@@ -40,12 +41,12 @@ public:
     TListViewEx* list(MainList which) const;
     RecordListModel* model(MainList which) const;
 
-    // The tab refresh: the visible tab's list is refilled; mode 2 also
+    // The tab refresh: the visible tab's list is refilled; a full one also
     // refills the selectors. A refresh asked for while one runs is refused.
     // When the user has just turned to the tab (turnedTo), a list that has
     // nothing to show without a group or round says what to create first;
     // a refresh after a command (a competition closed or made) says nothing.
-    void updateTabCards(int mode, bool turnedTo = false);
+    void updateTabCards(RefreshMode mode, bool turnedTo = false);
     // Refills every selector, each keeping its selected entry.
     void updateSelects();
     // One list refilled in full with row idx selected (-1 none).

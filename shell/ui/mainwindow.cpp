@@ -182,7 +182,7 @@ EditorWindows& MainWindow::editors()
 void MainWindow::installHooks()
 {
     MainWindowHooks& h = core->hooks;
-    h.refresh = [this](int mode) { updateTabCards(mode); };
+    h.refresh = [this](RefreshMode mode) { updateTabCards(mode); };
     h.updateList = [this](MainList list, int idx) { listPages->updateList(list, idx); };
     h.activateComp = [this](Competition& c) {
         // The lists let go of the records they showed: those of a competition
@@ -218,12 +218,12 @@ void MainWindow::installHooks()
         Plround* r = c.selectedRound();
         if (g && r)
             editorWindows->window<QuickAbsenceWindow>().runAbsences(*g, *r);
-        core->refresh(1);
+        core->refresh(RefreshMode::VisibleList);
     });
     // The results of a round-robin group or an Amsterdam pool in a grid.
     theForm->setHandler("doRoundRobinEntry", [this](const ControlRow&) {
         editorWindows->window<RoundRobinEntryWindow>().run(core->current());
-        core->refresh(1);
+        core->refresh(RefreshMode::VisibleList);
     });
     // The progress chart of the selected group up to the selected round,
     // under the rank order the history page shows.
@@ -296,7 +296,7 @@ void MainWindow::installHooks()
             enableComponents();
         return used;
     };
-    updateTabCards(2);
+    updateTabCards(RefreshMode::Full);
 }
 
 void MainWindow::buildMenus()
@@ -556,11 +556,11 @@ void MainWindow::handleControlClick()
         theForm->dispatch(stdtext(s->objectName()));
 }
 
-void MainWindow::updateTabCards(int mode, bool turnedTo)
+void MainWindow::updateTabCards(RefreshMode mode, bool turnedTo)
 {
     // The Competition tab shows the competition when it is the visible one,
     // and with every refresh that includes the selectors.
-    if (compTab && (mode == 2 || tabWidget->currentIndex() == TAB_COMPETITION))
+    if (compTab && (mode == RefreshMode::Full || tabWidget->currentIndex() == TAB_COMPETITION))
         compTab->showCompetition(core->current());
     listPages->updateTabCards(mode, turnedTo);
     enableComponents();
@@ -573,7 +573,7 @@ void MainWindow::handleTabChange(int index)
         compTab->store(core->current());
     theForm->visibleTab = index;
     if (listPages)
-        updateTabCards(1, true);
+        updateTabCards(RefreshMode::VisibleList, true);
     else
         enableComponents();
 }

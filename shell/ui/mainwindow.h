@@ -20,6 +20,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 struct ControlRow;
+enum class RefreshMode; // shell/maincommands.h
 
 // The program's main window: the menus, tool bar, tabs and list pop-ups of a
 // competition, built from the control table, each control named as its row.
@@ -85,10 +86,11 @@ private:
     // The window's side of the core's hooks: the tab refresh, one list's
     // refill, a competition made the current one.
     void installHooks();
-    // The tab refresh: the Competition tab when visible or in mode 2, the
-    // visible list (mode 2 also the selectors), then the enabling; turnedTo
-    // when the user has just turned to the tab (ListPages::updateTabCards).
-    void updateTabCards(int mode, bool turnedTo = false);
+    // The tab refresh: the Competition tab when visible or in a full
+    // refresh, the visible list (a full one also the selectors), then the
+    // enabling; turnedTo when the user has just turned to the tab
+    // (ListPages::updateTabCards).
+    void updateTabCards(RefreshMode mode, bool turnedTo = false);
     // The rating details of the player that tab's control names.
     void showRatingDetails(int tab);
     // The form's facts of the ranking and history lists' selected rows.

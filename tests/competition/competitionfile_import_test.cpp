@@ -287,25 +287,25 @@ TEST_F(CompetitionImport, CheckConditionsAndMessages)
 {
     Competition c;
     for (bool routine : { true, false }) {
-        EXPECT_FALSE(c.checkfn(1, routine));
-        EXPECT_EQ(c.checkfn(2, routine), !routine);
-        EXPECT_FALSE(c.checkfn(3, routine)); // no group is selected
-        EXPECT_FALSE(c.checkfn(4, routine));
+        EXPECT_FALSE(c.checkfn(CompetitionCheck::OddDrawSymbol, routine));
+        EXPECT_EQ(c.checkfn(CompetitionCheck::OfferDefaults, routine), !routine);
+        EXPECT_FALSE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, routine)); // no group is selected
+        EXPECT_FALSE(c.checkfn(CompetitionCheck::Unused, routine));
     }
     // The pairing numbers are asked about only in a system that pairs by
     // them, not in Round Robin, with a group selected, never routinely.
     c.selection.groupItem = 0;
     c.pairingsyst = SYSTEM_ROBIN;
-    EXPECT_FALSE(c.checkfn(3, false));
+    EXPECT_FALSE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, false));
     c.pairingsyst = SYSTEM_MANUAL;
-    EXPECT_FALSE(c.checkfn(3, false));
+    EXPECT_FALSE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, false));
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(c.msgfn(i), TXT_COMPWARN[size_t(i)]);
-    EXPECT_EQ(c.msgfn(0), "You are using an old pairing algorithm.");
-    EXPECT_EQ(c.msgfn(5), "");
+        EXPECT_EQ(c.msgfn(CompetitionCheck(i)), TXT_COMPWARN[size_t(i)]);
+    EXPECT_EQ(c.msgfn(CompetitionCheck::OldPairingAlgorithm), "You are using an old pairing algorithm.");
+    EXPECT_EQ(c.msgfn(CompetitionCheck::Count), "");
     // Every fix marks the competition changed, also one that changes nothing.
     c.markSaved();
-    c.fixfn(4);
+    c.fixfn(CompetitionCheck::Unused);
     EXPECT_TRUE(c.changed());
 }
 
@@ -320,16 +320,16 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     for (int rating : { 1500, 2000, 1800 })
         generate::addPlayer(g).initrating = rating;
     ASSERT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
-    EXPECT_FALSE(c.checkfn(3, true));
-    ASSERT_TRUE(c.checkfn(3, false));
+    EXPECT_FALSE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, true));
+    ASSERT_TRUE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, false));
 
     dialog.setNextAnswer(Answer::No); // nothing changes
-    EXPECT_FALSE(c.warnChecks.check(3, false));
+    EXPECT_FALSE(c.warnChecks.check(CompetitionCheck::UnsortedPairingNumbers, false));
     EXPECT_EQ(g.pairingnr, (IntArray { 0, 1, 2 }));
     EXPECT_FALSE(c.changed());
 
     dialog.setNextAnswer(Answer::Yes);
-    EXPECT_TRUE(c.warnChecks.check(3, false));
+    EXPECT_TRUE(c.warnChecks.check(CompetitionCheck::UnsortedPairingNumbers, false));
     EXPECT_EQ(dialog.lastMessage,
         "The pairing numbers should be sorted on rating \r\nto get the best pairing.\nDo you want Ovrando to adjust "
         "it?");
@@ -337,7 +337,7 @@ TEST_F(CompetitionImport, UnsortedPairingNumbersSortedOnRating)
     EXPECT_EQ(g.players[0]->pairingnr, 2);
     EXPECT_EQ(g.players[1]->pairingnr, 0);
     EXPECT_TRUE(c.changed());
-    EXPECT_FALSE(c.checkfn(3, false));
+    EXPECT_FALSE(c.checkfn(CompetitionCheck::UnsortedPairingNumbers, false));
 }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST_F(CompetitionTest, APlayersCategoriesAreThoseOfItsOwnCompetition)
     p.setCats("JUN SEN", false);
     EXPECT_EQ(a.nrcategories(), 1);
     EXPECT_EQ(b.nrcategories(), 3);
-    EXPECT_EQ(p.playerColumn(6, 1), "JUN+SEN");
+    EXPECT_EQ(p.playerColumn(plc::Category, 1), "JUN+SEN");
 }
 
 TEST_F(CompetitionTest, RecordsSeeMasterDataThroughTheView)

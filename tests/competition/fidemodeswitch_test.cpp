@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -153,19 +154,19 @@ TEST_F(FideModeSwitch, SwitchingOffGivesBackTheEngineAutofixReplaced)
     struct Case
     {
         const char* name;
-        int before; // the Dutch engine when FIDE mode is switched on
-        int chosenSince; // chosen while FIDE mode is on; -1 none
+        DutchEngine before; // the Dutch engine when FIDE mode is switched on
+        std::optional<DutchEngine> chosenSince; // chosen while FIDE mode is on
         Off off;
-        int after; // the engine once FIDE mode is off
+        DutchEngine after; // the engine once FIDE mode is off
     };
     const Case cases[] = {
-        { "built-in 17", DUTCH_OVRANDO17, -1, Off::Disable, DUTCH_OVRANDO17 },
-        { "built-in 15", DUTCH_OVRANDO15, -1, Off::Disable, DUTCH_OVRANDO15 },
-        { "bbpPairings", DUTCH_BBP, -1, Off::Disable, DUTCH_BBP },
-        { "by the check's answer", DUTCH_OVRANDO17, -1, Off::CheckAnswer, DUTCH_OVRANDO17 },
-        { "after a reload", DUTCH_OVRANDO17, -1, Off::AfterReload, DUTCH_OVRANDO17 },
-        { "JaVaFo 2 before", DUTCH_JAVAFO2, -1, Off::Disable, DUTCH_JAVAFO2 },
-        { "JaVaFo 2 before, after a reload", DUTCH_JAVAFO2, -1, Off::AfterReload, DUTCH_JAVAFO2 },
+        { "built-in 17", DUTCH_OVRANDO17, std::nullopt, Off::Disable, DUTCH_OVRANDO17 },
+        { "built-in 15", DUTCH_OVRANDO15, std::nullopt, Off::Disable, DUTCH_OVRANDO15 },
+        { "bbpPairings", DUTCH_BBP, std::nullopt, Off::Disable, DUTCH_BBP },
+        { "by the check's answer", DUTCH_OVRANDO17, std::nullopt, Off::CheckAnswer, DUTCH_OVRANDO17 },
+        { "after a reload", DUTCH_OVRANDO17, std::nullopt, Off::AfterReload, DUTCH_OVRANDO17 },
+        { "JaVaFo 2 before", DUTCH_JAVAFO2, std::nullopt, Off::Disable, DUTCH_JAVAFO2 },
+        { "JaVaFo 2 before, after a reload", DUTCH_JAVAFO2, std::nullopt, Off::AfterReload, DUTCH_JAVAFO2 },
         { "another engine chosen since", DUTCH_OVRANDO17, DUTCH_BBP, Off::Disable, DUTCH_BBP },
     };
     for (const Case& k : cases) {
@@ -177,8 +178,8 @@ TEST_F(FideModeSwitch, SwitchingOffGivesBackTheEngineAutofixReplaced)
         ASSERT_EQ(comp->enableFideMode(), FideModeRefusal::None);
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         ASSERT_EQ(comp->swissRtgAlg, DUTCH_JAVAFO2);
-        if (k.chosenSince >= 0)
-            comp->swissRtgAlg = k.chosenSince;
+        if (k.chosenSince)
+            comp->swissRtgAlg = *k.chosenSince;
         switch (k.off) {
         case Off::Disable:
             comp->disableFideMode();

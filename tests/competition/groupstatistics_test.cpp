@@ -109,7 +109,7 @@ TEST_F(GroupStatistics, ReportSectionSplitsGamesAndAbsences)
             // Labels and the group's name 30 left, figures 8 right.
             const bool wide = i == 0 || texts.empty();
             EXPECT_EQ(row[i].width, wide ? 30 : 8) << row[0].text;
-            EXPECT_EQ(row[i].alignment, wide ? 1 : 2) << row[0].text;
+            EXPECT_EQ(row[i].alignment, wide ? CellAlignment::Left : CellAlignment::Right) << row[0].text;
         }
         texts.push_back(cells);
     }

@@ -21,10 +21,10 @@ template <class L> L layoutOf(const std::vector<int>& fields)
 }
 
 // A participant's column texts by type; types not named give "".
-PlayerColumnText texts(const std::map<int, std::string>& byType)
+auto texts(const std::map<int, std::string>& byType)
 {
-    return [byType](int type) {
-        const auto it = byType.find(type);
+    return [byType](auto type) {
+        const auto it = byType.find(int(type));
         return it == byType.end() ? std::string() : it->second;
     };
 }
@@ -37,7 +37,7 @@ TEST_F(PlayerLayoutTest, TheDefaultCardShowsTheName)
     EXPECT_FALSE(l.resultBetweenPlayers);
     EXPECT_EQ(l.getColCount(), 1);
     EXPECT_EQ(l.getColumn(0), "Name");
-    EXPECT_EQ(l.getColAlignment(0), 1);
+    EXPECT_EQ(l.getColAlignment(0), CellAlignment::Left);
     EXPECT_EQ(l.getColPos(0), -20);
     EXPECT_EQ(l.getColWidth(0), 120);
     EXPECT_TRUE(l.isNameCol(0));
@@ -59,11 +59,12 @@ TEST_F(PlayerLayoutTest, CardColumnsOneByOne)
     const struct
     {
         const char* header;
-        int alignment, pos, width;
+        CellAlignment alignment;
+        int pos, width;
         bool name;
         const char* cell;
-    } cols[]
-        = { { "Nr", 2, 3, 30, false, "5" }, { "Name", 1, -20, 120, true, "Ann" }, { "TPR", 2, 4, 40, false, "2210" } };
+    } cols[] = { { "Nr", CellAlignment::Right, 3, 30, false, "5" },
+        { "Name", CellAlignment::Left, -20, 120, true, "Ann" }, { "TPR", CellAlignment::Right, 4, 40, false, "2210" } };
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(l.getColumn(c), cols[c].header);
         EXPECT_EQ(l.getColAlignment(c), cols[c].alignment);
@@ -92,7 +93,7 @@ TEST_F(PlayerLayoutTest, CompressionJoinsTheColumnsIntoOne)
     EXPECT_EQ(l.getColumn(0), "Name Nr TPR");
     EXPECT_EQ(l.getColPos(0), 20 + 3 + 4 + 2);
     EXPECT_EQ(l.getColWidth(0), 120 + 30 + 40 + 2);
-    EXPECT_EQ(l.getColAlignment(0), 1);
+    EXPECT_EQ(l.getColAlignment(0), CellAlignment::Left);
     EXPECT_TRUE(l.isNameCol(0));
     EXPECT_EQ(l.getPlayerCol(texts({ { 0, "Ann Lee" }, { 1, "5" } }), 0), "Ann Lee 5"); // no TPR, no blank
     EXPECT_EQ(l.getPlayerCol(texts({ { 15, "2210" } }), 0), "2210");
@@ -145,8 +146,8 @@ TEST_F(PlayerLayoutTest, TheDefaultPlayerList)
     EXPECT_EQ(l.getColumn(6), "Rating");
     EXPECT_FALSE(l.isNameCol(0));
     EXPECT_TRUE(l.isNameCol(1));
-    EXPECT_EQ(l.getColAlignment(0), 2);
-    EXPECT_EQ(l.getColAlignment(1), 1);
+    EXPECT_EQ(l.getColAlignment(0), CellAlignment::Right);
+    EXPECT_EQ(l.getColAlignment(1), CellAlignment::Left);
     EXPECT_EQ(l.getColPos(1), -20);
     EXPECT_EQ(l.getColWidth(1), 130);
     EXPECT_EQ(l.getPlayerCol(texts({ { 8, "NED" } }), 4), "NED");

@@ -2,6 +2,7 @@
 // per-round texts of the "Results" and "Game list" columns, on a small
 // tournament with every result and absence kind.
 
+#include "foundation/columntables.h"
 #include "foundation/defaulttexts.h"
 #include "records/individual.h"
 #include "tests/competition/standingsfixture.h"
@@ -282,36 +283,36 @@ TEST_F(PlayerTextsTest, PlayerListAndCardColumns)
     p.defaultstatus = 3;
     p.corr = 0.5;
 
-    const std::pair<int, std::string> list[] = {
-        { 0, "1" },
-        { 1, "Jan Berg" },
-        { 2, "77" },
-        { 10, "Delft" },
-        { 13, "3" },
-        { 14, "2400" },
-        { 16, "2400" },
-        { 18, " 20.0" }, // width 5, one decimal
-        { 19, "0.5" },
-        { 20, TXT_AVAIL[3] },
-        { 21, "" },
+    const std::pair<plc::PlayerListColumn, std::string> list[] = {
+        { plc::Number, "1" },
+        { plc::Name, "Jan Berg" },
+        { plc::Id, "77" },
+        { plc::City, "Delft" },
+        { plc::PairingNumber, "3" },
+        { plc::StartRating, "2400" },
+        { plc::InitRating, "2400" },
+        { plc::KFactor, " 20.0" }, // width 5, one decimal
+        { plc::Correction, "0.5" },
+        { plc::Status, TXT_AVAIL[3] },
+        { plc::PlayerListColumn(PLAYER_LIST_COLUMN_COUNT), "" },
     };
     for (const auto& [col, text] : list)
         EXPECT_EQ(p.playerColumn(col, 1), text) << col;
 
-    const std::pair<int, std::string> card[] = {
-        { 0, "Jan Berg" },
-        { 1, "1" },
-        { 2, "3" },
-        { 3, "77" },
-        { 7, "2" },
-        { 8, "3.0" },
-        { 9, "3.5" },
-        { 13, "2400" },
-        { 14, "0" }, // no rating calculated yet
-        { 15, "" },
-        { 16, "-1" },
-        { 17, "2" },
-        { 18, "" },
+    const std::pair<plt::PlayerCardColumn, std::string> card[] = {
+        { plt::Name, "Jan Berg" },
+        { plt::Number, "1" },
+        { plt::PairingNumber, "3" },
+        { plt::PlayerId, "77" },
+        { plt::Ranking, "2" },
+        { plt::Score, "3.0" },
+        { plt::AcceleratedScore, "3.5" },
+        { plt::StartRating, "2400" },
+        { plt::ActualRating, "0" }, // no rating calculated yet
+        { plt::Tpr, "" },
+        { plt::Balance, "-1" },
+        { plt::Recent, "2" },
+        { plt::PlayerCardColumn(PLAYER_CARD_COLUMN_COUNT), "" },
     };
     for (const auto& [col, text] : card)
         EXPECT_EQ(p.playerLayoutColumn(col, 1), text) << col;
@@ -320,11 +321,11 @@ TEST_F(PlayerTextsTest, PlayerListAndCardColumns)
     Individual& m = *p.individual(p.addIndividual());
     m.initrating = 2100;
     p.initials = "JB";
-    EXPECT_EQ(m.playerLayoutColumn(6, 1), "JB");
-    EXPECT_EQ(m.playerLayoutColumn(13, 1), "2100");
-    EXPECT_EQ(m.playerLayoutColumn(2, 1), ""); // no pairing number of his own
-    EXPECT_EQ(m.playerColumn(0, 1), "1");
-    EXPECT_EQ(m.playerColumn(5, 1), ""); // no team column for a member
+    EXPECT_EQ(m.playerLayoutColumn(plt::Team, 1), "JB");
+    EXPECT_EQ(m.playerLayoutColumn(plt::StartRating, 1), "2100");
+    EXPECT_EQ(m.playerLayoutColumn(plt::PairingNumber, 1), ""); // no pairing number of his own
+    EXPECT_EQ(m.playerColumn(plc::Number, 1), "1");
+    EXPECT_EQ(m.playerColumn(plc::Team, 1), ""); // no team column for a member
 }
 
 } // namespace

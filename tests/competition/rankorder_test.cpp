@@ -259,7 +259,7 @@ TEST_F(RankOrderTest, AnEditThatAltersAnOrderMarksItsCompetition)
         std::function<void(rankOrder&)> edit;
         bool marks;
     } cases[] = {
-        { "add", [](rankOrder& o) { o.addCrit(5); }, true },
+        { "add", [](rankOrder& o) { o.addCrit(rankcrit::SubminorBalance); }, true },
         { "remove", [](rankOrder& o) { o.remCrit(1); }, true },
         { "swap", [](rankOrder& o) { EXPECT_TRUE(o.swap(0, 3)); }, true },
         { "reverse", [](rankOrder& o) { EXPECT_TRUE(o.reverse(3)); }, true },

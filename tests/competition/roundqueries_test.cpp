@@ -229,7 +229,7 @@ class PresetSession : public PairingView
 {
 public:
     explicit PresetSession(int n)
-        : pref(size_t(n), std::vector<int>(size_t(n), 0))
+        : pref(size_t(n), std::vector<Colour>(size_t(n), Colour::None))
     {
     }
     int pairinground() const override
@@ -254,7 +254,7 @@ public:
     {
         return 0;
     }
-    int colPref(int a, int b) const override
+    Colour colPref(int a, int b) const override
     {
         return pref[size_t(a)][size_t(b)];
     }
@@ -262,14 +262,14 @@ public:
     {
         return false;
     }
-    int pickColorOnSettings(int, int, bool, int gidx, int& rsn) override
+    Colour pickColorOnSettings(int, int, bool, int gidx, int& rsn) override
     {
         rsn = 10;
         picked->push_back(gidx);
         return settingsColor;
     }
-    std::vector<std::vector<int>> pref;
-    int settingsColor = 1;
+    std::vector<std::vector<Colour>> pref;
+    Colour settingsColor = Colour::White;
     std::vector<int>* picked = nullptr; // outlives the session, which the round closes
 };
 
@@ -311,10 +311,10 @@ TEST_F(RoundQueriesTest, OptimizeColorsSwapsFreeGamesWhoseWhiteShouldHaveBlack)
     bd.blacknr = 1;
 
     auto session = std::make_unique<PresetSession>(6);
-    session->pref[0][1] = 2;
-    session->pref[2][3] = 2;
-    session->pref[4][5] = 2;
-    session->settingsColor = 2; // the pair 1-2 has no preference
+    session->pref[0][1] = Colour::Black;
+    session->pref[2][3] = Colour::Black;
+    session->pref[4][5] = Colour::Black;
+    session->settingsColor = Colour::Black; // the pair 1-2 has no preference
     std::vector<int> picked;
     session->picked = &picked;
     OneSession services(std::move(session));

@@ -57,11 +57,12 @@ TEST_F(RoundReportsTest, ParticipantCellsFollowThePlayerCard)
     doc.endTableRow();
 
     const auto w = [](int type) { return std::abs(REPWIDTH_PLT[size_t(type)]); };
-    const auto a = [](int type) { return REPWIDTH_PLT[size_t(type)] < 0 ? 1 : 2; };
+    const auto a = [](int type) { return widthAlignment(REPWIDTH_PLT[size_t(type)]); };
     ASSERT_EQ(doc.rows().size(), 1u);
     EXPECT_EQ(doc.rows()[0],
         (std::vector<Cell> { { "2", w(1), a(1) }, { "B", w(0), a(0) }, { "2390", w(13), a(13) }, { "", w(1), a(1) },
-            { "?", w(0), a(0) }, { "", w(13), a(13) }, { "B", 20, 1 }, { "bye", 20, 1 } }));
+            { "?", w(0), a(0) }, { "", w(13), a(13) }, { "B", 20, CellAlignment::Left },
+            { "bye", 20, CellAlignment::Left } }));
 
     // Compressed: one cell of the non-empty texts.
     comp.plLayout.useCompression = true;
@@ -70,7 +71,7 @@ TEST_F(RoundReportsTest, ParticipantCellsFollowThePlayerCard)
     packed.endTableRow();
     ASSERT_EQ(packed.rows().size(), 1u);
     EXPECT_EQ(packed.rows()[0][0].text, "2 B 2390");
-    EXPECT_EQ(packed.rows()[0][0].alignment, 1);
+    EXPECT_EQ(packed.rows()[0][0].alignment, CellAlignment::Left);
 }
 
 TEST_F(RoundReportsTest, HistoryCellsOfTheRankingHistory)
@@ -94,8 +95,8 @@ TEST_F(RoundReportsTest, HistoryCellsOfTheRankingHistory)
     ASSERT_EQ(doc.rows().size(), 1u);
     const std::vector<Cell> row = doc.rows()[0];
     ASSERT_EQ(row.size(), 4u);
-    EXPECT_EQ(row[0], (Cell { "1.5", sw, 2 }));
-    EXPECT_EQ(row[1], (Cell { "  1", pw, 2 }));
+    EXPECT_EQ(row[0], (Cell { "1.5", sw, CellAlignment::Right }));
+    EXPECT_EQ(row[1], (Cell { "  1", pw, CellAlignment::Right }));
     EXPECT_EQ(row[2].text, "0.5");
     EXPECT_EQ(row[3].text, formatText("%3d", g.plpos[0][0] + 1));
 }
@@ -176,8 +177,8 @@ TEST_F(RoundReportsTest, AmsterdamPoolsWithTheirPageDirectives)
     EXPECT_EQ(texts,
         (std::vector<std::string> { "Games in Round 1 - " + r.dateString() + ".", "", "\\n" + std::to_string(poolLines),
             "Pool A", "A", "", "\\n3", "A", "", "\\n" + std::to_string(poolLines), "Pool B", "B" }));
-    EXPECT_EQ(doc.rows()[1][0], (Cell { "A", 2, 1 }));
-    EXPECT_EQ(doc.rows()[1][1], (Cell { "1", 2, 2 }));
+    EXPECT_EQ(doc.rows()[1][0], (Cell { "A", 2, CellAlignment::Left }));
+    EXPECT_EQ(doc.rows()[1][1], (Cell { "1", 2, CellAlignment::Right }));
 
     // With sub-rounds per page, a new pool and every second sub-round begin pages.
     comp.AmstSubRoundsPerPage = 1;

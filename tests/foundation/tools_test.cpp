@@ -190,10 +190,10 @@ TEST_F(Tools, SmallHelpers)
     EXPECT_DOUBLE_EQ(theTools.rcond(false, 1.5, 2.5), 2.5);
     EXPECT_EQ(theTools.booltoint(true), 1);
     EXPECT_EQ(theTools.booltoint(false), 0);
-    EXPECT_EQ(theTools.oppcol(1), 2);
-    EXPECT_EQ(theTools.oppcol(2), 1);
-    EXPECT_EQ(theTools.oppcol(0), 0);
-    EXPECT_EQ(theTools.oppcol(3), 3);
+    EXPECT_EQ(theTools.oppcol(Colour::White), Colour::Black);
+    EXPECT_EQ(theTools.oppcol(Colour::Black), Colour::White);
+    EXPECT_EQ(theTools.oppcol(Colour::None), Colour::None);
+    EXPECT_EQ(theTools.oppcol(Colour(3)), Colour(3));
     bool b = true;
     theTools.inv(b);
     EXPECT_FALSE(b);

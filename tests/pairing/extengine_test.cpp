@@ -185,7 +185,8 @@ TEST_P(EngineFailure, InFideModeTheWayOutIsSwitchingFideModeOff)
         { DUTCH_BBP, DUTCH_OVRANDO17, thenChoose }, // chosen since: it stays
     };
     for (const auto& w : ways) {
-        SCOPED_TRACE(testing::Message() << int(w.engine) << " in place of " << int(w.replaced.value_or(DutchEngine(-1))));
+        SCOPED_TRACE(
+            testing::Message() << int(w.engine) << " in place of " << int(w.replaced.value_or(DutchEngine(-1))));
         comp.swissRtgAlg = w.engine;
         comp.swissRtgAlgBeforeFide = w.replaced;
         const std::string failureText = enginesReason();

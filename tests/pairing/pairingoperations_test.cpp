@@ -40,12 +40,12 @@ TEST_F(OperationsTest, GamesTakeTheirColoursByTheColourRule)
     game(round(0), E, F, RES_DRAW);
     round();
     comp.preferredPlayer = 0;
-    comp.acolprefcol = 0; // alternating by the lower player number, the first colour white
+    comp.acolprefcol = TIE_COLOUR_ALTERNATE; // by the lower player number, the first colour white
     comp.acolselect = 1;
-    comp.acolfirstcol = 1;
+    comp.acolfirstcol = FIRST_COLOUR_WHITE;
     auto pt = open(1);
     const Plround& r = *g.round(1);
-    ASSERT_EQ(pt->p(A, D).colPref, 2);
+    ASSERT_EQ(pt->p(A, D).colPref, Colour::Black);
     EXPECT_EQ(pt->genGame(A, D, 2), 0);
     EXPECT_EQ(r.games[0]->whitenr, D);
     EXPECT_EQ(r.games[0]->gametype, 1);
@@ -56,10 +56,10 @@ TEST_F(OperationsTest, GamesTakeTheirColoursByTheColourRule)
     // settings, decided when the game is made: an even lower number gives
     // the first player named white, an odd one black.
     pt->resetPairings();
-    ASSERT_EQ(pt->p(A, C).colPref, 0);
+    ASSERT_EQ(pt->p(A, C).colPref, Colour::None);
     pt->genGame(C, A, 2);
     EXPECT_EQ(r.games[0]->whitenr, C);
-    ASSERT_EQ(pt->p(B, D).colPref, 0);
+    ASSERT_EQ(pt->p(B, D).colPref, Colour::None);
     pt->genGame(B, D, 2);
     EXPECT_EQ(r.games[1]->whitenr, D);
     EXPECT_EQ(pt->pairs, 2);

@@ -68,8 +68,8 @@ TEST_F(SessionTest, SetUpCountsGamesColoursByesAndAvailability)
     EXPECT_EQ(pt->history(3, 0).lastGame, 2);
     EXPECT_EQ(pt->pi[0].gameCount, 2);
     EXPECT_EQ(pt->pi[2].gameCount, 1);
-    EXPECT_EQ(pt->pi[0].colors, (std::vector<uint8_t> { 1, 2 }));
-    EXPECT_EQ(pt->pi[4].colors, (std::vector<uint8_t> { 0, 2 }));
+    EXPECT_EQ(pt->pi[0].colors, (std::vector<Colour> { Colour::White, Colour::Black }));
+    EXPECT_EQ(pt->pi[4].colors, (std::vector<Colour> { Colour::None, Colour::Black }));
     EXPECT_EQ(pt->pi[4].byecount, 1); // the pairing bye
     EXPECT_EQ(pt->pi[2].byecount, 0); // absences count no bye by default
     EXPECT_EQ(pt->minbye, 0);
@@ -381,7 +381,7 @@ TEST_F(PairingTest, EveryPairsHistoryIsRecountedFromTheRounds)
             EXPECT_EQ(h.lastround, lastRound[i][j]) << i << " " << j;
             EXPECT_EQ(h.lastGame, lastGame[i][j]) << i << " " << j;
             int rsn = 0;
-            const int mutual = plays[i][j] == 0 ? 0 : lastWhite[i][j] ? 2 : 1;
+            const Colour mutual = plays[i][j] == 0 ? Colour::None : lastWhite[i][j] ? Colour::Black : Colour::White;
             EXPECT_EQ(pt->pickColorOnMutualPref(i, j, rsn), mutual) << i << " " << j;
             met += plays[i][j] > 0;
         }

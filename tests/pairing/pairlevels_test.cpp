@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, LevelCaseTest, testing::ValuesIn(levelCases));
 struct ForfeitCase
 {
     bool asPlay, colour;
-    int nrplays, colourA, balance;
+    int nrplays;
+    Colour colourA;
+    int balance;
 };
 
 void PrintTo(const ForfeitCase& c, std::ostream* os)
@@ -276,8 +278,8 @@ TEST_P(ForfeitTest, ForfeitCountsNoMeetingUnlessPlayedAndNoColourUnlessAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ForfeitTest,
-    testing::Values(ForfeitCase { false, false, 0, 0, 0 }, ForfeitCase { false, true, 0, 1, 0 },
-        ForfeitCase { true, false, 1, 0, 0 }, ForfeitCase { true, true, 1, 1, 1 }));
+    testing::Values(ForfeitCase { false, false, 0, Colour::None, 0 }, ForfeitCase { false, true, 0, Colour::White, 0 },
+        ForfeitCase { true, false, 1, Colour::None, 0 }, ForfeitCase { true, true, 1, Colour::White, 1 }));
 
 TEST_F(LevelTest, GroupAnswersFuturePairingsAndColourBreaks)
 {
@@ -305,7 +307,7 @@ TEST_F(LevelTest, FinishedAdjournedGameCountsNothing)
 {
     auto pt = pair({ { { A, B, RES_FINISHED } } });
     EXPECT_EQ(pt->history(A, B).nrplays, 0);
-    EXPECT_EQ(pt->pi[A].colors[0], 0);
+    EXPECT_EQ(pt->pi[A].colors[0], Colour::None);
     EXPECT_FALSE(pt->pi[A].active);
     EXPECT_EQ(pt->p(A, B).critlevel, 8);
 }
@@ -345,9 +347,9 @@ void expectTablesAgreeWithTheRules(const std::function<void(Competition&)>& opti
             // The colours are chosen once per pair, for the lower number.
             if (i >= j)
                 continue;
-            const int cp = pt.determineColorPref(i, j, true, 0, rsn);
+            const Colour cp = pt.determineColorPref(i, j, true, 0, rsn);
             ASSERT_EQ(cell.colPref, cp) << i << " " << j;
-            ASSERT_EQ(pt.p(j, i).colPref, cp == 0 ? 0 : 3 - cp) << i << " " << j;
+            ASSERT_EQ(pt.p(j, i).colPref, opposite(cp)) << i << " " << j;
         }
     EXPECT_GT(met, 0);
 }
@@ -403,7 +405,7 @@ struct ColourCase
     const char* name;
     Rounds history;
     std::function<void(LevelTest&)> setup;
-    int colour; // of A against B: 1 white, 2 black, 0 open
+    Colour colour; // of A against B; None: open
     int rsn;
 };
 
@@ -422,34 +424,34 @@ const ColourCase colourCases[] = {
     { "all equal: the lower player number gets white", {},
         [](LevelTest& t) {
             tieToSettings(t);
-            t.comp.acolprefcol = 1;
+            t.comp.acolprefcol = TIE_COLOUR_WHITE;
         },
-        1, CR_SETTINGS },
+        Colour::White, CR_SETTINGS },
     { "all equal, the selected player gets black", {},
         [](LevelTest& t) {
             tieToSettings(t);
-            t.comp.acolprefcol = 2;
+            t.comp.acolprefcol = TIE_COLOUR_BLACK;
         },
-        2, CR_SETTINGS },
+        Colour::Black, CR_SETTINGS },
     { "all equal, alternating: open until the game is made", {},
         [](LevelTest& t) {
             tieToSettings(t);
-            t.comp.acolprefcol = 0;
+            t.comp.acolprefcol = TIE_COLOUR_ALTERNATE;
         },
-        0, 0 },
-    { "lower balance gets white", { { { A, C }, { D, B } } }, {}, 2, CR_LOWER_BALANCE },
-    { "the player at the limit gets the other colour", { { { A, C }, { B, D } }, { { A, E }, { F, B } } }, {}, 2,
-        CR_COLOUR_BALANCE },
+        Colour::None, 0 },
+    { "lower balance gets white", { { { A, C }, { D, B } } }, {}, Colour::Black, CR_LOWER_BALANCE },
+    { "the player at the limit gets the other colour", { { { A, C }, { B, D } }, { { A, E }, { F, B } } }, {},
+        Colour::Black, CR_COLOUR_BALANCE },
     { "the player at the limit gets the other colour, by strength", { { { A, C }, { B, D } }, { { A, E }, { F, B } } },
-        [](LevelTest& t) { t.comp.pickOnStrength = true; }, 2, CR_BOTH_PREFER },
-    { "replay alternates", { { { A, B } } }, {}, 2, CR_ALTERNATE },
-    { "replay balanced: alternation", { { { A, B } }, { { B, A } } }, [](LevelTest& t) { t.comp.mutualpref = 3; }, 1,
-        CR_ALTERNATE },
+        [](LevelTest& t) { t.comp.pickOnStrength = true; }, Colour::Black, CR_BOTH_PREFER },
+    { "replay alternates", { { { A, B } } }, {}, Colour::Black, CR_ALTERNATE },
+    { "replay balanced: alternation", { { { A, B } }, { { B, A } } },
+        [](LevelTest& t) { t.comp.mutualpref = MUTUAL_BALANCE_ALTERNATE; }, Colour::White, CR_ALTERNATE },
     { "replay balanced, balance only: the runs decide", { { { A, B } }, { { B, A } } },
-        [](LevelTest& t) { t.comp.mutualpref = 1; }, 1, CR_FEWER_RECENT_WHITES },
-    { "equal balances: the better score gets his due colour", { { { C, A, RES_BLACK_WINS }, { D, B } } }, {}, 1,
-        CR_POSITION },
-    { "equal balances, B scored more", { { { C, A }, { D, B, RES_BLACK_WINS } } }, {}, 2, CR_POSITION },
+        [](LevelTest& t) { t.comp.mutualpref = MUTUAL_BALANCE; }, Colour::White, CR_FEWER_RECENT_WHITES },
+    { "equal balances: the better score gets his due colour", { { { C, A, RES_BLACK_WINS }, { D, B } } }, {},
+        Colour::White, CR_POSITION },
+    { "equal balances, B scored more", { { { C, A }, { D, B, RES_BLACK_WINS } } }, {}, Colour::Black, CR_POSITION },
     // A won twice with white and may break the limits in the last round;
     // B, who lost twice with white, gets the black he must have.
     { "colour breaker blamed",
@@ -460,7 +462,7 @@ const ColourCase colourCases[] = {
             t.comp.blameColBreaker = true;
             t.g.tgtrounds = 3;
         },
-        1, CR_COLOUR_BREAK },
+        Colour::White, CR_COLOUR_BREAK },
 };
 
 struct ColourCaseTest : LevelTest, testing::WithParamInterface<ColourCase>
@@ -479,7 +481,7 @@ TEST_P(ColourCaseTest, ColourOfAPairFollowsTheFirstRuleThatDecides)
     EXPECT_EQ(pt->determineColorPref(A, B, true, 0, rsn), c.colour);
     EXPECT_EQ(rsn, c.rsn);
     EXPECT_EQ(pt->p(A, B).colPref, c.colour);
-    EXPECT_EQ(pt->p(B, A).colPref, c.colour == 0 ? 0 : 3 - c.colour);
+    EXPECT_EQ(pt->p(B, A).colPref, opposite(c.colour));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ColourCaseTest, testing::ValuesIn(colourCases));
@@ -496,7 +498,7 @@ struct InitialColourCase
     const char* name;
     std::function<void(Competition&)> setup;
     int a, b;
-    int colour; // of a against b when the game is made
+    Colour colour; // of a against b when the game is made
 };
 
 void PrintTo(const InitialColourCase& c, std::ostream* os)
@@ -510,37 +512,37 @@ void engine17(Competition& c)
 }
 
 const InitialColourCase initialColourCases[] = {
-    { "engine 17: C ranks higher by score, odd: white", engine17, A, C, 2 },
-    { "engine 17: the same asked the other way round", engine17, C, A, 1 },
-    { "engine 17: equal scores, B ranks higher, even: black", engine17, C, B, 1 },
+    { "engine 17: C ranks higher by score, odd: white", engine17, A, C, Colour::Black },
+    { "engine 17: the same asked the other way round", engine17, C, A, Colour::White },
+    { "engine 17: equal scores, B ranks higher, even: black", engine17, C, B, Colour::White },
     { "engine 17, black first: C gets black",
         [](Competition& c) {
             engine17(c);
-            c.acolfirstcol = 2;
+            c.acolfirstcol = FIRST_COLOUR_BLACK;
         },
-        A, C, 1 },
+        A, C, Colour::White },
     { "FIDE mode with another engine",
         [](Competition& c) {
             c.swissRtgAlg = DUTCH_OVRANDO15;
             c.fideMode = true;
         },
-        A, C, 2 },
+        A, C, Colour::Black },
     { "engine 15 outside FIDE mode: the lower number is even, a white",
-        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, A, C, 1 },
+        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, A, C, Colour::White },
     { "engine 15 outside FIDE mode: the lower number is odd, a black",
-        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, C, B, 2 },
+        [](Competition& c) { c.swissRtgAlg = DUTCH_OVRANDO15; }, C, B, Colour::Black },
     { "engine 17 with the lower player number selected: as designed",
         [](Competition& c) {
             engine17(c);
             c.acolselect = 1;
         },
-        A, C, 1 },
+        A, C, Colour::White },
     { "Burstein variant: as designed",
         [](Competition& c) {
             c.swsvariant = SWISS_BURSTEIN;
             c.swissBurstAlg = BURSTEIN_OVRANDO17;
         },
-        A, C, 1 },
+        A, C, Colour::White },
 };
 
 struct InitialColourTest : LevelTest, testing::WithParamInterface<InitialColourCase>
@@ -553,8 +555,8 @@ TEST_P(InitialColourTest, SettingsRuleGivesTheInitialColourByRankUnderFideRules)
     auto pt = pair({ { { A, D, RES_BLACK_WINS }, { B, E }, { C, F } } }, [&] {
         comp.swsvariant = SWISS_DUTCH;
         comp.acolselect = 2;
-        comp.acolprefcol = 0;
-        comp.acolfirstcol = 1;
+        comp.acolprefcol = TIE_COLOUR_ALTERNATE;
+        comp.acolfirstcol = FIRST_COLOUR_WHITE;
         c.setup(comp);
     });
     int rsn = 0;
@@ -567,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, InitialColourTest, testing::ValuesIn(initialColo
 struct HistoryCase
 {
     bool ignAbs, stopOut;
-    int colour;
+    Colour colour;
 };
 
 void PrintTo(const HistoryCase& c, std::ostream* os)
@@ -592,9 +594,9 @@ TEST_P(HistoryTest, HistoryRuleWalksBackFromThePreviousRound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, HistoryTest,
-    testing::Values(HistoryCase { false, true, 1 }, // A none, B white: A gets B's colour
-        HistoryCase { true, true, 0 }, // white against white, then A is out of games
-        HistoryCase { true, false, 2 })); // ... counted as none: A gets B's black
+    testing::Values(HistoryCase { false, true, Colour::White }, // A none, B white: A gets B's colour
+        HistoryCase { true, true, Colour::None }, // white against white, then A is out of games
+        HistoryCase { true, false, Colour::Black })); // ... counted as none: A gets B's black
 
 // A sat out the first two rounds, then white and black; B black and white
 // twice: equal balances, and the same colours as far as A's history goes.
@@ -609,9 +611,9 @@ TEST_P(HistoryTest, TableCellAgreesWhereTheShorterHistoryEnds)
               comp.stopWhenOutOfGames = c.stopOut;
               // No rule after it chooses a colour at set-up.
               comp.preferredPlayer = 0;
-              comp.acolprefcol = 0;
+              comp.acolprefcol = TIE_COLOUR_ALTERNATE;
           });
-    const int colour = c.ignAbs && c.stopOut ? 0 : 2;
+    const Colour colour = c.ignAbs && c.stopOut ? Colour::None : Colour::Black;
     int rsn = 0;
     EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), colour);
     EXPECT_EQ(pt->p(A, B).colPref, colour);
@@ -624,7 +626,7 @@ TEST_F(LevelTest, HistoryRuleSkipsRoundsWithoutAGame)
     comp.ignAbsRounds = true;
     auto pt = pair({ { { A, C }, { B, D } }, { { E, B } } });
     int rsn = 0;
-    EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), 2);
+    EXPECT_EQ(pt->pickColorOnHistory(A, B, rsn), Colour::Black);
     EXPECT_EQ(rsn, CR_HISTORY);
 }
 

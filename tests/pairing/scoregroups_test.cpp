@@ -179,9 +179,9 @@ TEST_F(BracketTest, SmallHelpersOfTheRun)
     pt->pi[C].dueColor = 1;
     pt->pi[D].dueColor = 0;
     const PlayerGroup four = list({ A, B, C, D });
-    EXPECT_EQ(dueColor(four, 1, *pt), 2);
-    EXPECT_EQ(dueColor(four, 2, *pt), 1);
-    EXPECT_EQ(dueColor(four, 0, *pt), -1);
+    EXPECT_EQ(dueColor(four, DueColourSum::DueBlack, *pt), 2);
+    EXPECT_EQ(dueColor(four, DueColourSum::DueWhite, *pt), 1);
+    EXPECT_EQ(dueColor(four, DueColourSum::Signed, *pt), -1);
     EXPECT_EQ(getReferenceGrpDiff(*pt, four, 0, 3, 0), 2 * 0 + 2 * 2); // A, C in 0; B, D in 2
     EXPECT_EQ(getReferenceGrpDiff(*pt, four, 2, 1, 0), 0);
     // The wait room: available players of both halves in bracket order.

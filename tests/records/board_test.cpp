@@ -217,12 +217,12 @@ TEST_F(BoardTest, BoardNumberCorrectedViewsShowTheTrueColours)
     EXPECT_EQ(first.boardNumberCorrectedResult(), BRES_WHITE_LOSES_BLACK_DRAWS);
     EXPECT_DOUBLE_EQ(first.boardNumberCorrectedWhiteMinor(), 1);
     EXPECT_DOUBLE_EQ(first.boardNumberCorrectedBlackMinor(), 2);
-    EXPECT_EQ(first.playerColor(w), 1);
-    EXPECT_EQ(first.boardNumberCorrectedPlayerColor(w), 2);
-    EXPECT_EQ(first.boardNumberCorrectedPlayerColor(bl), 1);
+    EXPECT_EQ(first.playerColor(w), Colour::White);
+    EXPECT_EQ(first.boardNumberCorrectedPlayerColor(w), Colour::Black);
+    EXPECT_EQ(first.boardNumberCorrectedPlayerColor(bl), Colour::White);
     EXPECT_EQ(first.pgnResult(), "0-1/2");
     EXPECT_EQ(second.boardNumberCorrectedResult(), BRES_WHITE_DRAWS_BLACK_LOSES);
-    EXPECT_EQ(second.boardNumberCorrectedPlayerColor(second.whiteRated()), 1);
+    EXPECT_EQ(second.boardNumberCorrectedPlayerColor(second.whiteRated()), Colour::White);
     EXPECT_EQ(second.pgnResult(), "1/2-0");
     EXPECT_EQ(first.gameData(11, nullptr), "b-w");
     EXPECT_EQ(second.gameData(11, nullptr), "w-b");

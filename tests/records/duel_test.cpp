@@ -200,10 +200,10 @@ TEST_F(PgnTest, ParticipantViewsTreatOutsidersAsNotPlaying)
     Rated* outsider = grp.players[2]->individuals[0].get();
     const CompScores& cs = comp.rankingScores;
 
-    EXPECT_EQ(b.playerColor(w), 1);
-    EXPECT_EQ(b.playerColor(bl), 2);
-    EXPECT_EQ(b.playerColor(outsider), 0);
-    EXPECT_EQ(b.playerColor(nullptr), 0);
+    EXPECT_EQ(b.playerColor(w), Colour::White);
+    EXPECT_EQ(b.playerColor(bl), Colour::Black);
+    EXPECT_EQ(b.playerColor(outsider), Colour::None);
+    EXPECT_EQ(b.playerColor(nullptr), Colour::None);
     EXPECT_EQ(b.Opponent(w), bl);
     EXPECT_EQ(b.Opponent(bl), w);
     EXPECT_EQ(b.Opponent(outsider), nullptr);
@@ -232,7 +232,7 @@ TEST_F(PgnTest, ParticipantViewsTreatOutsidersAsNotPlaying)
     match.blacknr = 3;
     EXPECT_EQ(match.blackRated(), nullptr);
     EXPECT_EQ(match.blackName("-"), "-");
-    EXPECT_EQ(match.playerColor(nullptr), 0);
+    EXPECT_EQ(match.playerColor(nullptr), Colour::None);
 }
 
 } // namespace

@@ -58,18 +58,18 @@ public:
     {
         return 0;
     }
-    int colPref(int, int) const override
+    Colour colPref(int, int) const override
     {
-        return 0;
+        return Colour::None;
     }
     bool canBye(int) const override
     {
         return false;
     }
-    int pickColorOnSettings(int, int, bool, int, int& rsn) override
+    Colour pickColorOnSettings(int, int, bool, int, int& rsn) override
     {
         rsn = 0;
-        return 0;
+        return Colour::None;
     }
 };
 

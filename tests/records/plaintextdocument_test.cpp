@@ -12,13 +12,13 @@ TEST(PlainTextDocument, CellsArePaddedByCharactersAndAlignment)
         const char* expected;
     };
     const Case cases[] = {
-        { { "ab", 5, 1 }, "ab   " },
-        { { "ab", 5, 2 }, "   ab" },
-        { { "ab", 5, 3 }, " ab  " },
-        { { "", 3, 2 }, "   " },
+        { { "ab", 5, CellAlignment::Left }, "ab   " },
+        { { "ab", 5, CellAlignment::Right }, "   ab" },
+        { { "ab", 5, CellAlignment::Centre }, " ab  " },
+        { { "", 3, CellAlignment::Right }, "   " },
         // "½" is two bytes but one character
-        { { "½-½", 7, 1 }, "½-½    " },
-        { { "toolong", 3, 2 }, "toolong" },
+        { { "½-½", 7, CellAlignment::Left }, "½-½    " },
+        { { "toolong", 3, CellAlignment::Right }, "toolong" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlainTextDocument::layoutCell(c.cell), c.expected) << c.cell.text;
@@ -31,9 +31,9 @@ TEST(PlainTextDocument, RowsLinesAndTheOpenRow)
     doc.startTable(false);
     doc.startTableRow();
     EXPECT_TRUE(doc.intablerow());
-    doc.writeIntCell(1, 3, 2);
-    doc.writeCell("-", 1, 3);
-    doc.writeCell("x", 2, 1);
+    doc.writeIntCell(1, 3, CellAlignment::Right);
+    doc.writeCell("-", 1, CellAlignment::Centre);
+    doc.writeCell("x", 2, CellAlignment::Left);
     doc.endTableRow();
     EXPECT_FALSE(doc.intablerow());
     doc.emptyTableRow();
@@ -42,7 +42,9 @@ TEST(PlainTextDocument, RowsLinesAndTheOpenRow)
 
     EXPECT_EQ(doc.text(), "Games\n  1 - x \n\n\n");
     ASSERT_EQ(doc.rows().size(), 2u);
-    EXPECT_EQ(doc.rows()[0], (std::vector<Cell> { { "1", 3, 2 }, { "-", 1, 3 }, { "x", 2, 1 } }));
+    EXPECT_EQ(doc.rows()[0],
+        (std::vector<Cell> {
+            { "1", 3, CellAlignment::Right }, { "-", 1, CellAlignment::Centre }, { "x", 2, CellAlignment::Left } }));
     EXPECT_TRUE(doc.rows()[1].empty());
     EXPECT_EQ(doc.tablesStarted(), 1);
     EXPECT_EQ(doc.tablesEnded(), 1);
@@ -68,7 +70,7 @@ TEST(PlainTextDocument, StringsStartTheNextLine)
     doc.writestring("left open");
     doc.startTable(false);
     doc.startTableRow();
-    doc.writeCell("a", 1, 1);
+    doc.writeCell("a", 1, CellAlignment::Left);
     doc.endTableRow();
     doc.endTable();
     doc.writeParEnd();

@@ -40,18 +40,18 @@ struct FakePairing : PairingView
     {
         return pl == 0 ? floatOf0 : 0;
     }
-    int colPref(int, int) const override
+    Colour colPref(int, int) const override
     {
-        return 0;
+        return Colour::None;
     }
     bool canBye(int) const override
     {
         return bye;
     }
-    int pickColorOnSettings(int, int, bool, int, int& rsn) override
+    Colour pickColorOnSettings(int, int, bool, int, int& rsn) override
     {
         rsn = 0;
-        return 1;
+        return Colour::White;
     }
 };
 
@@ -515,16 +515,16 @@ TEST_F(PlayerScores, TheStandingsFilter)
 
 TEST_F(PlayerScores, ColourBalanceAndRunOfColours)
 {
-    p->adjustColorBalances(1);
-    p->adjustColorBalances(1);
+    p->adjustColorBalances(Colour::White);
+    p->adjustColorBalances(Colour::White);
     EXPECT_EQ(p->recbalance, 2);
-    p->adjustColorBalances(2);
+    p->adjustColorBalances(Colour::Black);
     EXPECT_EQ(p->colbalance, 1);
     EXPECT_EQ(p->recbalance, -1);
-    p->adjustColorBalances(2);
+    p->adjustColorBalances(Colour::Black);
     EXPECT_EQ(p->recbalance, -2);
-    p->adjustColorBalances(0); // no colour changes nothing
-    p->adjustColorBalances(3);
+    p->adjustColorBalances(Colour::None); // no colour changes nothing
+    p->adjustColorBalances(Colour(3));
     EXPECT_EQ(p->colbalance, 0);
     EXPECT_EQ(p->recbalance, -2);
 }
@@ -561,9 +561,9 @@ TEST_F(PlayerScores, ColourCountsOfEveryResultCode)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.res);
         Player& q = grp.addPlayer();
-        q.adjustColorCounts(1, r.res);
-        q.adjustColorCounts(2, r.res);
-        q.adjustColorCounts(0, r.res);
+        q.adjustColorCounts(Colour::White, r.res);
+        q.adjustColorCounts(Colour::Black, r.res);
+        q.adjustColorCounts(Colour::None, r.res);
         EXPECT_EQ(q.whiteGames, r.wg);
         EXPECT_EQ(q.whiteWins, r.ww);
         EXPECT_EQ(q.whiteDraws, r.wd);

@@ -36,17 +36,17 @@ public:
     {
         return col == 0 ? -20 : col == 1 ? 3 : 0;
     }
-    int getColAlignment(int col) const override
+    CellAlignment getColAlignment(int col) const override
     {
-        return col == 0 ? 1 : 2;
+        return col == 0 ? CellAlignment::Left : CellAlignment::Right;
     }
     bool isNameCol(int col) const override
     {
         return col == 0;
     }
-    std::string getPlayerCol(const PlayerColumnText& text, int col) const override
+    std::string getPlayerCol(const PlayerCardText& text, int col) const override
     {
-        return col == 0 || col == 1 ? text(col) : std::string();
+        return col == 0 ? text(plt::Name) : col == 1 ? text(plt::Number) : std::string();
     }
     bool needsRankingCalc() const override
     {
@@ -87,12 +87,16 @@ public:
 // Cells show as text in failures.
 void PrintTo(const PlainTextDocument::Cell& c, std::ostream* os)
 {
-    *os << "{\"" << c.text << "\", " << c.width << ", " << c.alignment << "}";
+    *os << "{\"" << c.text << "\", " << c.width << ", " << int(c.alignment) << "}";
 }
 
 namespace {
 
-Cell cell(const std::string& text, int width, int alignment)
+constexpr CellAlignment Left = CellAlignment::Left;
+constexpr CellAlignment Right = CellAlignment::Right;
+constexpr CellAlignment Centre = CellAlignment::Centre;
+
+Cell cell(const std::string& text, int width, CellAlignment alignment)
 {
     return { text, width, alignment };
 }
@@ -142,15 +146,15 @@ struct ReportRows : AppTest
     // The cells of both players in the two-column card.
     static CellRow ann()
     {
-        return { cell("Ann Alpha", 20, 1), cell("1", 3, 2) };
+        return { cell("Ann Alpha", 20, Left), cell("1", 3, Right) };
     }
     static CellRow bob()
     {
-        return { cell("Bob Beta", 20, 1), cell("2", 3, 2) };
+        return { cell("Bob Beta", 20, Left), cell("2", 3, Right) };
     }
     static CellRow dummy(const std::string& capt)
     {
-        return { cell(capt, 20, 1), cell("", 3, 2) };
+        return { cell(capt, 20, Left), cell("", 3, Right) };
     }
     static CellRow join(std::initializer_list<CellRow> parts)
     {
@@ -165,15 +169,15 @@ TEST_F(ReportRows, AGameInAGameListPutsTheResultAfterOrBetweenThePlayers)
 {
     comp.gameData1 = 1; // venue, 12 left
     comp.gameData3 = 10; // game id, 6 right
-    const CellRow details { cell("Annex", 12, 1), cell("567890", 6, 2) };
+    const CellRow details { cell("Annex", 12, Left), cell("567890", 6, Right) };
 
     game->report(doc, 5, -1, false, false, -1);
     comp.card.between = true;
     game->report(doc, 5, -1, false, false, -1);
 
     const std::vector<CellRow> expected {
-        join({ { cell("5", 3, 2) }, ann(), { cell("-", 1, 3) }, bob(), { cell("1-0", 7, 1) }, details }),
-        join({ { cell("5", 3, 2) }, ann(), { cell("1-0", 7, 1) }, bob(), details }),
+        join({ { cell("5", 3, Right) }, ann(), { cell("-", 1, Centre) }, bob(), { cell("1-0", 7, Left) }, details }),
+        join({ { cell("5", 3, Right) }, ann(), { cell("1-0", 7, Left) }, bob(), details }),
     };
     EXPECT_EQ(doc.rows(), expected);
 }
@@ -193,13 +197,14 @@ TEST_F(ReportRows, GameInformationAndBoardsAddRows)
     game->report(doc, 1, -1, true, true, -1);
 
     const std::vector<CellRow> expected {
-        { cell("Round 3", 20, 1), cell("", 3, 2), cell("Game 4", 20, 1), cell("", 7, 1) },
-        { cell("Ann Alpha", 20, 1), cell("-", 1, 3), cell("Bob Beta", 20, 1), cell("1-0", 7, 1) },
-        join({ { cell("Ann1 Alpha", 20, 1), cell("1", 3, 2), cell("-", 3, 3), cell("Bob1 Beta", 20, 1), cell("1", 3, 2),
-            cell("½-½", 7, 1) } }),
+        { cell("Round 3", 20, Left), cell("", 3, Right), cell("Game 4", 20, Left), cell("", 7, Left) },
+        { cell("Ann Alpha", 20, Left), cell("-", 1, Centre), cell("Bob Beta", 20, Left), cell("1-0", 7, Left) },
+        join({ { cell("Ann1 Alpha", 20, Left), cell("1", 3, Right), cell("-", 3, Centre), cell("Bob1 Beta", 20, Left),
+            cell("1", 3, Right), cell("½-½", 7, Left) } }),
         // A missing member keeps his place with "?".
-        { cell("Ann2 Alpha", 20, 1), cell("2", 3, 2), cell("-", 3, 3), cell("?", 20, 1), cell("1-0F", 7, 1) },
-        { cell("", 3, 2) },
+        { cell("Ann2 Alpha", 20, Left), cell("2", 3, Right), cell("-", 3, Centre), cell("?", 20, Left),
+            cell("1-0F", 7, Left) },
+        { cell("", 3, Right) },
     };
     EXPECT_EQ(doc.rows(), expected);
 
@@ -207,7 +212,7 @@ TEST_F(ReportRows, GameInformationAndBoardsAddRows)
     gameListCaptions().round = "Ronde";
     PlainTextDocument other;
     game->report(other, 1, -1, true, false, -1);
-    EXPECT_EQ(other.rows()[0][0], cell("Ronde 3", 20, 1));
+    EXPECT_EQ(other.rows()[0][0], cell("Ronde 3", 20, Left));
     gameListCaptions() = GameListCaptions {};
 }
 
@@ -220,12 +225,12 @@ TEST_F(ReportRows, AHistoryRowIsSeenFromItsPlayer)
     grp.players[1]->initrating = 2000;
 
     game->report(doc, -1, 1, false, false, 1);
-    const CellRow rated { cell("2100", rcolWidth(67), 2), cell("0.0", rcolWidth(10), 2),
-        cell(formatText("%2.2f", game->playerWWe(grp.players[1].get(), 3)), rcolWidth(17), 2) };
+    const CellRow rated { cell("2100", rcolWidth(67), Right), cell("0.0", rcolWidth(10), Right),
+        cell(formatText("%2.2f", game->playerWWe(grp.players[1].get(), 3)), rcolWidth(17), Right) };
     // The round's history cells: score and position after the round.
-    const CellRow roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
-    const CellRow expected = join({ { cell("1", 3, 2), cell("Ann Alpha", 20, 1), cell("-", 1, 3),
-                                        cell("Bob Beta", 20, 1), cell("1-0", 7, 1), cell("-100", 5, 2) },
+    const CellRow roundData { cell("0.0", rcolWidth(2), Right), cell("  0", rcolWidth(0), Right) };
+    const CellRow expected = join({ { cell("1", 3, Right), cell("Ann Alpha", 20, Left), cell("-", 1, Centre),
+                                        cell("Bob Beta", 20, Left), cell("1-0", 7, Left), cell("-100", 5, Right) },
         rated, roundData });
     ASSERT_EQ(doc.rows().size(), 1u);
     EXPECT_EQ(doc.rows()[0], expected);
@@ -234,7 +239,8 @@ TEST_F(ReportRows, AHistoryRowIsSeenFromItsPlayer)
     game->ratedGame = false;
     PlainTextDocument unrated;
     game->report(unrated, -1, 1, false, false, -1);
-    const CellRow empty { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) };
+    const CellRow empty { cell("", rcolWidth(67), Right), cell("", rcolWidth(10), Right),
+        cell("", rcolWidth(17), Right) };
     const CellRow row = unrated.rows()[0];
     EXPECT_EQ(CellRow(row.end() - 3, row.end()), empty);
 }
@@ -246,7 +252,7 @@ TEST_F(ReportRows, AmsterdamGamesArePlacedByPoolAndSubRound)
     game->subround = 1;
     game->report(doc, 7, -1, false, false, -1);
     const CellRow row = doc.rows()[0];
-    EXPECT_EQ(CellRow(row.begin(), row.begin() + 2), (CellRow { cell("C", 2, 1), cell("2", 2, 2) }));
+    EXPECT_EQ(CellRow(row.begin(), row.begin() + 2), (CellRow { cell("C", 2, Left), cell("2", 2, Right) }));
 }
 
 TEST_F(ReportRows, PgnOfAGameOrOfEachBoard)
@@ -288,9 +294,9 @@ TEST_F(ReportRows, AbsencesTwoToARowInTheRoundsAbsencesReport)
     a.report(doc, 1, true, true, false, -1);
 
     const std::vector<CellRow> expected {
-        { cell("Bob Beta", 19, 1), cell("-", 1, 3), cell("Abs with msg", 16, 1), cell("Ann Alpha", 19, 1),
-            cell("-", 1, 3), cell("Free score (0.5)", 16, 1) },
-        { cell("Bob Beta", 19, 1), cell("Abs with msg", 16, 1) },
+        { cell("Bob Beta", 19, Left), cell("-", 1, Centre), cell("Abs with msg", 16, Left), cell("Ann Alpha", 19, Left),
+            cell("-", 1, Centre), cell("Free score (0.5)", 16, Left) },
+        { cell("Bob Beta", 19, Left), cell("Abs with msg", 16, Left) },
     };
     EXPECT_EQ(doc.rows(), expected);
 }
@@ -306,13 +312,13 @@ TEST_F(ReportRows, AnAbsenceInAHistory)
     grp.players[1]->initrating = 2150;
 
     a.report(doc, 4, true, true, true, 1);
-    const CellRow rated { cell("2000", rcolWidth(67), 2),
-        cell(formatText("%3.1f", a.barescore(comp.rankingScores, comp.addPresenceToBS, 0)), rcolWidth(10), 2),
-        cell(formatText("%2.2f", a.plainScore() - a.playerExpectancy(3)), rcolWidth(17), 2) };
-    const CellRow roundData { cell("0.0", rcolWidth(2), 2), cell("  0", rcolWidth(0), 2) };
+    const CellRow rated { cell("2000", rcolWidth(67), Right),
+        cell(formatText("%3.1f", a.barescore(comp.rankingScores, comp.addPresenceToBS, 0)), rcolWidth(10), Right),
+        cell(formatText("%2.2f", a.plainScore() - a.playerExpectancy(3)), rcolWidth(17), Right) };
+    const CellRow roundData { cell("0.0", rcolWidth(2), Right), cell("  0", rcolWidth(0), Right) };
     const CellRow expected
-        = join({ { cell("4", 3, 2), cell("Bob Beta", 20, 1), cell("-", 1, 3), cell("Extern (Win with Black)", 20, 1),
-                     cell("Member wins", 7, 1), cell("150", 5, 2) },
+        = join({ { cell("4", 3, Right), cell("Bob Beta", 20, Left), cell("-", 1, Centre),
+                     cell("Extern (Win with Black)", 20, Left), cell("Member wins", 7, Left), cell("150", 5, Right) },
             rated, roundData });
     ASSERT_EQ(doc.rows().size(), 1u);
     EXPECT_EQ(doc.rows()[0], expected);
@@ -324,7 +330,7 @@ TEST_F(ReportRows, AnAbsenceInAHistory)
     a.reportRtgHist(plain);
     plain.endTableRow();
     EXPECT_EQ(plain.rows()[0],
-        (CellRow { cell("", rcolWidth(67), 2), cell("", rcolWidth(10), 2), cell("", rcolWidth(17), 2) }));
+        (CellRow { cell("", rcolWidth(67), Right), cell("", rcolWidth(10), Right), cell("", rcolWidth(17), Right) }));
 }
 
 TEST_F(ReportRows, GameLikeAbsencesInGameLists)
@@ -350,12 +356,14 @@ TEST_F(ReportRows, GameLikeAbsencesInGameLists)
     ext.reportAsGame(doc, 3, true, -1);
 
     const std::vector<CellRow> expected {
-        join({ { cell("3", 3, 2) }, dummy("Outsider"), { cell("-", 1, 3) }, bob(), { cell("0-1", 7, 1) } }),
-        join({ { cell("3", 3, 2) }, bob(), { cell("-", 1, 3) }, dummy("Extern"), { cell("1-0", 7, 1) } }),
-        join({ { cell("4", 3, 2) }, bob(), { cell("-", 1, 3) }, dummy("Pairing alloc bye"), { cell("", 7, 1) } }),
-        join({ { cell("3", 3, 2) }, dummy("Outsider"), { cell("0-1", 7, 1) }, bob() }),
-        join({ { cell("4", 3, 2) }, bob(), { cell("", 7, 1) }, dummy("Pairing alloc bye") }),
-        { cell("3", 3, 2), cell("Outsider", 20, 1), cell("-", 1, 3), cell("Bob Beta", 20, 1), cell("0-1", 7, 1) },
+        join({ { cell("3", 3, Right) }, dummy("Outsider"), { cell("-", 1, Centre) }, bob(), { cell("0-1", 7, Left) } }),
+        join({ { cell("3", 3, Right) }, bob(), { cell("-", 1, Centre) }, dummy("Extern"), { cell("1-0", 7, Left) } }),
+        join({ { cell("4", 3, Right) }, bob(), { cell("-", 1, Centre) }, dummy("Pairing alloc bye"),
+            { cell("", 7, Left) } }),
+        join({ { cell("3", 3, Right) }, dummy("Outsider"), { cell("0-1", 7, Left) }, bob() }),
+        join({ { cell("4", 3, Right) }, bob(), { cell("", 7, Left) }, dummy("Pairing alloc bye") }),
+        { cell("3", 3, Right), cell("Outsider", 20, Left), cell("-", 1, Centre), cell("Bob Beta", 20, Left),
+            cell("0-1", 7, Left) },
     };
     EXPECT_EQ(doc.rows(), expected);
 }

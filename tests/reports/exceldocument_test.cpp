@@ -104,7 +104,7 @@ TEST_F(ExcelDocumentTest, ColumnWidthsFollowTheFirstTwoRowsAndOnlyGrowLater)
     for (const auto& r : rows) {
         doc.startTableRow();
         for (int w : r)
-            doc.writeCell("x", w, 1);
+            doc.writeCell("x", w, CellAlignment::Left);
         doc.endTableRow();
     }
     doc.endTable();
@@ -124,7 +124,7 @@ TEST_F(ExcelDocumentTest, SecondRowStillSetsAColumnNarrower)
     doc.startTable(false);
     for (int w : { 20, 5, 5 }) {
         doc.startTableRow();
-        doc.writeCell("x", w, 1);
+        doc.writeCell("x", w, CellAlignment::Left);
         doc.endTableRow();
     }
     doc.endTable();
@@ -139,7 +139,7 @@ TEST_F(ExcelDocumentTest, HeaderWidthIsKeptAgainstNarrowerLaterRows)
     doc.startTable(false);
     for (int w : { 20, 20, 5, 1 }) {
         doc.startTableRow();
-        doc.writeCell("x", w, 1);
+        doc.writeCell("x", w, CellAlignment::Left);
         doc.endTableRow();
     }
     doc.endTable();
@@ -170,10 +170,10 @@ TEST_F(ExcelDocumentTest, NumberStyles)
     ExcelDocument doc(app.path("n.xlsx"), false);
     doc.startTable(false);
     doc.startTableRow();
-    doc.writeCell("12.50", 5, 2);
-    doc.writeCell("1.2.3", 5, 2);
-    doc.writeCell("12.50", 5, 1);
-    doc.writeIntCell(7, 1, 3);
+    doc.writeCell("12.50", 5, CellAlignment::Right);
+    doc.writeCell("1.2.3", 5, CellAlignment::Right);
+    doc.writeCell("12.50", 5, CellAlignment::Left);
+    doc.writeIntCell(7, 1, CellAlignment::Centre);
     doc.endTableRow();
     doc.endTable();
     const platform::XlsxSheet& sheet = doc.workbook().sheet(0);
@@ -218,7 +218,7 @@ TEST_F(ExcelDocumentTest, MultipageWorkbookHasASheetPerPage)
             doc.startPage(page);
             doc.startTable(false);
             doc.startTableRow();
-            doc.writeCell(page, 10, 1);
+            doc.writeCell(page, 10, CellAlignment::Left);
             doc.endTableRow();
             doc.endTable();
             doc.endPage();

@@ -13,10 +13,10 @@ inline void writeSample(Document& doc)
     doc.writeline("Standings after round 2");
     doc.startTable(true);
     doc.startTableRow();
-    doc.writeCell("No", 3, 2);
-    doc.writeCell("Name", -20, 1);
-    doc.writeCell("Pts", 4, 2);
-    doc.writeCell("Club", 6, 3);
+    doc.writeCell("No", 3, CellAlignment::Right);
+    doc.writeCell("Name", -20, CellAlignment::Left);
+    doc.writeCell("Pts", 4, CellAlignment::Right);
+    doc.writeCell("Club", 6, CellAlignment::Centre);
     doc.endTableRow();
     struct Row
     {
@@ -33,10 +33,10 @@ inline void writeSample(Document& doc)
     };
     for (const Row& r : rows) {
         doc.startTableRow();
-        doc.writeIntCell(r.no, 3, 2);
-        doc.writeCell(r.name, -20, 1);
-        doc.writeCell(r.pts, 4, 2);
-        doc.writeCell(r.club, 6, 3);
+        doc.writeIntCell(r.no, 3, CellAlignment::Right);
+        doc.writeCell(r.name, -20, CellAlignment::Left);
+        doc.writeCell(r.pts, 4, CellAlignment::Right);
+        doc.writeCell(r.club, 6, CellAlignment::Centre);
         doc.endTableRow();
     }
     doc.emptyTableRow();
@@ -50,7 +50,7 @@ inline void writeSample(Document& doc)
     doc.endPage();
     // Faults of a careless writer: a cell outside any table (two markers)
     // and the end of a table that is not open (one).
-    doc.writeCell("X", 2, 1);
+    doc.writeCell("X", 2, CellAlignment::Left);
     doc.endTable();
     doc.close();
 }

@@ -80,11 +80,11 @@ public:
     {
         m_doc.emptyTableRow();
     }
-    void writeCell(const std::string& s, int width, int alignment) override
+    void writeCell(const std::string& s, int width, CellAlignment alignment) override
     {
         m_doc.writeCell(s, width, alignment);
     }
-    void writeIntCell(int i, int width, int alignment) override
+    void writeIntCell(int i, int width, CellAlignment alignment) override
     {
         m_doc.writeIntCell(i, width, alignment);
     }
@@ -157,11 +157,12 @@ struct SizedTablesTest : ReportTest
 TEST_F(SizedTablesTest, StandingsComeOutAsKept)
 {
     overfullCells();
-    setOrder(0, { 1, 23 });
+    setOrder(0, { rankcrit::Score, rankcrit::Buchholz });
     rankLayout& layout = *comp.rankLayouts[0];
     layout.clearLayout();
-    for (int col : { rcol::Position, rcol::Name, rcol::Results, rcol::GameList, rcol::Criteria, rcol::Score,
-             rcol::WMinusL, rcol::ColorBalance, rcol::Rating, rcol::Tpr, rcol::StartRating, rcol::AbsolutePosition })
+    for (rcol::RankColumn col :
+        { rcol::Position, rcol::Name, rcol::Results, rcol::GameList, rcol::Criteria, rcol::Score, rcol::WMinusL,
+            rcol::ColorBalance, rcol::Rating, rcol::Tpr, rcol::StartRating, rcol::AbsolutePosition })
         layout.addField(col);
     expectAsKept([&](Document& doc) { GroupReports(comp, g).reportRankingMain(doc, layout, 1, -1, -1, 0); });
 }
@@ -174,9 +175,9 @@ TEST_F(SizedTablesTest, GamesOfARoundComeOutAsKept)
 {
     overfullCells();
     comp.plLayout.clearLayout();
-    comp.plLayout.addField(1); // Number
-    comp.plLayout.addField(0); // Name
-    comp.plLayout.addField(13); // Start rating
+    comp.plLayout.addField(plt::Number);
+    comp.plLayout.addField(plt::Name);
+    comp.plLayout.addField(plt::StartRating);
     comp.gameData1 = 3; // the difference of the initial ratings
     comp.repExtAsGame = true;
     comp.extOpponents[size_t(comp.addExtOpponent())]->name = "Visitor";
@@ -190,7 +191,7 @@ TEST_F(SizedTablesTest, GamesOfARoundComeOutAsKept)
     }
     struct Case
     {
-        int system;
+        PairingSystem system;
         bool between;
         bool gameInfo;
     };
@@ -202,7 +203,7 @@ TEST_F(SizedTablesTest, GamesOfARoundComeOutAsKept)
         { SYSTEM_AMSTERDAM, true, true },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.system) + (c.between ? " between" : "") + (c.gameInfo ? " game info" : ""));
+        SCOPED_TRACE(std::to_string(int(c.system)) + (c.between ? " between" : "") + (c.gameInfo ? " game info" : ""));
         comp.pairingsyst = c.system;
         comp.plLayout.resultBetweenPlayers = c.between;
         expectAsKept([&](Document& doc) { r.reportgames(doc, 0, c.gameInfo, false); });
@@ -224,20 +225,20 @@ TEST_F(SizedTablesTest, PlayerRoundTablesComeOutAsKept)
     g.addFloatInfo = true;
     expectAsKept([&](Document& doc) {
         reports.reportPlayerRoundMatrix(
-            doc, 1, 3, true, [&](int pl, int r) { return reports.reportGameFileCell(pl, r); }, 6, 2, {},
-            [&](int r) { return g.rounds[size_t(r)]->playerGameFileLengths(true); });
+            doc, 1, 3, true, [&](int pl, int r) { return reports.reportGameFileCell(pl, r); }, 6, CellAlignment::Right,
+            {}, [&](int r) { return g.rounds[size_t(r)]->playerGameFileLengths(true); });
     });
     for (int etype : { 1, 2 }) {
         g.rptyp = etype;
         expectAsKept([&](Document& doc) {
             reports.reportPlayerRoundMatrix(
-                doc, 1, 3, false, [&](int pl, int r) { return reports.reportExpectancyByRoundCell(pl, r); }, 5, 2, {},
-                [&](int r) { return reports.expectancyByRoundLengths(r); });
+                doc, 1, 3, false, [&](int pl, int r) { return reports.reportExpectancyByRoundCell(pl, r); }, 5,
+                CellAlignment::Right, {}, [&](int r) { return reports.expectancyByRoundLengths(r); });
         });
     }
     expectAsKept([&](Document& doc) {
-        reports.reportPlayerRoundMatrix(
-            doc, 1, 1, false, [&](int pl, int r) { return reports.reportProgressCellScr(pl, r); }, 6, 2, {});
+        reports.reportPlayerRoundMatrix(doc, 1, 1, false,
+            [&](int pl, int r) { return reports.reportProgressCellScr(pl, r); }, 6, CellAlignment::Right, {});
     });
 }
 

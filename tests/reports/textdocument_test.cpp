@@ -30,9 +30,9 @@ protected:
         TextDocument doc(fn, tp, "|", encUtf8NoBom, options);
         doc.startTable(border);
         doc.startTableRow();
-        doc.writeCell("A", 3, 1);
-        doc.writeIntCell(7, 4, 2);
-        doc.writeCell("B", 5, 3);
+        doc.writeCell("A", 3, CellAlignment::Left);
+        doc.writeIntCell(7, 4, CellAlignment::Right);
+        doc.writeCell("B", 5, CellAlignment::Centre);
         doc.endTableRow();
         doc.endTable();
         doc.close();
@@ -109,14 +109,16 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
     {
         int tp;
         const CompOptions* options;
-        int alignment;
+        CellAlignment alignment;
         const char* expected;
     };
     const Case cases[] = {
-        { 1, &truncating, 1, "Dvořák|x\r\n" }, // cut to 6 characters, not bytes
-        { 1, nullptr, 1, "Dvořákova|x\r\n" }, { 4, &truncating, 2, "Dvořákova|x\r\n" },
-        { 6, &truncating, 1, "%6w%l%tDvořákova|%1w%l%tx\r\n" }, // a name's column: the printer cuts it
-        { 1, &truncating, 0, "Dvořák|x\r\n" }, // no alignment: unpadded
+        { 1, &truncating, CellAlignment::Left, "Dvořák|x\r\n" }, // cut to 6 characters, not bytes
+        { 1, nullptr, CellAlignment::Left, "Dvořákova|x\r\n" },
+        { 4, &truncating, CellAlignment::Right, "Dvořákova|x\r\n" },
+        { 6, &truncating, CellAlignment::Left,
+            "%6w%l%tDvořákova|%1w%l%tx\r\n" }, // a name's column: the printer cuts it
+        { 1, &truncating, CellAlignment::None, "Dvořák|x\r\n" }, // no alignment: unpadded
     };
     for (const Case& c : cases) {
         const std::string fn = app.path("cut.txt");
@@ -125,7 +127,7 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
             doc.startTable(false);
             doc.startTableRow();
             doc.writeCell("Dvořákova", 6, c.alignment);
-            doc.writeCell("x", -1, 1);
+            doc.writeCell("x", -1, CellAlignment::Left);
             doc.endTableRow();
             doc.endTable();
             doc.close();
@@ -134,7 +136,7 @@ TEST_F(TextDocumentTest, LongTextsAreCutOnlyInPlainTextWithTruncation)
         std::string expected = c.expected;
         if (c.tp == 1)
             expected.replace(expected.find('|'), 1, " ");
-        EXPECT_EQ(written("cut.txt"), expected + "\r\n") << c.tp << " " << c.alignment;
+        EXPECT_EQ(written("cut.txt"), expected + "\r\n") << c.tp << " " << int(c.alignment);
     }
 }
 
@@ -144,10 +146,10 @@ void wideRows(Document& doc)
 {
     const auto row = [&doc](const std::string& pos, const char* name, const char* pts, const char* res) {
         doc.startTableRow();
-        doc.writeCell(pos, 3, 2);
-        doc.writeCell(name, -8, 1);
-        doc.writeCell(pts, 4, 2);
-        doc.writeCell(res, 3, 3);
+        doc.writeCell(pos, 3, CellAlignment::Right);
+        doc.writeCell(name, -8, CellAlignment::Left);
+        doc.writeCell(pts, 4, CellAlignment::Right);
+        doc.writeCell(res, 3, CellAlignment::Centre);
         doc.endTableRow();
     };
     row("Pos", "Name", "Pts", "Res");
@@ -213,9 +215,9 @@ TEST_F(TextDocumentTest, ASizedTableComesOutAsTheKeptOne)
     CompOptions truncating;
     truncating.truncateIfNess = true;
     ColumnWidths widths;
-    widths.cell(0, "1000", alignRight);
-    widths.cell(2, "12.5", alignRight);
-    widths.cell(3, "½-½ =", alignCentre);
+    widths.cell(0, "1000", CellAlignment::Right);
+    widths.cell(2, "12.5", CellAlignment::Right);
+    widths.cell(3, "½-½ =", CellAlignment::Centre);
     struct Case
     {
         int tp;
@@ -241,33 +243,33 @@ TEST_F(TextDocumentTest, CsvFields)
     struct Case
     {
         const char* text;
-        int alignment;
+        CellAlignment alignment;
         bool excel;
         const char* expected;
     };
     const Case cases[] = {
-        { "12.5", 2, true, "12.5" },
-        { "12.5", 1, true, "=\"12.5\"" },
-        { " Smith ", 1, true, "=\"Smith\"" },
-        { "12.5", 1, false, "12.5" },
-        { "Smith", 1, false, "Smith" },
-        { "-1", 1, false, "-1" },
-        { "-", 3, false, "-" },
-        { "+", 3, false, "+" },
+        { "12.5", CellAlignment::Right, true, "12.5" },
+        { "12.5", CellAlignment::Left, true, "=\"12.5\"" },
+        { " Smith ", CellAlignment::Left, true, "=\"Smith\"" },
+        { "12.5", CellAlignment::Left, false, "12.5" },
+        { "Smith", CellAlignment::Left, false, "Smith" },
+        { "-1", CellAlignment::Left, false, "-1" },
+        { "-", CellAlignment::Centre, false, "-" },
+        { "+", CellAlignment::Centre, false, "+" },
         // a quote inside the wrapper is doubled, and the field is then quoted
-        { "\"Smith\" & Sons", 1, true, "\"=\"\"\"\"\"\"Smith\"\"\"\" & Sons\"\"\"" },
-        { "\"Smith\" & Sons", 1, false, "\"\"\"Smith\"\" & Sons\"" },
-        { "A;B", 1, false, "\"A;B\"" },
-        { "A;B", 1, true, "\"=\"\"A;B\"\"\"" },
-        { "two\nlines", 1, false, "\"two\nlines\"" },
+        { "\"Smith\" & Sons", CellAlignment::Left, true, "\"=\"\"\"\"\"\"Smith\"\"\"\" & Sons\"\"\"" },
+        { "\"Smith\" & Sons", CellAlignment::Left, false, "\"\"\"Smith\"\" & Sons\"" },
+        { "A;B", CellAlignment::Left, false, "\"A;B\"" },
+        { "A;B", CellAlignment::Left, true, "\"=\"\"A;B\"\"\"" },
+        { "two\nlines", CellAlignment::Left, false, "\"two\nlines\"" },
         // formulas stay text
-        { "=HYPERLINK(\"x\")", 1, false, "\"'=HYPERLINK(\"\"x\"\")\"" },
-        { "=1+2", 2, false, "'=1+2" },
-        { "+1-2", 1, false, "'+1-2" },
-        { "-2+3", 1, false, "'-2+3" },
-        { "@SUM(A1)", 1, false, "'@SUM(A1)" },
-        { "=", 1, false, "'=" },
-        { "=1+2", 2, true, "=\"=1+2\"" },
+        { "=HYPERLINK(\"x\")", CellAlignment::Left, false, "\"'=HYPERLINK(\"\"x\"\")\"" },
+        { "=1+2", CellAlignment::Right, false, "'=1+2" },
+        { "+1-2", CellAlignment::Left, false, "'+1-2" },
+        { "-2+3", CellAlignment::Left, false, "'-2+3" },
+        { "@SUM(A1)", CellAlignment::Left, false, "'@SUM(A1)" },
+        { "=", CellAlignment::Left, false, "'=" },
+        { "=1+2", CellAlignment::Right, true, "=\"=1+2\"" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextDocument::csvField(c.text, c.alignment, c.excel, ";"), c.expected) << c.text;
@@ -291,7 +293,7 @@ TEST_F(TextDocumentTest, NestingFaultsAreMarkedAndCounted)
         int count;
     };
     const Case cases[] = {
-        { [](TextDocument& d) { d.writeCell("c", 1, 0); },
+        { [](TextDocument& d) { d.writeCell("c", 1, CellAlignment::None); },
             "{### <td> not in table ###}{### <td> not in tablerow ###}c\r\n", 2 },
         { [](TextDocument& d) {
              d.startTable(false);
@@ -304,7 +306,7 @@ TEST_F(TextDocumentTest, NestingFaultsAreMarkedAndCounted)
              d.startTable(false);
              d.startTableRow();
              d.startTableRow();
-             d.writeCell("c", 1, 0);
+             d.writeCell("c", 1, CellAlignment::None);
              d.endTableRow();
              d.endTable();
          },
@@ -320,7 +322,7 @@ TEST_F(TextDocumentTest, NestingFaultsAreMarkedAndCounted)
         { [](TextDocument& d) {
              d.startTable(false);
              d.startTableRow();
-             d.writeCell("a", 1, 1);
+             d.writeCell("a", 1, CellAlignment::Left);
              d.endTableRow();
              d.endTable();
          },

@@ -104,8 +104,8 @@ TEST_F(GroupReportCommands, VerificationAgainstTheOwnEngineAgreesInTheReportFile
     CompGroup& g = playedSwissGroup(8, 2);
     CountingProgress progress;
     cmd.hooks.progress = &progress;
-    std::vector<int> refreshes;
-    cmd.hooks.refresh = [&refreshes](int mode) { refreshes.push_back(mode); };
+    std::vector<RefreshMode> refreshes;
+    cmd.hooks.refresh = [&refreshes](RefreshMode mode) { refreshes.push_back(mode); };
     const size_t games = g.round(0)->nrgames() + g.round(1)->nrgames();
     progress.rounds.clear();
 
@@ -121,7 +121,7 @@ TEST_F(GroupReportCommands, VerificationAgainstTheOwnEngineAgreesInTheReportFile
     EXPECT_NE(text.find(g.round(0)->roundName() + "\n" + g.round(1)->roundName() + "\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Ovrando"), std::string::npos) << text;
     EXPECT_EQ(text.find("Existing"), std::string::npos) << text;
-    EXPECT_EQ(refreshes, std::vector<int>({ 2 }));
+    EXPECT_EQ(refreshes, std::vector<RefreshMode>({ RefreshMode::Full }));
     // The user's competition is as it was.
     EXPECT_EQ(g.nrrounds(), 2);
     EXPECT_EQ(size_t(g.round(0)->nrgames() + g.round(1)->nrgames()), games);
@@ -129,7 +129,7 @@ TEST_F(GroupReportCommands, VerificationAgainstTheOwnEngineAgreesInTheReportFile
     // A cancelled save dialog writes nothing and still refreshes.
     frontEnd.saveOk = false;
     ASSERT_TRUE(form.dispatch("RunVerifyNative"));
-    EXPECT_EQ(refreshes, std::vector<int>({ 2, 2 }));
+    EXPECT_EQ(refreshes, std::vector<RefreshMode>({ RefreshMode::Full, RefreshMode::Full }));
 }
 
 } // namespace groupreportcommands_test

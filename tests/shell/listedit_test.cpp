@@ -713,18 +713,20 @@ TEST_F(ListEditTest, EditorsOpenWithTheRecordAndTheirAnswerSelectsTheRow)
     ASSERT_TRUE(run([&] { return form.dispatch("Externopponents1"); }));
     EXPECT_EQ(dialog.lastMessage, "\"Extern opponents\" is not available yet.");
     std::vector<BaseDataEditor> editors;
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
     cmd.hooks.editBaseData = [&](Competition&, BaseDataEditor e) {
         editors.push_back(e);
         return true;
     };
-    cmd.hooks.refresh = [&](int mode) { refreshes.push_back(mode); };
+    cmd.hooks.refresh = [&](RefreshMode mode) { refreshes.push_back(mode); };
     for (const char* name : { "Periods1", "TitleBtn", "CategoryBtn", "Externopponents1", "RatingRules1" })
         form.dispatch(name);
     EXPECT_EQ(editors,
         (std::vector<BaseDataEditor> { BaseDataEditor::Periods, BaseDataEditor::Titles, BaseDataEditor::Categories,
             BaseDataEditor::ExtOpponents, BaseDataEditor::RatingRules }));
-    EXPECT_EQ(refreshes, (std::vector<int> { 2, 1, 2, 2, 1 }));
+    EXPECT_EQ(refreshes,
+        (std::vector<RefreshMode> { RefreshMode::Full, RefreshMode::VisibleList, RefreshMode::Full, RefreshMode::Full,
+            RefreshMode::VisibleList }));
 }
 
 } // namespace listedit_test

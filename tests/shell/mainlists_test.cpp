@@ -137,7 +137,8 @@ TEST_F(MainListsTest, PlayerListRowsAreThePlayersTextsOfTheLayoutsTypes)
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(list->recordOf(r), r);
         for (int type = 0; type < 21; ++type)
-            EXPECT_EQ(list->cell(r, type), g.players[size_t(r)]->playerColumn(type, 1)) << r << " " << type;
+            EXPECT_EQ(list->cell(r, type), g.players[size_t(r)]->playerColumn(plc::PlayerListColumn(type), 1))
+                << r << " " << type;
     }
     EXPECT_EQ(list->cell(2, 0), "3");
     EXPECT_EQ(list->cell(2, 1), g.players[2]->displayName());

@@ -35,7 +35,7 @@ struct PairingWindowCommandsTest : CompetitionTest
     TDialogForm& dialog = app->consoleDialog();
     MainCommands cmd;
     MainWindowForm form { cmd };
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
     std::vector<Opened> explained;
     std::vector<Opened> exchanged;
 
@@ -45,7 +45,7 @@ struct PairingWindowCommandsTest : CompetitionTest
         generate::competition(comp(), 6, 2);
         comp().selection.groupItem = 0;
         comp().selection.roundItem = comp().selection.roundRow = 1;
-        cmd.hooks.refresh = [this](int mode) { refreshes.push_back(mode); };
+        cmd.hooks.refresh = [this](RefreshMode mode) { refreshes.push_back(mode); };
     }
     Competition& comp()
     {
@@ -99,7 +99,7 @@ TEST_F(PairingWindowCommandsTest, ExchangeOpensOnAGroupWithPlayersAndRefreshesAf
     installWindows();
     ASSERT_TRUE(form.dispatch("ExchangePlayerPairings"));
     EXPECT_EQ(exchanged, (std::vector<Opened> { { 0, 1, -1, -1 } }));
-    EXPECT_EQ(refreshes, std::vector<int> { 1 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
 
     exchanged.clear();
     refreshes.clear();

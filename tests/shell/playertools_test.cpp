@@ -141,12 +141,12 @@ struct PlayerToolsTest : CompetitionTest
 {
     TDialogForm& dialog = app->consoleDialog();
     MainCommands cmd;
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
     std::vector<std::pair<MainList, int>> refills;
 
     PlayerToolsTest()
     {
-        cmd.hooks.refresh = [this](int mode) { refreshes.push_back(mode); };
+        cmd.hooks.refresh = [this](RefreshMode mode) { refreshes.push_back(mode); };
         cmd.hooks.updateList = [this](MainList list, int idx) { refills.emplace_back(list, idx); };
     }
 
@@ -261,7 +261,7 @@ TEST_F(PlayerToolsTest, MovingPlayersToAnotherOpenCompetitionKeepsBothFilesWhole
     EXPECT_EQ(src.actplayer, 4) << "the selected player keeps his selection";
     EXPECT_EQ(dst.actplayer, 8);
     EXPECT_EQ(dialog.lastMessage, txt(TXT_PROCESS_READY));
-    EXPECT_EQ(refreshes, std::vector<int> { 2 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::Full });
 
     // Their games became games against external opponents: every remaining
     // player still appears once in each round, and the pairs naming a moved

@@ -5,6 +5,7 @@
 // changed.
 
 #include "competition/compgroup.h"
+#include "forms/recorddialog.h"
 #include "foundation/category.h"
 #include "foundation/settings.h"
 #include "records/absence.h"
@@ -300,9 +301,9 @@ TEST_F(PopupMenusTest, DoubleClickEditsTheRowOrShowsTheRating)
 TEST_F(PopupMenusTest, ViewHistoryShowsTheHistoryOfThePlayerItsListNames)
 {
     std::vector<int> shownTabs;
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
     form.tabActivated = [&shownTabs](int tab) { shownTabs.push_back(tab); };
-    cmd.hooks.refresh = [&refreshes](int mode) { refreshes.push_back(mode); };
+    cmd.hooks.refresh = [&refreshes](RefreshMode mode) { refreshes.push_back(mode); };
     form.rankingRowPlayer = 7;
     form.historyRowPlayer = 4;
     const struct
@@ -328,7 +329,8 @@ TEST_F(PopupMenusTest, ViewHistoryShowsTheHistoryOfThePlayerItsListNames)
         EXPECT_EQ(form.visibleTab, TAB_HISTORY);
         const bool inFront = k.fromTab == TAB_HISTORY;
         EXPECT_EQ(shownTabs, inFront ? std::vector<int> {} : std::vector<int> { TAB_HISTORY });
-        EXPECT_EQ(refreshes, inFront ? std::vector<int> { 1 } : std::vector<int> {});
+        EXPECT_EQ(
+            refreshes, inFront ? std::vector<RefreshMode> { RefreshMode::VisibleList } : std::vector<RefreshMode> {});
     }
     EXPECT_NE(group().player(7)->nrank, 7) << "the selector's place is the name order, not the number";
 
@@ -350,22 +352,22 @@ TEST_F(PopupMenusTest, ViewHistoryShowsTheHistoryOfThePlayerItsListNames)
 TEST_F(PopupMenusTest, PairingNumbersOpenFromEveryEntryAfterTheFirstRound)
 {
     std::vector<Competition*> opened;
-    std::vector<int> refreshes;
-    cmd.hooks.refresh = [&refreshes](int mode) { refreshes.push_back(mode); };
+    std::vector<RefreshMode> refreshes;
+    cmd.hooks.refresh = [&refreshes](RefreshMode mode) { refreshes.push_back(mode); };
     for (const char* control : { "mmPairingNrs", "PairingNrBtn", "ppEditPairingNrs" }) {
         SCOPED_TRACE(control);
         const ControlRow& row = *findControl(control);
         ASSERT_TRUE(form.stateOf(row).enabled);
         cmd.hooks.editPairingNumbers = [&opened](Competition& c) {
             opened.push_back(&c);
-            return 1;
+            return ModalResult::Ok;
         };
         opened.clear();
         refreshes.clear();
         dialog.lastMessage.clear();
         ASSERT_TRUE(form.dispatch(control));
         EXPECT_EQ(opened, std::vector<Competition*> { &comp() });
-        EXPECT_EQ(refreshes, std::vector<int> { 1 });
+        EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
         EXPECT_EQ(dialog.lastMessage, "");
 
         cmd.hooks.editPairingNumbers = nullptr;

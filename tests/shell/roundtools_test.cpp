@@ -30,12 +30,12 @@ struct RoundToolsTest : CompetitionTest
 {
     TDialogForm& dialog = app->consoleDialog();
     MainCommands cmd;
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
     std::vector<std::pair<MainList, int>> refills;
 
     RoundToolsTest()
     {
-        cmd.hooks.refresh = [this](int mode) { refreshes.push_back(mode); };
+        cmd.hooks.refresh = [this](RefreshMode mode) { refreshes.push_back(mode); };
         cmd.hooks.updateList = [this](MainList list, int idx) { refills.emplace_back(list, idx); };
     }
 
@@ -91,7 +91,7 @@ TEST_F(RoundToolsTest, NextRoundOnTheLastRoundAddsARoundToSaveUpToTheLimit)
     EXPECT_TRUE(comp().changed());
     EXPECT_EQ(comp().selectedRound(), g.round(4));
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 4 } }));
-    EXPECT_EQ(refreshes, std::vector<int> { 1 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
 }
 
 TEST_F(RoundToolsTest, TheSelectorsMoveOneStepAndForgetTheRowsOfTheRoundLeft)
@@ -110,7 +110,7 @@ TEST_F(RoundToolsTest, TheSelectorsMoveOneStepAndForgetTheRowsOfTheRoundLeft)
     EXPECT_EQ(g0.actRound, 1);
     EXPECT_EQ(s.gameRow, -1);
     EXPECT_EQ(s.absenceRow, -1);
-    EXPECT_EQ(refreshes, std::vector<int> { 1 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
     run([&] { cmd.previousRound(); });
     run([&] { cmd.previousRound(); });
     EXPECT_EQ(s.roundItem, 0);
@@ -122,7 +122,7 @@ TEST_F(RoundToolsTest, TheSelectorsMoveOneStepAndForgetTheRowsOfTheRoundLeft)
     EXPECT_EQ(s.groupItem, 1);
     EXPECT_EQ(comp().actGroup, 1);
     EXPECT_EQ(s.roundItem, 1);
-    EXPECT_EQ(refreshes, std::vector<int> { 2 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::Full });
     run([&] { cmd.nextGroup(); });
     EXPECT_EQ(s.groupItem, 1);
     EXPECT_TRUE(refreshes.empty()) << "no group after the last";
@@ -355,7 +355,7 @@ TEST_F(RoundToolsTest, RoundRobinRoundsFillACycleWithinThePlan)
     // The first new round is selected, and the tab in view refreshed: the
     // games page shows its games.
     EXPECT_EQ(refills, (std::vector<std::pair<MainList, int>> { { MainList::Rounds, 0 } }));
-    EXPECT_EQ(refreshes, std::vector<int> { 1 });
+    EXPECT_EQ(refreshes, std::vector<RefreshMode> { RefreshMode::VisibleList });
     EXPECT_EQ(comp().selectedRound(), g.round(0));
 
     // A group that holds whole cycles gets one more, except in FIDE mode

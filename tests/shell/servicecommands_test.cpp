@@ -39,11 +39,11 @@ struct ServiceCommandsTest : CompetitionTest
     MainCommands cmd;
     RecordingFrontEnd frontEnd;
     MainWindowForm form { cmd, &frontEnd };
-    std::vector<int> refreshes;
+    std::vector<RefreshMode> refreshes;
 
     ServiceCommandsTest()
     {
-        cmd.hooks.refresh = [this](int mode) { refreshes.push_back(mode); };
+        cmd.hooks.refresh = [this](RefreshMode mode) { refreshes.push_back(mode); };
     }
     Competition& comp()
     {
@@ -76,13 +76,13 @@ TEST_F(ServiceCommandsTest, SelectedTabReportsTheListOnScreen)
     {
         int tab;
         bool useSelects;
-        int content; // 0: no report
+        ReportContentType content;
         std::vector<int> values;
     };
     const Case cases[] = {
-        { TAB_COMPETITION, false, 0, {} },
-        { TAB_GROUPS, false, 0, {} },
-        { TAB_ROUNDS, false, 0, {} },
+        { TAB_COMPETITION, false, RC_NONE, {} },
+        { TAB_GROUPS, false, RC_NONE, {} },
+        { TAB_ROUNDS, false, RC_NONE, {} },
         { TAB_PLAYERS, false, RC_PLAYERS, { 0 } },
         { TAB_ABSENCES, false, RC_GAMES, { 0, 0 } },
         { TAB_GAMES, false, RC_GAMES, { 0, 0 } },
@@ -100,7 +100,7 @@ TEST_F(ServiceCommandsTest, SelectedTabReportsTheListOnScreen)
         form.visibleTab = c.tab;
         frontEnd.shown.clear();
         ASSERT_TRUE(form.dispatch("ViewSelectedTab"));
-        if (c.content == 0) {
+        if (c.content == RC_NONE) {
             EXPECT_TRUE(frontEnd.shown.empty());
             continue;
         }
@@ -232,7 +232,8 @@ TEST_F(ServiceCommandsTest, WindowsOpenThroughTheirHooks)
     for (const char* control : { "XMLdump1", "PlainDataDump1", "mnResultSubmission", "Preferences1" })
         ASSERT_TRUE(form.dispatch(control));
     EXPECT_EQ(opened, std::vector<std::string>({ "xml", "plain", "submission", "settings", "caption" }));
-    EXPECT_EQ(refreshes, std::vector<int>({ 1 })) << "the preferences refresh the visible list";
+    EXPECT_EQ(refreshes, std::vector<RefreshMode>({ RefreshMode::VisibleList }))
+        << "the preferences refresh the visible list";
 }
 
 // The Excel exchange's dialog: when an import there changed a result, the
@@ -253,7 +254,8 @@ TEST_F(ServiceCommandsTest, TheExcelExchangeMarksTheCompetitionOnlyWhenResultsCh
         ASSERT_TRUE(form.dispatch("mmExcelExch"));
         EXPECT_EQ(shown, &comp());
         EXPECT_EQ(comp().changed(), changedResults);
-        EXPECT_EQ(refreshes, changedResults ? std::vector<int>({ 1 }) : std::vector<int>());
+        EXPECT_EQ(refreshes,
+            changedResults ? std::vector<RefreshMode>({ RefreshMode::VisibleList }) : std::vector<RefreshMode>());
     }
 }
 
@@ -282,7 +284,7 @@ TEST_F(ServiceCommandsTest, ImportCommandsOpenTheDialogInTheirModeAndMarkOnlyAnI
     ASSERT_TRUE(form.dispatch("ppAppendPlayerData"));
     EXPECT_EQ(modes.back(), 2);
     EXPECT_TRUE(comp().changed());
-    EXPECT_EQ(refreshes, std::vector<int>({ 2 }));
+    EXPECT_EQ(refreshes, std::vector<RefreshMode>({ RefreshMode::Full }));
 }
 
 // The barcode result entry opens only where a scanned result can stand
@@ -373,7 +375,7 @@ TEST_F(ServiceCommandsTest, AdvancedSettingsNeedExpertModeAndConsent)
         EXPECT_EQ(dialog.lastMessage, c.message);
         EXPECT_EQ(dialog.pendingAnswers(), 0u);
         EXPECT_EQ(opened, c.opens ? 1 : 0);
-        EXPECT_EQ(refreshes, c.opens ? std::vector<int>({ 2 }) : std::vector<int>());
+        EXPECT_EQ(refreshes, c.opens ? std::vector<RefreshMode>({ RefreshMode::Full }) : std::vector<RefreshMode>());
     }
 }
 

@@ -248,11 +248,12 @@ TEST_F(ChoiceTextsTest, MessagesAndDescriptionsTakeTheTextReadLast)
     rule.accelScore = 1.0;
     EXPECT_EQ(rule.text(), "rd:1-3 grps:2 acc:1.0");
     const Competition c;
-    EXPECT_EQ(c.msgfn(3), "The pairing numbers should be sorted on rating \r\nto get the best pairing.");
+    EXPECT_EQ(c.msgfn(CompetitionCheck::UnsortedPairingNumbers),
+        "The pairing numbers should be sorted on rating \r\nto get the best pairing.");
 
     EXPECT_EQ(read("<7940> <ronde %d t/m %d, %d groepen, versnelling %.2f> <7853> <Sorteer op rating.> <0> <>"), "");
     EXPECT_EQ(rule.text(), "ronde 1 t/m 3, 2 groepen, versnelling 1.00");
-    EXPECT_EQ(c.msgfn(3), "Sorteer op rating.");
+    EXPECT_EQ(c.msgfn(CompetitionCheck::UnsortedPairingNumbers), "Sorteer op rating.");
 
     // A pattern whose placeholders differ is refused: the description keeps the English pattern.
     EXPECT_NE(read("<7940> <ronde %d groepen %d> <0> <>").find("Text 7940 does not have the placeholders"),

@@ -75,7 +75,7 @@ struct CompetitionTabViewTest : CompetitionTest
 
 TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsersChange)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     int walked = 0;
     for (const TabRow& row : competitionTabRows()) {
         if (row.isPageEntry() || !*row.page || kOwnHandlers.count(row.name)
@@ -124,7 +124,7 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
         ++walked;
         EXPECT_TRUE(comp().changed()) << "a change through the widget is stored";
         // The tab shows what was stored.
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
     }
     EXPECT_GT(walked, 100);
 }
@@ -133,7 +133,7 @@ TEST_F(CompetitionTabViewTest, EveryOptionControlShowsItsOptionAndStoresTheUsers
 // line, right of it; fields and buttons keep their own width.
 TEST_F(CompetitionTabViewTest, PagesAreFormsOfLinesWithControlsAtTheirOwnWidth)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -179,7 +179,7 @@ TEST_F(CompetitionTabViewTest, PagesAreFormsOfLinesWithControlsAtTheirOwnWidth)
 
 TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     const TabRow* row = nullptr;
     for (const TabRow& r : competitionTabRows())
         if (r.kind == ControlKind::WholeNumber && r.high > r.low && r.low > kNoLowerLimit
@@ -204,23 +204,23 @@ TEST_F(CompetitionTabViewTest, ANumberOutsideItsLimitsIsRefusedAndNotStored)
 
 TEST_F(CompetitionTabViewTest, TheEnablingFollowsThePairingSystem)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     QWidget* swissVariant = pages().control(TabControl::SwsVariant);
     QWidget* keizerVariant = pages().control(TabControl::KzrVariant);
     ASSERT_TRUE(swissVariant && keizerVariant);
     comp().pairingsyst = SYSTEM_SWISS;
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     EXPECT_TRUE(swissVariant->isEnabled());
     EXPECT_FALSE(keizerVariant->isEnabled());
     comp().pairingsyst = SYSTEM_KEIZER;
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     EXPECT_FALSE(swissVariant->isEnabled());
     EXPECT_TRUE(keizerVariant->isEnabled());
 }
 
 TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     rankOrder& order = *comp().rankOrders.front();
     const int crits = order.nrcrits;
     auto* available = widget<TListViewEx>(RankControl::AvailCrits);
@@ -237,7 +237,7 @@ TEST_F(CompetitionTabViewTest, TheRankOrderButtonsChangeTheShownOrder)
 // them changes nothing that was not changed there.
 TEST_F(CompetitionTabViewTest, TheKFactorRulesButtonOpensTheRatingRules)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     comp().markSaved();
     dialog.lastMessage.clear();
     auto& rules = window.editors().window<RatingRulesWindow>();
@@ -261,7 +261,7 @@ TEST_F(CompetitionTabViewTest, TheKFactorRulesButtonOpensTheRatingRules)
 TEST_F(CompetitionTabViewTest, WhatWasTypedReachesTheFileOnASave)
 {
     TestFolder folder;
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     auto* site = widget<QLineEdit>(TabControl::Site);
     site->setText("Town Hall");
     // Typed but not yet left: the save takes it all the same.

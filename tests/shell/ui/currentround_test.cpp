@@ -61,7 +61,7 @@ struct CurrentRoundTest : CompetitionTest
         window.resize(1000, 700);
         window.commands().selectGroup(0);
         window.commands().selectround(5);
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
     }
     Competition& comp()
     {
@@ -249,7 +249,7 @@ TEST_F(CurrentRoundTest, TheListInViewShowsTheRoundARoundToolSelects)
         group().rounds.clear();
         k.setup(comp(), group());
         window.commands().selectround(k.selected);
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
         window.tabs()->setCurrentIndex(k.tab);
         window.form().enableComponents();
         ASSERT_TRUE(window.form().dispatch(k.command));

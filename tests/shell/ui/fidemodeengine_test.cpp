@@ -159,7 +159,7 @@ struct FideModeEngineTest : CompetitionTest
             p.initrating = 2000 - 100 * i;
         }
         window.commands().selectGroup(0);
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
         window.tabs()->setCurrentIndex(TAB_COMPETITION);
         static_cast<QCheckBox*>(control(TabControl::FideMode))->click();
         ASSERT_TRUE(c.fideMode) << lastShown();

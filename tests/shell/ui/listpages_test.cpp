@@ -157,7 +157,7 @@ TEST_F(ListPagesTest, AnOpenedCompetitionFillsEveryListFromItsRecords)
     const int name = column(MainList::Players, "Name");
     ASSERT_GE(name, 0);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(cell(MainList::Players, i, name), g.player(i)->playerColumn(1, 1)) << i;
+        EXPECT_EQ(cell(MainList::Players, i, name), g.player(i)->playerColumn(plc::Name, 1)) << i;
     EXPECT_EQ(lists().PlayerSelect->count(), 20);
 
     showTab(TAB_ROUNDS);

@@ -36,7 +36,7 @@ struct RatingToolQuestionsTest : CompetitionTest
             g.player(i)->altrating = 1500 + 10 * i;
         window.commands().selectGroup(0);
         window.commands().selectround(1);
-        window.commands().refresh(2);
+        window.commands().refresh(RefreshMode::Full);
     }
     CompGroup& group()
     {

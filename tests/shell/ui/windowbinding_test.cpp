@@ -330,7 +330,7 @@ struct CompetitionTabBindingTest : CompetitionTest
 
 TEST_F(CompetitionTabBindingTest, TheTabHasAWidgetShowingEachControlOfItsForm)
 {
-    window.commands().refresh(2);
+    window.commands().refresh(RefreshMode::Full);
     CompetitionTabView& tab = window.competitionTab();
     std::set<std::string> outside;
     for (const TabRow& r : competitionTabRows())

@@ -128,7 +128,7 @@ struct WindowedTextsTest : WindowedRunTest
         generate::competition(p->commands().current(), 4, 1);
         p->commands().selectGroup(0);
         p->commands().selectround(0);
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         return p;
     }
     // The headings of a list of the main window, its tab brought to the

@@ -326,7 +326,7 @@ TEST_F(WindowTextsChoicesTest, TheGameListHeadsTheGameDataColumnsWithTheirShortN
     MainWindow& w = p->mainWindow();
     auto headings = [&w, &p] {
         p->commands().selectround(0);
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         w.tabs()->setCurrentIndex(TAB_GAMES);
         const QAbstractItemModel* m = w.lists().list(MainList::Games)->model();
         std::vector<std::string> h;

@@ -59,7 +59,7 @@ struct MainWindowTextsTest : WindowedRunTest
         generate::competition(p->commands().current(), 4, 2);
         p->commands().selectGroup(0);
         p->commands().selectround(0);
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         return p;
     }
     // Every window row of the numbers 1 to 999 whose target does not show
@@ -70,7 +70,7 @@ struct MainWindowTextsTest : WindowedRunTest
     {
         MainWindow& main = p.mainWindow();
         main.tabs()->setCurrentIndex(TAB_COMPETITION);
-        p.commands().refresh(2);
+        p.commands().refresh(RefreshMode::Full);
         std::string found;
         auto check = [&](const TextTargetRow& row) {
             const std::string shown = shownText(row);
@@ -185,7 +185,7 @@ TEST_F(MainWindowTextsTest, TheLadderKeizerPageIsNamedAfterTheScoreFormula)
     for (const auto& [formula, caption] :
         { std::pair { 0, "Leiter" }, { 1, "Kaiser" }, { 2, "Kaiser" }, { 3, "Leiter" }, { 4, "Kaiser" } }) {
         c.ScoreFormula = formula;
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         EXPECT_EQ(
             stdtext(windowtextcheck::tabText(main.findChild<QWidget*>("KeizerTab")).value_or("(no tab)")), caption)
             << formula;

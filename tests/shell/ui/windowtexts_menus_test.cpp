@@ -67,7 +67,7 @@ struct MenuWindowTextsTest : WindowedRunTest
         p->start();
         generate::competition(p->commands().current(), 4, 1);
         p->commands().selectGroup(0);
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         swiss = &p->mainWindow().editors().window<AdvancedSwissWindow>();
         return p;
     }

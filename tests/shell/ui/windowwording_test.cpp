@@ -144,7 +144,7 @@ struct WindowWordingTest : WindowedRunTest
         c.markSaved();
         g.addPlayerProhibited();
         p->start();
-        p->commands().refresh(2);
+        p->commands().refresh(RefreshMode::Full);
         p->mainWindow().form().enableComponents();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&p->mainWindow()));
     }
@@ -230,7 +230,7 @@ TEST_F(WindowWordingTest, TheAbsencesListHeadsEveryColumn)
     Plround& r = *c.groups.front()->round(1);
     generate::addAbsence(r, 0, ABS_EXTERN);
     p->commands().selectround(1);
-    p->commands().refresh(2);
+    p->commands().refresh(RefreshMode::Full);
     p->mainWindow().tabs()->setCurrentIndex(TAB_ABSENCES);
     TListViewEx* list = p->mainWindow().lists().list(MainList::Absences);
     ASSERT_TRUE(list);
