@@ -5,6 +5,7 @@
 #include "foundation/appobjects.h"
 #include "tests/competition/generate.h"
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -32,6 +33,11 @@ inline GeneratedTournament& keptTournament(int players, int rounds)
         kept.reset();
         kept = std::make_unique<GeneratedTournament>(players, rounds);
         madeFor = { players, rounds };
+        // The process-wide objects the tournament made are statics of their
+        // own, made after `kept` and so ended before it at exit: the
+        // tournament ends first, as it would in a program's main.
+        static const bool endsFirst = std::atexit([] { kept.reset(); }) == 0;
+        (void)endsFirst;
     }
     return *kept;
 }
