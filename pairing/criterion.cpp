@@ -79,10 +79,10 @@ int CriterionColor::pass(int a) const
     return std::abs(pt.pi[size_t(a)].wantColor) <= wantlevel ? 1 : 0;
 }
 
-bool CriterionColor::canGroupPair(const PlayerGroup& p1, const PlayerGroup& p2, int col) const
+bool CriterionColor::canGroupPair(const PlayerGroup& p1, const PlayerGroup& p2, Colour col) const
 {
     for (int m : p1.elem) {
-        const bool accepts = col == 1 ? pt.acceptsWhite(m, wantlevel) : pt.acceptsBlack(m, wantlevel);
+        const bool accepts = col == Colour::White ? pt.acceptsWhite(m, wantlevel) : pt.acceptsBlack(m, wantlevel);
         if (accepts && !pt.canPairWith(m, p2.elem, col))
             return false;
     }
@@ -118,9 +118,9 @@ int CriterionColor::mxprs(const PlayerGroup& z1, const PlayerGroup& z2, int mn) 
         return r;
     // When exactly mn players can take a colour, each of them must find a
     // partner in the other list, or mn pairs are out of reach.
-    if (w == mn && !(canGroupPair(z1, z2, 1) && canGroupPair(z2, z1, 1)))
+    if (w == mn && !(canGroupPair(z1, z2, Colour::White) && canGroupPair(z2, z1, Colour::White)))
         r = mn - 1;
-    if (b == mn && !(canGroupPair(z1, z2, 2) && canGroupPair(z2, z1, 2)))
+    if (b == mn && !(canGroupPair(z1, z2, Colour::Black) && canGroupPair(z2, z1, Colour::Black)))
         r = mn - 1;
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/colour.h"
 #include "pairing/playergroup.h"
 
 #include <span>
@@ -73,9 +74,9 @@ public:
         return 2;
     }
     int pass(int a) const override;
-    // Unless some member of p1 that accepts colour col (1 white, 2 black)
+    // Unless some member of p1 that accepts colour col (white or black)
     // finds no partner in p2 (Pairings::canPairWith).
-    bool canGroupPair(const PlayerGroup& p1, const PlayerGroup& p2, int col) const;
+    bool canGroupPair(const PlayerGroup& p1, const PlayerGroup& p2, Colour col) const;
     int mxprs(const PlayerGroup& z, int mn) const override;
     // Also mn - 1 when exactly mn players can take a colour but not every
     // one of them finds a partner in the other list.

@@ -310,13 +310,13 @@ bool Pairings::colorCompatible(int a, int b, int tol) const
     return p(a, b).colLevel <= tol;
 }
 
-bool Pairings::canPairWith(int a, std::span<const int> s, int col) const
+bool Pairings::canPairWith(int a, std::span<const int> s, Colour col) const
 {
     for (int m : s) {
         if (!canPair(a, m))
             continue;
         const int w = pi[size_t(m)].wantColor;
-        if ((col == 1 && w < 0) || (col == 2 && w > 0))
+        if ((col == Colour::White && w < 0) || (col == Colour::Black && w > 0))
             return true;
     }
     return false;

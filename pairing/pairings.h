@@ -256,7 +256,9 @@ public:
     bool canPair(int a, std::span<const int> grp) const;
     bool canPossiblyPlay(int a, std::span<const int> grp) const;
     bool colorCompatible(int a, int b, int tol = 0) const;
-    bool canPairWith(int a, std::span<const int> s, int col) const;
+    // Whether a, taking colour col, can be paired with some member of s who
+    // wants the other colour.
+    bool canPairWith(int a, std::span<const int> s, Colour col) const;
     bool acceptsWhite(int pl, int tolerance) const;
     bool acceptsBlack(int pl, int tolerance) const;
     bool prefersWhite(int pl, int minpref) const;

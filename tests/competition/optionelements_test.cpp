@@ -110,6 +110,7 @@ TEST_F(OptionFile, EveryRowRoundTrips)
     a.FTPPassword = "pw-Secret\xC3\xA9";
     a.FTPUser = "ftp-user"; // stored as it is; only the password is scrambled
     a.sensitiveData = 0; // everything is written
+    a.swissRtgAlgBeforeFide = DUTCH_OVRANDO15; // written only when there is one
     settings.saveColumnWidths = true;
 
     Hooks ha;
@@ -149,6 +150,7 @@ TEST_F(OptionFile, EveryRowRoundTrips)
                 EXPECT_EQ(hb.picture.filename, "logo.png");
             } },
         { "Checks", [&] { EXPECT_EQ(hb.checks.checks, ha.checks.checks); } },
+        { "SwissRtgAlgBeforeFide", [&] { EXPECT_EQ(b.swissRtgAlgBeforeFide, a.swissRtgAlgBeforeFide); } },
     };
     std::set<std::string> names;
     for (const OptionElement& e : optionElements()) {

@@ -8,7 +8,7 @@ void rightAlignments(Document& doc, const PlayerLayout& card)
 {
     doc.writeCell("x", 3, CellAlignment::Left);
     doc.writeIntCell(1, 3, widthAlignment(-3));
-    doc.writeCell("y", 3, reportColumnAlignment(0));
+    doc.writeCell("y", 3, reportColumnAlignment(rcol::Position));
     (void)(card.getColAlignment(0) == CellAlignment::Right);
 }
 
@@ -26,6 +26,6 @@ void wrongAlignments(Document& doc, const PlayerLayout& card)
     (void)(card.getColAlignment(0) == 2);
 #endif
 #ifdef FAIL_STANDINGS_COLUMN_COMPARED_WITH_NUMBER
-    (void)(reportColumnAlignment(0) == 1);
+    (void)(reportColumnAlignment(rcol::Position) == 1);
 #endif
 }

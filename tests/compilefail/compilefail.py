@@ -8,10 +8,12 @@ stands or where it is expanded from), so that a block
 that fails for another reason (a typo, a missing include) is found out.
 Usage: compilefail.py COMPILER CASE.cpp... -- FLAGS..."""
 
+import os
 import re
 import subprocess
 import sys
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 BLOCK = re.compile(r"^#ifdef (FAIL_\w+)\s*$")
@@ -50,9 +52,14 @@ class CompileFail(unittest.TestCase):
         for case in self.cases:
             found = blocks(case.read_text(encoding="utf-8"))
             self.assertTrue(found, f"{case.name} has no #ifdef FAIL_ block")
-            for name, first, last in found:
+            # The blocks compile side by side: one at a time they take
+            # longer than a test may.
+            with ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+                results = list(
+                    pool.map(lambda block: compile_case(self.compiler, self.flags, case, block[0]), found)
+                )
+            for (name, first, last), r in zip(found, results):
                 with self.subTest(case=case.name, block=name):
-                    r = compile_case(self.compiler, self.flags, case, name)
                     self.assertNotEqual(r.returncode, 0, f"{name} compiles")
                     lines = {
                         int(m.group(1))
