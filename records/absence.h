@@ -102,7 +102,7 @@ public:
     std::string subminoraggrScore() const;
 
     // --- report rows (absence_report.cpp), through Document's cells (text,
-    // width, alignment 1 left, 2 right, 3 centred)
+    // width, CellAlignment)
     // The absence in a round's absences report (two to a row: first opens
     // the row, last closes it; history false, pidx -1) or as a row of player
     // pidx's history (number idx, the result, the game-detail and rating

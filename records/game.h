@@ -234,7 +234,7 @@ public:
     int countMoveLists() const; // published move lists of the game and its boards
 
     // --- report rows (game_report.cpp), through Document's cells (text,
-    // width, alignment 1 left, 2 right, 3 centred)
+    // width, CellAlignment)
     // The game's rows in a game list (plno -1, gidx the running number) or
     // in the history of player plno (the number cell is the round number):
     // with inclGameInfo a row labelling round and game first and an empty
