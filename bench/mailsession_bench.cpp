@@ -64,7 +64,7 @@ void BM_MailingInChunks(benchmark::State& state)
     SkippingUser user;
     for (auto _ : state) {
         MailSession session(&t.comp, m, user, &libs);
-        benchmark::DoNotOptimize(session.send(""));
+        benchmark::DoNotOptimize(session.send({}));
     }
     state.counters["players"] = players;
     state.counters["chunks"] = double(user.chunks) / double(state.iterations());

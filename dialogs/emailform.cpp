@@ -288,9 +288,9 @@ private:
 
 } // namespace
 
-bool EmailForm::mailFile(const std::string& filename)
+bool EmailForm::mailFile(const std::vector<std::string>& files)
 {
     EmailFormFrontEnd frontEnd(*this);
     MailSession session(comp, mailChoices(), frontEnd);
-    return session.send(filename);
+    return session.send(files);
 }

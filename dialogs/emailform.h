@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Competition;
 
@@ -91,14 +92,14 @@ public:
     {
         return controls.index(FormatSelect);
     }
-    // Sends the prepared mail with `filename` attached through a
-    // MailSession (its send: the file list, the result). Failures are shown
+    // Sends the prepared mail with `files` attached through a MailSession
+    // (its send: the files, the result). Failures are shown
     // here ("No recipients", "Postrun not availabe", the library's error
     // text and the retry question, an address text that holds what is not
     // an address), a message that may have been delivered as a warning
     // (txtMayHaveBeenDelivered), with no retry, and at the end those left
     // out (txtLeftOut).
-    bool mailFile(const std::string& filename);
+    bool mailFile(const std::vector<std::string>& files);
 
     // showForm: the radio buttons enabled and captioned from the selection,
     // the SMTP fields and copy options from the settings, the format list

@@ -63,50 +63,70 @@ std::string joinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-// The files of a list joined by ",", as the mail library reads such a list:
-// a name may hold commas itself ("Tabelle, Runde 9.csv"), so from each piece
-// on the longest run of pieces that names a file is taken. A piece that
-// begins no file's name is a failure naming it.
-bool listedFiles(const std::string& list, std::vector<std::string>& files, std::string& failure)
+// Every listed file must be there when a message goes out: otherwise the
+// failure names the first that is not.
+bool allThere(const std::vector<std::string>& files, std::string& failure)
 {
-    const std::vector<std::string_view> pieces = splitAt(list, ',');
-    for (size_t i = 0; i < pieces.size();) {
-        if (trimmed(std::string(pieces[i])).empty()) {
-            ++i;
-            continue;
-        }
-        std::string joined;
-        std::string found;
-        size_t next = i + 1;
-        for (size_t j = i; j < pieces.size(); ++j) {
-            joined += (j > i ? "," : "") + std::string(pieces[j]);
-            if (const std::string name = trimmed(joined); std::filesystem::is_regular_file(name)) {
-                found = name;
-                next = j + 1;
-            }
-        }
-        if (found.empty()) {
-            failure = "Cannot attach " + trimmed(std::string(pieces[i])) + ": no such file.";
+    for (const std::string& name : files)
+        if (!std::filesystem::is_regular_file(name)) {
+            failure = "Cannot attach " + name + ": no such file.";
             return false;
         }
-        files.push_back(found);
-        i = next;
+    return true;
+}
+
+// What the mail library trims around a name of its list.
+bool trimmedByLibrary(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+}
+
+std::string trimmedAsLibrary(std::string_view run)
+{
+    while (!run.empty() && trimmedByLibrary(run.front()))
+        run.remove_prefix(1);
+    while (!run.empty() && trimmedByLibrary(run.back()))
+        run.remove_suffix(1);
+    return std::string(run);
+}
+
+// The files (every one there) as the mail library's list of attachments:
+// joined by ",". The library reads a name that holds commas whole by taking,
+// from each piece on, the longest run of pieces that names a file once
+// trimmed, skipping blank pieces. A name it would trim, one that begins with
+// a comma, or one whose run into the names after it names another file would
+// reach it as some other file: the failure names it, and nothing goes.
+bool attachmentList(const std::vector<std::string>& files, std::string& list, std::string& failure)
+{
+    for (const std::string& name : files)
+        list += (list.empty() ? "" : ",") + name;
+    size_t start = 0;
+    for (const std::string& name : files) {
+        const size_t end = start + name.size();
+        bool whole = !name.empty() && name.front() != ',' && trimmedAsLibrary(name) == name;
+        for (size_t comma = end; whole && comma < list.size();) {
+            comma = std::min(list.find(',', comma + 1), list.size());
+            whole = !std::filesystem::is_regular_file(
+                trimmedAsLibrary(std::string_view(list).substr(start, comma - start)));
+        }
+        if (!whole) {
+            failure = "Cannot attach " + name + ": the mail library would take another file for it.";
+            return false;
+        }
+        start = end + 1;
     }
     return true;
 }
 
-// The text files of the list copied into body, each under a line with its
-// name; the other files returned as a list for the library. Every listed
-// file must be there and every text file readable: otherwise the failure
-// names the file and nothing is sent.
-bool textFilesIntoBody(const std::string& filename, std::string& body, std::string& rest, std::string& failure)
+// The text files of the list (every one there) copied into body, each under
+// a line with its name; the other files left in rest for the library. A text
+// file that cannot be read is a failure naming it, and nothing is sent.
+bool textFilesIntoBody(
+    const std::vector<std::string>& files, std::string& body, std::vector<std::string>& rest, std::string& failure)
 {
-    std::vector<std::string> files;
-    if (!listedFiles(filename, files, failure))
-        return false;
     for (const std::string& name : files) {
         if (!isBodyText(name)) {
-            rest += (rest.empty() ? "" : ",") + name;
+            rest.push_back(name);
             continue;
         }
         std::string text;
@@ -289,20 +309,21 @@ void MailSession::noteLeftOutByServer(const std::vector<const Player*>& players)
     }
 }
 
-MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, const std::string& filename) const
+MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, const std::vector<std::string>& files) const
 {
     logWeb("Send mail start");
     std::string body = trimmed(joinLines(choices.remarks));
     if (body.empty() && choices.useAttachments)
         body = " ";
-    std::string attachments = filename;
-    if (choices.textFilesInBody) {
-        std::string failure;
-        attachments.clear();
-        if (!textFilesIntoBody(filename, body, attachments, failure)) {
-            frontEnd.showFailure(failure);
-            return Outcome::Failed;
-        }
+    std::vector<std::string> attached = choices.textFilesInBody ? std::vector<std::string>() : files;
+    std::string attachments;
+    std::string failure;
+    const bool ready = allThere(files, failure)
+        && (!choices.textFilesInBody || textFilesIntoBody(files, body, attached, failure))
+        && attachmentList(attached, attachments, failure);
+    if (!ready) {
+        frontEnd.showFailure(failure);
+        return Outcome::Failed;
     }
     if (!libs || !libs->postrun().available) {
         frontEnd.showFailure("Postrun not availabe");
@@ -328,12 +349,12 @@ MailSession::Outcome MailSession::sendMessage(const MailEnvelope& envelope, cons
 }
 
 bool MailSession::sendChunk(MailEnvelope& envelope, const std::string& recipients,
-    const std::vector<const Player*>& players, const std::string& filename)
+    const std::vector<const Player*>& players, const std::vector<std::string>& files)
 {
     envelope.to = choices.useBcc ? envelope.from : recipients;
     envelope.bcc = choices.useBcc ? recipients : std::string();
     for (;;) {
-        const Outcome outcome = sendMessage(envelope, filename);
+        const Outcome outcome = sendMessage(envelope, files);
         MailRetryChoice answer = MailRetryChoice::Skip;
         if (outcome == Outcome::Failed) {
             logWeb("Send mail error");
@@ -353,7 +374,7 @@ bool MailSession::sendChunk(MailEnvelope& envelope, const std::string& recipient
     }
 }
 
-MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::string& filename)
+MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::vector<std::string>& files)
 {
     MailEnvelope envelope;
     envelope.subject = choices.subject;
@@ -363,7 +384,7 @@ MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::stri
     // Typed addresses and the organisation's go in one message.
     if (!a.typed.empty()) {
         appendEntries(recipients, a.typed);
-        return sendChunk(envelope, recipients, {}, filename) ? Sending::Done : Sending::Cancelled;
+        return sendChunk(envelope, recipients, {}, files) ? Sending::Done : Sending::Cancelled;
     }
     const size_t size = size_t(std::max(theSettings->emailChunkSize, 0));
     Walk walk;
@@ -376,18 +397,18 @@ MailSession::Sending MailSession::sendChunks(const Addresses& a, const std::stri
         recipients.clear();
         for (const Player* pl : chunk)
             appendEntries(recipients, mailboxesOf(*pl));
-        if (!sendChunk(envelope, recipients, chunk, filename))
+        if (!sendChunk(envelope, recipients, chunk, files))
             return Sending::Cancelled;
     }
 }
 
-bool MailSession::send(const std::string& filename)
+bool MailSession::send(const std::vector<std::string>& files)
 {
     leftOut.clear();
     Addresses a;
     if (!readAddresses(a))
         return false;
-    const Sending sending = sendChunks(a, filename);
+    const Sending sending = sendChunks(a, files);
     if (sending == Sending::Cancelled)
         return false;
     if (sending == Sending::Nobody)

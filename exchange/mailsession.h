@@ -141,14 +141,14 @@ public:
     MailSession(
         const Competition* comp, MailChoices choices, MailSessionFrontEnd& frontEnd, TransferLibs* libs = nullptr);
 
-    // Sends the mail with `filename` attached; filename may be a list of
-    // file names separated by "," (a name with a comma is found whole; empty:
-    // no attachment). True when the mail went out: every chunk sent, told
-    // that it may have been delivered, or skipped by the user after a
-    // failure (some may have been left out). False when an address text was
-    // no list of addresses, when there was nobody to mail or the user
-    // cancelled.
-    bool send(const std::string& filename);
+    // Sends the mail with `files` attached (none: the message alone). Each
+    // name reaches the library whole, commas and all; one that it would take
+    // for another file fails the message, as a file that is gone does. True
+    // when the mail went out: every chunk sent, told that it may have been
+    // delivered, or skipped by the user after a failure (some may have been
+    // left out). False when an address text was no list of addresses, when
+    // there was nobody to mail or the user cancelled.
+    bool send(const std::vector<std::string>& files);
 
     // The mailboxes of the address text `mail` (readAddressText: separated
     // by ";" or ",", blanks trimmed, empty entries left out) appended to
@@ -207,17 +207,18 @@ private:
         Cancelled,
     };
     // The messages of the chunks in turn.
-    Sending sendChunks(const Addresses& a, const std::string& filename);
+    Sending sendChunks(const Addresses& a, const std::vector<std::string>& files);
     // One message to `recipients` (the entries of `players`, or the typed
     // addresses), sent again or skipped as the user answers a failure; false
     // when he cancelled.
     bool sendChunk(MailEnvelope& envelope, const std::string& recipients, const std::vector<const Player*>& players,
-        const std::string& filename);
-    // One message with the files of `filename` (the text files in its body
-    // with textFilesInBody). Tells the front end why it failed (a listed
-    // file gone, the library's reason, or that it is missing), or that it
+        const std::vector<std::string>& files);
+    // One message with the files (the text files in its body with
+    // textFilesInBody), the rest handed to the library as its list. Tells
+    // the front end why it failed (a listed file gone or not to be told to
+    // the library, the library's reason, or that it is missing), or that it
     // may have been delivered.
-    Outcome sendMessage(const MailEnvelope& envelope, const std::string& filename) const;
+    Outcome sendMessage(const MailEnvelope& envelope, const std::vector<std::string>& files) const;
 
     const Competition* comp;
     MailChoices choices;

@@ -26,7 +26,7 @@ bool ConsoleReportFrontEnd::showEmailForm(const std::string&, bool, int&)
     return false;
 }
 
-bool ConsoleReportFrontEnd::mailFile(const std::string&)
+bool ConsoleReportFrontEnd::mailFile(const std::vector<std::string>&)
 {
     return false;
 }

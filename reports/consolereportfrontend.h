@@ -21,7 +21,7 @@ public:
     bool runPrintDialog() override;
     bool runSaveDialog(SaveDialogState& dlg) override;
     bool showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex) override;
-    bool mailFile(const std::string& fileName) override;
+    bool mailFile(const std::vector<std::string>& files) override;
     void printFile(const PrintJob& job) override;
     void showOnScreen(const ScreenReport& report) override;
 

@@ -97,10 +97,7 @@ bool MailDumpProcessor::start()
 
 bool MailDumpProcessor::finish()
 {
-    std::string joined;
-    for (const std::string& a : atts)
-        joined += (joined.empty() ? "" : ",") + a;
-    const bool sent = frontEnd.mailFile(joined);
+    const bool sent = frontEnd.mailFile(atts);
     // The files were made for this mail only: a failed one leaves none
     // behind in the temporary folder either.
     removeAttachments();

@@ -66,8 +66,8 @@ private:
 // file-name-safe competition name; start shows the mail dialog with title
 // as its subject (its format list and attachment switch enabled only with
 // canChoose), preselecting the settings' report format. finish hands the
-// files over in one mailFile call, joined by ",", and deletes them whether
-// the mail went or not. The competition and the front end must outlive it.
+// files over in one mailFile call and deletes them whether the mail went or
+// not. The competition and the front end must outlive it.
 class MailDumpProcessor : public DumpProcessor
 {
 public:

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -163,7 +164,7 @@ public:
     {
         return false;
     }
-    bool mailFile(const std::string&) override
+    bool mailFile(const std::vector<std::string>&) override
     {
         return false;
     }
@@ -262,7 +263,7 @@ bool Reporter::createReport(int destination, int contentType, const std::vector<
             viewReport(frontEnd, filename);
         break;
     case RD_MAIL:
-        frontEnd.mailFile(fileExists(filename) ? filename : std::string());
+        frontEnd.mailFile(fileExists(filename) ? std::vector { filename } : std::vector<std::string>());
         removeIfExists(filename);
         break;
     case RD_SCREEN:

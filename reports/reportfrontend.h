@@ -88,10 +88,10 @@ public:
     // enabled only when freeFormat. formatIndex comes in as the position to
     // preselect (0 to 4) and goes out as the chosen one.
     virtual bool showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex) = 0;
-    // Sends the mail prepared in the mail dialog with the file attached (an
-    // empty or missing file: the message alone); true when it was sent. The
-    // mail dialog shows its own failures.
-    virtual bool mailFile(const std::string& fileName) = 0;
+    // Sends the mail prepared in the mail dialog with the files attached
+    // (none: the message alone); true when it was sent. The mail dialog
+    // shows its own failures.
+    virtual bool mailFile(const std::vector<std::string>& files) = 0;
     // Prints a written report file.
     virtual void printFile(const PrintJob& job) = 0;
     // Shows a written report in the report window, which reads and deletes

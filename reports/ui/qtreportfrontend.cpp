@@ -85,9 +85,9 @@ bool QtReportFrontEnd::showEmailForm(const std::string& subject, bool freeFormat
     return false;
 }
 
-bool QtReportFrontEnd::mailFile(const std::string& fileName)
+bool QtReportFrontEnd::mailFile(const std::vector<std::string>& files)
 {
-    return mailSender && mailSender(fileName);
+    return mailSender && mailSender(files);
 }
 
 void QtReportFrontEnd::printFile(const PrintJob& job)

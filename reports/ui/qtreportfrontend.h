@@ -41,7 +41,7 @@ public:
     // it says so through notAvailable and answers Cancel.
     bool showEmailForm(const std::string& subject, bool freeFormat, int& formatIndex) override;
     // Through mailSender; false without it.
-    bool mailFile(const std::string& fileName) override;
+    bool mailFile(const std::vector<std::string>& files) override;
     void printFile(const PrintJob& job) override;
     void showOnScreen(const ScreenReport& report) override;
     // Through runInProgress; without it the report shows no progress.
@@ -67,8 +67,8 @@ public:
     // The mail dialog on competition c (showEmailForm's contract: the format
     // position preset in formatIndex, the chosen one left there); true on OK.
     std::function<bool(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex)> emailForm;
-    // Sends the mail prepared in that dialog with the file attached.
-    std::function<bool(const std::string& fileName)> mailSender;
+    // Sends the mail prepared in that dialog with the files attached.
+    std::function<bool(const std::vector<std::string>& files)> mailSender;
     // Tells that a destination's window is not available yet (its caption).
     std::function<void(const std::string& caption)> notAvailable;
     // Runs the writing of a report under the program's progress window

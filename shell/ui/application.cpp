@@ -290,7 +290,7 @@ void WindowedProgram::makeReportFrontEnd()
     fe.emailForm = [this](Competition& c, const std::string& subject, bool freeFormat, int& formatIndex) {
         return window->editors().showEmailForm(c, subject, freeFormat, formatIndex);
     };
-    fe.mailSender = [this](const std::string& fileName) { return window->editors().mailFile(fileName); };
+    fe.mailSender = [this](const std::vector<std::string>& files) { return window->editors().mailFile(files); };
     MainWindowForm& form = window->form();
     fe.notAvailable = [&form](const std::string& caption) { form.notAvailable(caption); };
     fe.runInProgress = [this](const std::function<void(ReportProgress&)>& job) {

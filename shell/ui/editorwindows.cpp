@@ -522,9 +522,9 @@ bool EditorWindows::showEmailForm(Competition& c, const std::string& subject, bo
     return true;
 }
 
-bool EditorWindows::mailFile(const std::string& fileName)
+bool EditorWindows::mailFile(const std::vector<std::string>& files)
 {
-    return window<EmailWindow>().form().mailFile(fileName);
+    return window<EmailWindow>().form().mailFile(files);
 }
 
 void EditorWindows::runReportJob(QWidget* invoker, const std::function<void(ReportProgress&)>& job)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BarCodeList;
 class ProgressWindow;
@@ -83,7 +84,7 @@ public:
     // (ReportFrontEnd::showEmailForm: formatIndex preset in, chosen out);
     // true on OK. mailFile sends what it prepared.
     bool showEmailForm(Competition& c, const std::string& subject, bool freeFormat, int& formatIndex);
-    bool mailFile(const std::string& fileName);
+    bool mailFile(const std::vector<std::string>& files);
     // Runs the writing of a report (the report front end's runReport) under
     // the progress window, which appears over invoker once the report has
     // run for a second, and is gone when the job returns. Meanwhile invoker

@@ -178,7 +178,7 @@ TEST_F(EmailFormTest, TheChosenMailArrives)
         f.controls[F::useAtt].checked = false;
         f.controls[F::Body].items = { " See below " };
     }));
-    EXPECT_TRUE(form.mailFile(path("report.txt")));
+    EXPECT_TRUE(form.mailFile({ path("report.txt") }));
     ASSERT_EQ(received(), 1);
     const ReceivedMail m = mail(1);
     EXPECT_EQ(m.recipients, (Strings { "a@x.example", "b@x.example" }));
@@ -196,7 +196,7 @@ TEST_F(EmailFormTest, NoRecipientsIsWarned)
         f.controls[F::MailAll].checked = false;
     }));
     DialogForm->setNextAnswer(Answer::WarningOk);
-    EXPECT_FALSE(form.mailFile(""));
+    EXPECT_FALSE(form.mailFile({}));
     EXPECT_EQ(DialogForm->lastMessage, "No recipients");
     EXPECT_EQ(received(), 0);
 }
@@ -223,7 +223,7 @@ TEST_F(EmailFormTest, EntriesThatAreNoAddressAreNamed)
     EXPECT_EQ(refused,
         "Not an e-mail address: M\xc3\xbcller\nin the typed addresses\nPut a name that holds a comma or a semicolon "
         "in quotes: \"Lee, Ann\" <ann@example.org>");
-    EXPECT_TRUE(form.mailFile(""));
+    EXPECT_TRUE(form.mailFile({}));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).recipients, (Strings { "a@x.example", "h@example.org" }));
 
@@ -232,7 +232,7 @@ TEST_F(EmailFormTest, EntriesThatAreNoAddressAreNamed)
     Player& eve = addPlayer(group(), 2, "Eve <eve@example.org> trailing");
     ASSERT_TRUE(prepare([](EmailForm& f) { f.changed(F::RBComp); }));
     DialogForm->setNextAnswer(Answer::WarningOk);
-    EXPECT_TRUE(form.mailFile(""));
+    EXPECT_TRUE(form.mailFile({}));
     EXPECT_EQ(DialogForm->lastMessage,
         "These did not get the e-mail:\r" + eve.displayName()
             + " (Eve <eve@example.org> trailing): not an e-mail address");
@@ -251,7 +251,7 @@ TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
     settings.smtpPort = closedPort();
     // Unscripted, the console answers: the library's reason, then the
     // question with its default Cancel.
-    EXPECT_FALSE(form.mailFile(""));
+    EXPECT_FALSE(form.mailFile({}));
     const std::string said = console.str();
     const size_t question = said.find("The e-mail was not send successfully");
     ASSERT_NE(question, std::string::npos) << said;
@@ -267,7 +267,7 @@ TEST_F(EmailFormTest, AFailedMessageIsShownAndAskedAbout)
     DialogForm->setNextAnswer(F::RetryAnswer::Retry);
     DialogForm->setNextAnswer(Answer::ErrorOk);
     DialogForm->setNextAnswer(F::RetryAnswer::Skip);
-    EXPECT_TRUE(form.mailFile(""));
+    EXPECT_TRUE(form.mailFile({}));
     EXPECT_EQ(DialogForm->pendingAnswers(), 0u);
     EXPECT_EQ(received(), 0);
 }
@@ -281,7 +281,7 @@ TEST_F(EmailFormTest, AMessageThatMayHaveBeenDeliveredIsShownAsSuch)
         f.controls.setText(F::CustomAddresses, "a@x.example");
     }));
     settings.smtpPort = peer.port("dropend");
-    EXPECT_TRUE(form.mailFile(""));
+    EXPECT_TRUE(form.mailFile({}));
     const std::string said = console.str();
     EXPECT_NE(said.find("may have been delivered"), std::string::npos) << said;
     EXPECT_NE(said.find("To: a@x.example"), std::string::npos) << said;

@@ -192,8 +192,8 @@ TEST_F(MultiReporterFormTest, OkRunsTheBatchAndClosesOnlyWhenItSucceeds)
     EXPECT_EQ(form.modalResult, ModalResult::Ok);
     EXPECT_EQ(ui.mailSubjects, (Strings { "[GenerateMultiple]", "[GenerateMultiple]" }));
     ASSERT_EQ(ui.mailed.size(), 1u);
-    EXPECT_EQ(
-        ui.mailed[0], theSettings->tempdir + "/Statistics-" + std::to_string(lineOf("[MailStats]") + 1) + "-mail.html");
+    EXPECT_EQ(ui.mailed[0],
+        Strings { theSettings->tempdir + "/Statistics-" + std::to_string(lineOf("[MailStats]") + 1) + "-mail.html" });
 }
 
 } // namespace multireporterform_test

@@ -62,9 +62,9 @@ struct DeliveryFrontEnd : RecordingFrontEnd
         formatIndex = form.chosenFormat();
         return true;
     }
-    bool mailFile(const std::string& fileName) override
+    bool mailFile(const std::vector<std::string>& files) override
     {
-        return form.mailFile(fileName);
+        return form.mailFile(files);
     }
     bool runFtpForm(FtpConnectValues& values) override
     {

@@ -145,11 +145,11 @@ struct MailFixture : SmtpPeerFirst, CompetitionTest
         m.password = settings.smtpPassword;
         return m;
     }
-    // One mailing of c with the choices m.
-    bool send(const MailChoices& m, const std::string& filename)
+    // One mailing of c with the choices m and the files attached.
+    bool send(const MailChoices& m, const std::vector<std::string>& files)
     {
         MailSession session(&c, m, user);
-        return session.send(filename);
+        return session.send(files);
     }
     // The messages taken since the test began.
     int received() const

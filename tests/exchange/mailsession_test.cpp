@@ -57,7 +57,7 @@ void mailEveryoneInToAndInBcc(MailFixture& f, const Strings& addresses, const St
         f.user.said.clear();
         MailChoices m = f.standings();
         m.useBcc = bcc;
-        EXPECT_TRUE(f.send(m, ""));
+        EXPECT_TRUE(f.send(m, {}));
         ASSERT_EQ(f.received(), 1);
         const ReceivedMail got = f.mail(1);
         EXPECT_EQ(playersOf(got), addresses);
@@ -176,7 +176,7 @@ TEST_F(MailSessionTest, ChunksOfTenGoOutAsThreeMessages)
         MailChoices m = standings();
         m.recipients = R::Competition;
         m.useBcc = bcc;
-        EXPECT_TRUE(send(m, ""));
+        EXPECT_TRUE(send(m, {}));
         ASSERT_EQ(received(), 3) << "bcc " << bcc;
         const size_t sizes[] = { 10, 10, 3 };
         int first = 1;
@@ -213,7 +213,7 @@ TEST_F(MailSessionTest, OnlyPlayersWhoWantMailGetItUnlessMailAllOrSelected)
         MailChoices m = standings();
         m.recipients = recipients;
         m.mailAll = mailAll;
-        EXPECT_TRUE(send(m, ""));
+        EXPECT_TRUE(send(m, {}));
         return received() == 1 ? playersOf(mail(1)) : Strings { "no message" };
     };
     EXPECT_EQ(toOf(R::Group, false), Strings { "p1@club.example" });
@@ -233,7 +233,7 @@ TEST_F(MailSessionTest, CopiesGoToTheSenderAndTheOrganisation)
     MailChoices m = standings();
     m.ccSender = true;
     m.ccOrganisation = true;
-    EXPECT_TRUE(send(m, ""));
+    EXPECT_TRUE(send(m, {}));
     ASSERT_EQ(received(), 1);
     const ReceivedMail got = mail(1);
     EXPECT_EQ(got.addressesOf("Cc"), (Strings { std::string("|") + sender, "|org@club.example" }));
@@ -281,7 +281,7 @@ TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
         settings.smtpSender = sender;
         before = peer.count();
         m.ccSender = true;
-        EXPECT_TRUE(send(m, ""));
+        EXPECT_TRUE(send(m, {}));
         ASSERT_EQ(received(), 1);
         const ReceivedMail got = mail(1);
         EXPECT_EQ(got.mailFrom, "arbiter@example.org");
@@ -297,7 +297,7 @@ TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
     m.customAddresses = "\"" + hans
         + "\" <h@example.org>; b@x.example,\"Lee; Ann, <x@example.org>\" <ann@x.example> ;"
           " , \"Doe \\\"Jr\\\"\" <doe@x.example>, (Office; Board) board@x.example";
-    EXPECT_TRUE(send(m, ""));
+    EXPECT_TRUE(send(m, {}));
     ASSERT_EQ(received(), 1);
     ReceivedMail got = mail(1);
     EXPECT_EQ(got.recipients,
@@ -310,7 +310,7 @@ TEST_F(MailSessionTest, TheSenderAndTypedAddressesGoToTheirAddressesOnly)
     // The organisation's address is the sender's when it has none.
     before = peer.count();
     m.recipients = R::Organisation;
-    EXPECT_TRUE(send(m, ""));
+    EXPECT_TRUE(send(m, {}));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).recipients, Strings { "arbiter@example.org" });
     EXPECT_TRUE(user.said.empty()) << user.said.front();
@@ -366,7 +366,7 @@ TEST_F(MailSessionTest, PlayersWhoseFieldIsNoAddressAreLeftOutAndNamed)
     }
     MailChoices m = standings();
     m.recipients = R::Player;
-    EXPECT_FALSE(send(m, ""));
+    EXPECT_FALSE(send(m, {}));
     EXPECT_EQ(received(), 0);
     EXPECT_EQ(user.said,
         (Strings { "no recipients", "left out: " + c.selectedPlayer()->displayName() + " (" + faulty[0] + "): -" }));
@@ -410,7 +410,7 @@ TEST_F(MailSessionTest, ATypedListSenderOrOrganisationThatIsNoAddressIsRefused)
         m.recipients = k.recipients;
         m.customAddresses = k.typed;
         m.ccOrganisation = k.ccOrganisation;
-        EXPECT_FALSE(send(m, ""));
+        EXPECT_FALSE(send(m, {}));
         EXPECT_EQ(user.said, Strings { k.told });
         EXPECT_EQ(received(), 0);
         EXPECT_EQ(peer.commands().substr(mark).find("connection"), std::string::npos);
@@ -435,7 +435,7 @@ TEST_F(MailSessionTest, AnAddressTheServerCannotTakeIsLeftOutWithTheReason)
         before = peer.count();
         const size_t mark = peer.commands().size();
         user.said.clear();
-        EXPECT_TRUE(send(standings(), ""));
+        EXPECT_TRUE(send(standings(), {}));
         ASSERT_EQ(received(), 1);
         const ReceivedMail got = mail(1);
         if (listener == std::string("plain")) {
@@ -461,7 +461,7 @@ TEST_F(MailSessionTest, TypedAddressesGoOutInOneMessageWhateverTheChunkSize)
     MailChoices m = standings();
     m.recipients = R::Custom;
     m.customAddresses = "a@x.example; b@x.example";
-    EXPECT_TRUE(send(m, ""));
+    EXPECT_TRUE(send(m, {}));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).recipients, (Strings { "a@x.example", "b@x.example" }));
 }
@@ -472,7 +472,7 @@ TEST_F(MailSessionTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
     writeBytes(path("games.pgn"), "[Event \"Club Open\"]");
     writeBytes(path("book.xlsx"), "PK-not-really");
     MailChoices m = textsInBody(standings(), " See below ");
-    EXPECT_TRUE(send(m, path("report.txt") + "," + path("games.pgn") + "," + path("book.xlsx")));
+    EXPECT_TRUE(send(m, { path("report.txt"), path("games.pgn"), path("book.xlsx") }));
     ASSERT_EQ(received(), 1);
     const ReceivedMail got = mail(1);
     EXPECT_EQ(got.body,
@@ -485,7 +485,7 @@ TEST_F(MailSessionTest, TextFilesGoIntoTheBodyAndTheWorkbookIsAttached)
     m.useAttachments = true;
     m.textFilesInBody = false;
     m.remarks.clear();
-    EXPECT_TRUE(send(m, path("report.txt")));
+    EXPECT_TRUE(send(m, { path("report.txt") }));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).body, Strings { " " });
     EXPECT_EQ(mail(1).attachmentNames, Strings { "report.txt" });
@@ -501,14 +501,14 @@ TEST_F(MailSessionTest, TextFilesInTheBodyAreFoundWholeOrTheMailFails)
     writeBytes(path("Tabelle"), "the wrong file");
     writeBytes(path("book.xlsx"), "PK-not-really");
     MailChoices m = textsInBody(standings(), "Tables");
-    EXPECT_TRUE(send(m, path("Tabelle, Runde 9.csv") + "," + path("book.xlsx")));
+    EXPECT_TRUE(send(m, { path("Tabelle, Runde 9.csv"), path("book.xlsx") }));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).body, (Strings { "Tables", "-=-=-= Tabelle, Runde 9.csv =-=-=-", "1;Ann;2" }));
     EXPECT_EQ(mail(1).attachmentNames, Strings { "book.xlsx" });
 
     // Unanswered, the question cancels.
     before = peer.count();
-    EXPECT_FALSE(send(m, path("Tabelle, Runde 9.csv") + "," + path("gone.txt")));
+    EXPECT_FALSE(send(m, { path("Tabelle, Runde 9.csv"), path("gone.txt") }));
     EXPECT_EQ(received(), 0);
     ASSERT_EQ(user.said.size(), 2u);
     EXPECT_NE(user.said[0].find(path("gone.txt")), std::string::npos) << user.said[0];
@@ -523,16 +523,91 @@ TEST_F(MailSessionTest, EveryAttachmentArrivesOrTheMailIsNotSent)
     MailChoices m = standings();
     m.recipients = R::Custom;
     m.customAddresses = "a@x.example";
-    EXPECT_TRUE(send(m, path("Tabelle, Runde 9.csv")));
+    EXPECT_TRUE(send(m, { path("Tabelle, Runde 9.csv") }));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).attachmentNames, Strings { "Tabelle, Runde 9.csv" });
 
     // Unanswered, the question cancels.
     before = peer.count();
-    EXPECT_FALSE(send(m, path("Tabelle, Runde 9.csv") + "," + path("gone.pdf")));
+    EXPECT_FALSE(send(m, { path("Tabelle, Runde 9.csv"), path("gone.pdf") }));
     EXPECT_EQ(received(), 0);
     ASSERT_EQ(user.said.size(), 2u);
     EXPECT_NE(user.said[0].find("Cannot attach " + path("gone.pdf")), std::string::npos) << user.said[0];
+}
+
+// A name holding a comma (beside a file named like the part before it),
+// quotes, a semicolon and letters outside ASCII reaches the library whole,
+// attached or copied into the body; one that has gone is named whole when
+// the mail fails.
+TEST_F(MailSessionTest, HostileFileNamesReachTheLibraryWhole)
+{
+    const std::string table = "Tabelle, \"Runde 9\"; Z\xc3\xbcrich \xc3\x84rger.csv";
+    const std::string book = "\xc3\x84rger; \"B\", Tabelle.xlsx";
+    writeBytes(path(table), "1;Ann;2");
+    writeBytes(path("Tabelle"), "the wrong file");
+    writeBytes(path(book), "PK-not-really");
+    MailChoices m = standings();
+    m.recipients = R::Custom;
+    m.customAddresses = "a@x.example";
+    EXPECT_TRUE(send(m, { path(table), path(book) }));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).attachmentNames, (Strings { table, book }));
+    EXPECT_EQ(mail(1).attachments[0], table + "|application/octet-stream|" + hexOf("1;Ann;2"));
+
+    before = peer.count();
+    EXPECT_TRUE(send(textsInBody(standings(), "Tables"), { path(table), path(book) }));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).body, (Strings { "Tables", "-=-=-= " + table + " =-=-=-", "1;Ann;2" }));
+    EXPECT_EQ(mail(1).attachmentNames, Strings { book });
+
+    const std::string gone = path("Gone, \"Runde 9\"; \xc3\x84rger.pdf");
+    for (const MailChoices& choices : { m, textsInBody(standings(), "Tables") }) {
+        before = peer.count();
+        user.said.clear();
+        EXPECT_FALSE(send(choices, { path(table), gone }));
+        EXPECT_EQ(received(), 0);
+        ASSERT_FALSE(user.said.empty());
+        EXPECT_EQ(user.said[0], "failure: Cannot attach " + gone + ": no such file.");
+    }
+}
+
+// A list the library would read as other files is not sent, and the user
+// reads which name: one that runs on into the next name to name a file of
+// its own, whole or up to a comma of that name, and one the library would
+// trim.
+TEST_F(MailSessionTest, NamesTheLibraryWouldTakeForOtherFilesAreNotSent)
+{
+    for (const char* name : { "a.txt", "b.txt", "x.pdf", "Tabelle, Runde 9.csv", "report.txt", "report.txt " })
+        writeBytes(path(name), name);
+    writeBytes(path("a.txt") + "," + path("b.txt"), "the run of both");
+    writeBytes(path("x.pdf") + "," + path("Tabelle"), "the run into the next");
+    struct Case
+    {
+        Strings files;
+        std::string named;
+    } const cases[] = {
+        { { path("a.txt"), path("b.txt") }, path("a.txt") },
+        { { path("x.pdf"), path("Tabelle, Runde 9.csv") }, path("x.pdf") },
+        { { path("b.txt"), path("report.txt ") }, path("report.txt ") },
+    };
+    MailChoices m = standings();
+    m.recipients = R::Custom;
+    m.customAddresses = "a@x.example";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        before = peer.count();
+        user.said.clear();
+        EXPECT_FALSE(send(m, c.files));
+        EXPECT_EQ(received(), 0);
+        ASSERT_FALSE(user.said.empty());
+        EXPECT_EQ(
+            user.said[0], "failure: Cannot attach " + c.named + ": the mail library would take another file for it.");
+    }
+    // Apart, each arrives whole.
+    before = peer.count();
+    EXPECT_TRUE(send(m, { path("b.txt"), path("a.txt"), path("Tabelle, Runde 9.csv"), path("x.pdf") }));
+    ASSERT_EQ(received(), 1);
+    EXPECT_EQ(mail(1).attachmentNames, (Strings { "b.txt", "a.txt", "Tabelle, Runde 9.csv", "x.pdf" }));
 }
 
 TEST_F(MailSessionTest, NoRecipientsSendsNothing)
@@ -543,7 +618,7 @@ TEST_F(MailSessionTest, NoRecipientsSendsNothing)
     MailChoices m = standings();
     m.recipients = R::Group;
     m.mailAll = false;
-    EXPECT_FALSE(send(m, ""));
+    EXPECT_FALSE(send(m, {}));
     EXPECT_EQ(user.said, Strings { "no recipients" });
     EXPECT_EQ(received(), 0);
 }
@@ -557,7 +632,7 @@ TEST_F(MailSessionTest, AFailedMessageIsRetriedSkippedOrCancelled)
     m.password = "never-logged-9";
     settings.smtpPort = closedPort();
     // Unanswered: the library's reason, then the question, which cancels.
-    EXPECT_FALSE(send(m, ""));
+    EXPECT_FALSE(send(m, {}));
     ASSERT_EQ(user.said.size(), 2u);
     EXPECT_EQ(user.said[0].rfind("failure: ", 0), 0u) << "the library's reason comes first";
     EXPECT_GT(user.said[0].size(), std::string("failure: ").size());
@@ -566,7 +641,7 @@ TEST_F(MailSessionTest, AFailedMessageIsRetriedSkippedOrCancelled)
     // Retry sends again; Skip counts the message as gone.
     user.said.clear();
     user.answers = { MailRetryChoice::Retry, MailRetryChoice::Skip };
-    EXPECT_TRUE(send(m, ""));
+    EXPECT_TRUE(send(m, {}));
     EXPECT_TRUE(user.answers.empty());
     EXPECT_EQ(user.said.size(), 4u);
     const std::string log = logText();
@@ -589,7 +664,7 @@ TEST_F(MailSessionTest, AMessageThatMayHaveBeenDeliveredIsNotSentAgain)
     addPlayer(group(), 1);
     addPlayer(group(), 2);
     user.answers = { MailRetryChoice::Retry, MailRetryChoice::Retry };
-    EXPECT_TRUE(send(standings(), ""));
+    EXPECT_TRUE(send(standings(), {}));
     ASSERT_EQ(received(), 2);
     EXPECT_EQ(mail(1).recipients, Strings { "p1@club.example" });
     EXPECT_EQ(mail(2).recipients, Strings { "p2@club.example" });
@@ -621,7 +696,7 @@ TEST_F(MissingLibraryTest, EachAttemptSaysTheLibraryIsMissing)
     MailChoices m = standings();
     m.recipients = R::Organisation;
     user.answers = { MailRetryChoice::Retry, MailRetryChoice::Cancel };
-    EXPECT_FALSE(send(m, ""));
+    EXPECT_FALSE(send(m, {}));
     EXPECT_TRUE(user.answers.empty());
     EXPECT_EQ(user.said,
         (Strings { "failure: Postrun not availabe", "retry? Standings|arbiter@club.example|arbiter@club.example||",

@@ -13,29 +13,14 @@
 
 namespace {
 
-// The front end of the report tests, whose mail can fail, and which reads
-// every attachment of a mail as it is handed over.
+// The front end of the report tests, whose mail can fail.
 struct BatchFrontEnd : RecordingFrontEnd
 {
     bool sendOk = true;
-    std::vector<std::vector<std::string>> attached; // the files of each mail
-    std::vector<std::vector<std::string>> attachedContents;
 
-    bool mailFile(const std::string& fileName) override
+    bool mailFile(const std::vector<std::string>& files) override
     {
-        mailed.push_back(fileName);
-        std::vector<std::string> files;
-        std::vector<std::string> contents;
-        for (size_t from = 0; from <= fileName.size();) {
-            size_t to = fileName.find(',', from);
-            if (to == std::string::npos)
-                to = fileName.size();
-            files.push_back(fileName.substr(from, to - from));
-            contents.push_back(ReportTest::readFile(files.back()));
-            from = to + 1;
-        }
-        attached.push_back(files);
-        attachedContents.push_back(contents);
+        RecordingFrontEnd::mailFile(files);
         return sendOk;
     }
 };
@@ -159,17 +144,17 @@ TEST_F(MultiReporterTest, MailedFilesGoInOneMailAndAreDeleted)
     ui.mailChoice = 1; // Html, whatever the batch's format
     for (bool sent : { true, false }) {
         ui.sendOk = sent;
-        ui.attached.clear();
-        ui.attachedContents.clear();
+        ui.mailed.clear();
+        ui.mailedContents.clear();
         EXPECT_EQ(batch.run(MRT_MAIL, 0, false), sent);
-        ASSERT_EQ(ui.attached.size(), 1u);
+        ASSERT_EQ(ui.mailed.size(), 1u);
         const std::string temp = theSettings->tempdir + "/";
-        EXPECT_EQ(ui.attached[0],
+        EXPECT_EQ(ui.mailed[0],
             (std::vector<std::string> {
                 temp + "Games-1-mail.html", temp + "Players-mail.html", temp + "Statistics-3-mail.html" }));
-        for (size_t i = 0; i < ui.attached[0].size(); ++i) {
-            EXPECT_NE(ui.attachedContents[0][i].find("<html"), std::string::npos) << ui.attached[0][i];
-            EXPECT_FALSE(exists(ui.attached[0][i])) << ui.attached[0][i];
+        for (size_t i = 0; i < ui.mailed[0].size(); ++i) {
+            EXPECT_NE(ui.mailedContents[0][i].find("<html"), std::string::npos) << ui.mailed[0][i];
+            EXPECT_FALSE(exists(ui.mailed[0][i])) << ui.mailed[0][i];
         }
     }
     EXPECT_EQ(ui.mailSubjects, (std::vector<std::string> { "Multiple documents", "Multiple documents" }));
@@ -207,8 +192,8 @@ TEST_F(MultiReporterTest, FixedFormatContentsKeepTheirOwnExtensions)
     batch.items[1].active = false;
     ASSERT_TRUE(batch.run(MRT_MAIL, 0, false));
     const std::string temp = theSettings->tempdir + "/";
-    ASSERT_EQ(ui.attached.size(), 1u);
-    EXPECT_EQ(ui.attached[0],
+    ASSERT_EQ(ui.mailed.size(), 1u);
+    EXPECT_EQ(ui.mailed[0],
         (std::vector<std::string> {
             temp + "club-mail.ovd", temp + "PGNTemplate-3-mail.pgn", temp + "Games-4-mail.csv" }));
 }

@@ -259,11 +259,12 @@ TEST_F(ReporterTest, MailedReportGoesThroughThePrivateTemporaryFolder)
     std::ofstream(own) << "mine";
     ASSERT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_GAMES, { 0, 0 }));
     ASSERT_EQ(ui.mailed.size(), 1u);
-    EXPECT_EQ(ui.mailed[0], theSettings->tempdir + "/Games-mail.csv");
+    const std::string temp = theSettings->tempdir + "/Games-mail.csv";
+    EXPECT_EQ(ui.mailed[0], std::vector { temp });
     EXPECT_EQ(ui.mailSubjects[0], "Games");
     EXPECT_TRUE(ui.mailFreeFormat[0]);
-    EXPECT_NE(ui.mailedContents[0].find("Club Cup - Utrecht - Open A"), std::string::npos);
-    EXPECT_FALSE(exists(ui.mailed[0]));
+    EXPECT_NE(ui.mailedContents[0].at(0).find("Club Cup - Utrecht - Open A"), std::string::npos);
+    EXPECT_FALSE(exists(temp));
     EXPECT_EQ(readFile(own), "mine");
 }
 
@@ -271,7 +272,7 @@ TEST_F(ReporterTest, MessageByMailHasNoReportFile)
 {
     ASSERT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_MESSAGE, {}));
     ASSERT_EQ(ui.mailed.size(), 1u);
-    EXPECT_EQ(ui.mailed[0], "");
+    EXPECT_TRUE(ui.mailed[0].empty());
     EXPECT_FALSE(ui.mailFreeFormat[0]);
 }
 
@@ -491,8 +492,8 @@ TEST_F(ReporterTest, RatingReportWithWarningsAsksBeforeMailing)
     DialogForm->setNextAnswer(Answer::Yes);
     EXPECT_TRUE(Reporter::Report(comp, ui, RD_MAIL, RC_RATING_REPORT, values));
     ASSERT_EQ(ui.mailed.size(), 1u);
-    EXPECT_EQ(ui.mailed[0], temp);
-    const std::string report = ui.mailedContents[0];
+    EXPECT_EQ(ui.mailed[0], std::vector { temp });
+    const std::string report = ui.mailedContents[0].at(0);
     EXPECT_NE(report.find("Aaltje"), std::string::npos) << report;
 
     ui.saveAs = path("belgium.csv");

@@ -79,8 +79,8 @@ struct RecordingFrontEnd : ReportFrontEnd
     std::vector<std::string> mailSubjects;
     std::vector<int> mailPreselected;
     std::vector<bool> mailFreeFormat;
-    std::vector<std::string> mailed; // the file handed over ("" none)
-    std::vector<std::string> mailedContents; // its contents at that moment
+    std::vector<std::vector<std::string>> mailed; // the files handed over with each mail
+    std::vector<std::vector<std::string>> mailedContents; // their contents at that moment
     std::vector<PrintJob> printed;
     std::vector<std::string> printedContents;
     std::vector<ScreenReport> shown;
@@ -115,10 +115,12 @@ struct RecordingFrontEnd : ReportFrontEnd
             formatIndex = mailChoice;
         return mailOk;
     }
-    bool mailFile(const std::string& fileName) override
+    bool mailFile(const std::vector<std::string>& files) override
     {
-        mailed.push_back(fileName);
-        mailedContents.push_back(fileName.empty() ? std::string() : ReportTest::readFile(fileName));
+        mailed.push_back(files);
+        mailedContents.emplace_back();
+        for (const std::string& file : files)
+            mailedContents.back().push_back(ReportTest::readFile(file));
         return true;
     }
     void printFile(const PrintJob& job) override

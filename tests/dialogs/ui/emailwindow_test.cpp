@@ -74,7 +74,7 @@ TEST_F(EmailWindowTest, TypedAddressesChosenInTheWindowAreMailed)
     });
     ASSERT_EQ(w.form().showEmailForm(c, "Pairings", true), ModalResult::Ok);
     EXPECT_TRUE(steps);
-    EXPECT_TRUE(w.form().mailFile(""));
+    EXPECT_TRUE(w.form().mailFile({}));
     ASSERT_EQ(received(), 1);
     EXPECT_EQ(mail(1).recipients, std::vector<std::string> { "a@x.example" });
     EXPECT_EQ(mail(1).header("Subject"), std::vector<std::string> { "Pairings" });

@@ -87,7 +87,7 @@ struct DumpWindowsTest : PeersFirst, DumpTest
             format = mail.chosenFormat();
             return true;
         };
-        ui.mailSender = [this](const std::string& file) { return mail.mailFile(file); };
+        ui.mailSender = [this](const std::vector<std::string>& files) { return mail.mailFile(files); };
         ui.ftpForm = [this](FtpConnectValues& values) {
             values = FtpConnectForm::getValues(comp);
             return true;
