@@ -97,7 +97,8 @@ double residentMB()
 // The memory one report takes above what the process holds: a child writes
 // it once and sends its peak resident set less the one it started with.
 // The child first hands the heap's free pages back, or the report would
-// take them unseen and its figure would depend on what ran before it.
+// take them unseen and its figure would depend on what ran before it, and
+// its peak, which it inherits from the parent, starts again.
 // -1 when the child failed.
 double reportMemoryMB(int players, const ReportKind& kind, const std::string& file)
 {
@@ -108,9 +109,11 @@ double reportMemoryMB(int players, const ReportKind& kind, const std::string& fi
     if (pid == 0) {
         ::close(fds[0]);
         ::malloc_trim(0);
+        // The child's peak starts as the parent's: it counts from now.
+        resetPeakRss();
         const double start = residentMB();
         const bool written = writeReport(players, kind, file);
-        const double extra = peakMB() - start;
+        const double extra = statusMB("VmHWM") - start;
         const bool sent = ::write(fds[1], &extra, sizeof extra) == ssize_t(sizeof extra);
         ::_exit(written && sent ? 0 : 1);
     }
