@@ -54,6 +54,30 @@ int titleInk(const QImage& bar)
     return ink;
 }
 
+// The ink of w's title bar once the manager has drawn it: it draws some
+// time after it frames or resizes the window, later on a busy machine, so
+// this waits until the bar shows anything and two looks agree.
+int drawnTitleInk(const QWidget& w)
+{
+    int ink = 0;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            ink = titleInk(titleBar(w));
+            return ink > 0;
+        },
+        5000);
+    if (!drawn)
+        return 0;
+    for (int look = 0; look < 20; ++look) {
+        QTest::qWait(150);
+        const int again = titleInk(titleBar(w));
+        if (again == ink)
+            break;
+        ink = again;
+    }
+    return ink;
+}
+
 struct WindowTitleTest : CompetitionTest
 {
     QApplication& qt = testApplication();
@@ -72,13 +96,13 @@ TEST_F(WindowTitleTest, QuickAbsencesShowTheirWholeTitleUnderAWindowManager)
         int wider = -1;
         QTimer::singleShot(0, &w, [&] {
             if (QTest::qWaitFor([&] { return w.frameGeometry() != w.geometry(); }, 5000)) {
-                QTest::qWait(300);
+                own = drawnTitleInk(w);
                 const QRect frame = w.frameGeometry();
                 EXPECT_TRUE(w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(shot));
-                own = titleInk(titleBar(w));
-                w.resize(w.width() + 300, w.height());
-                QTest::qWait(300);
-                wider = titleInk(titleBar(w));
+                const int width = w.width() + 300;
+                w.resize(width, w.height());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return w.geometry().width() == width; }, 5000));
+                wider = drawnTitleInk(w);
             } else {
                 ADD_FAILURE() << "no window manager framed the window";
             }
