@@ -96,6 +96,9 @@ TEST_F(WindowTitleTest, QuickAbsencesShowTheirWholeTitleUnderAWindowManager)
         int wider = -1;
         QTimer::singleShot(0, &w, [&] {
             if (QTest::qWaitFor([&] { return w.frameGeometry() != w.geometry(); }, 5000)) {
+                // An inactive window's bar is drawn in other colours: both
+                // looks are taken at the window's active one.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 5000));
                 own = drawnTitleInk(w);
                 const QRect frame = w.frameGeometry();
                 EXPECT_TRUE(w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(shot));
