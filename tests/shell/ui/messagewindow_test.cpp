@@ -1,16 +1,23 @@
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/warnagain.h"
 #include "shell/ui/messagewindow.h"
 #include "tests/foundation/testapp.h"
 #include "tests/qtapplication.h"
+#include "tests/titlebar.h"
+#include "tests/xserver.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -365,6 +372,56 @@ TEST_F(MessageWindowTest, TheTestHookAndTheConsoleStillAnswerWithoutTheWindow)
     w.showDialogForm = false;
     EXPECT_EQ(w.runYesNo("Go on?", Answer::No), Answer::No);
     EXPECT_NE(console.str().find("Go on?:No"), std::string::npos);
+}
+
+// Under a window manager drawing titles in 10 point bold, the largest title
+// font desktops commonly set, a question or notice with a short message
+// shows its whole title: its bar at the box's own width holds as much as at
+// a wider one. The run under Xvfb and the manager is this program again, with
+// this variable naming the folder for its screenshot of "Exit program?".
+constexpr const char* kTitleRunVariable = "OVRANDO_TEST_MESSAGE_TITLE_SHOTS";
+
+TEST_F(MessageWindowTest, QuestionBoxesShowTheirWholeTitleUnderAWindowManager)
+{
+    if (const char* shots = std::getenv(kTitleRunVariable)) {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        struct Box
+        {
+            const char* shot; // the screenshot's file; null: none
+            std::function<void(TDialogForm&)> ask;
+        };
+        const Box boxes[] = {
+            { "exit-program-question.png", [](TDialogForm& d) { d.runYesNo(txt(TXT_ASK_EXIT), Answer::Yes); } },
+            { nullptr, [](TDialogForm& d) { d.runMessage(txt(TXT_PROCESS_READY)); } },
+        };
+        for (const Box& box : boxes) {
+            TitleLooks looks;
+            QString title;
+            whenShown([&] {
+                title = w.windowTitle();
+                looks = lookAtTitle(w, box.shot ? QString(shots) + "/" + box.shot : QString());
+                QTest::mouseClick(w.button(0), Qt::LeftButton);
+            });
+            box.ask(w);
+            SCOPED_TRACE(w.messageArea()->text().toStdString());
+            EXPECT_GT(looks.wider, 0);
+            EXPECT_EQ(looks.own, looks.wider)
+                << "the title bar shortens \"" << title.toStdString() << "\" at the width of " << looks.width;
+        }
+        return;
+    }
+    const Desktop desktop(path("desktop"), 10);
+    if (!desktop.missing.empty())
+        GTEST_SKIP() << desktop.missing;
+    ASSERT_EQ(desktop.failed, "");
+    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/exit-program-question.png";
+    QFile::remove(file);
+    std::string out;
+    EXPECT_EQ(desktop.server->runTest("MessageWindowTest.QuestionBoxesShowTheirWholeTitleUnderAWindowManager",
+                  { { kTitleRunVariable, OVRANDO_TEST_ARTIFACTS } }, out),
+        0)
+        << out;
+    EXPECT_FALSE(QImage(file).isNull());
 }
 
 } // namespace messagewindow_test
