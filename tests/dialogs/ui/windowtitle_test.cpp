@@ -58,19 +58,12 @@ TEST_F(WindowTitleTest, QuickAbsencesShowTheirWholeTitleUnderAWindowManager)
     // desktops set, up to 10 points bold.
     for (const int points : { 0, 9, 10 }) {
         SCOPED_TRACE(points);
-        const Desktop desktop(path("home-" + std::to_string(points)), points);
-        if (!desktop.missing.empty())
-            GTEST_SKIP() << desktop.missing;
-        ASSERT_EQ(desktop.failed, "");
-        const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/quickabsences-title"
-            + (points ? QString("-%1pt").arg(points) : QString()) + ".png";
-        QFile::remove(file);
-        std::string out;
-        EXPECT_EQ(desktop.server->runTest("WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager",
-                      { { kRunVariable, file } }, out),
-            0)
-            << out;
-        EXPECT_FALSE(QImage(file).isNull());
+        const Screenshot shot = screenshotOnDesktop(path("home-" + std::to_string(points)), points,
+            "WindowTitleTest.QuickAbsencesShowTheirWholeTitleUnderAWindowManager", kRunVariable,
+            QString("quickabsences-title") + (points ? QString("-%1pt").arg(points) : QString()) + ".png");
+        if (shot.noServer)
+            GTEST_SKIP() << shot.output;
+        EXPECT_FALSE(shot.image.isNull()) << shot.output;
     }
 }
 

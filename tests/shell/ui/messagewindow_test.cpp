@@ -8,7 +8,6 @@
 #include "tests/xserver.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -378,28 +377,28 @@ TEST_F(MessageWindowTest, TheTestHookAndTheConsoleStillAnswerWithoutTheWindow)
 // font desktops commonly set, a question or notice with a short message
 // shows its whole title: its bar at the box's own width holds as much as at
 // a wider one. The run under Xvfb and the manager is this program again, with
-// this variable naming the folder for its screenshot of "Exit program?".
-constexpr const char* kTitleRunVariable = "OVRANDO_TEST_MESSAGE_TITLE_SHOTS";
+// this variable naming the file for its screenshot of "Exit program?".
+constexpr const char* kTitleRunVariable = "OVRANDO_TEST_MESSAGE_TITLE_SHOT";
 
 TEST_F(MessageWindowTest, QuestionBoxesShowTheirWholeTitleUnderAWindowManager)
 {
-    if (const char* shots = std::getenv(kTitleRunVariable)) {
+    if (const char* shot = std::getenv(kTitleRunVariable)) {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         struct Box
         {
-            const char* shot; // the screenshot's file; null: none
+            bool shot; // the box of the screenshot
             std::function<void(TDialogForm&)> ask;
         };
         const Box boxes[] = {
-            { "exit-program-question.png", [](TDialogForm& d) { d.runYesNo(txt(TXT_ASK_EXIT), Answer::Yes); } },
-            { nullptr, [](TDialogForm& d) { d.runMessage(txt(TXT_PROCESS_READY)); } },
+            { true, [](TDialogForm& d) { d.runYesNo(txt(TXT_ASK_EXIT), Answer::Yes); } },
+            { false, [](TDialogForm& d) { d.runMessage(txt(TXT_PROCESS_READY)); } },
         };
         for (const Box& box : boxes) {
             TitleLooks looks;
             QString title;
             whenShown([&] {
                 title = w.windowTitle();
-                looks = lookAtTitle(w, box.shot ? QString(shots) + "/" + box.shot : QString());
+                looks = lookAtTitle(w, box.shot ? QString(shot) : QString());
                 QTest::mouseClick(w.button(0), Qt::LeftButton);
             });
             box.ask(w);
@@ -410,18 +409,12 @@ TEST_F(MessageWindowTest, QuestionBoxesShowTheirWholeTitleUnderAWindowManager)
         }
         return;
     }
-    const Desktop desktop(path("desktop"), 10);
-    if (!desktop.missing.empty())
-        GTEST_SKIP() << desktop.missing;
-    ASSERT_EQ(desktop.failed, "");
-    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/exit-program-question.png";
-    QFile::remove(file);
-    std::string out;
-    EXPECT_EQ(desktop.server->runTest("MessageWindowTest.QuestionBoxesShowTheirWholeTitleUnderAWindowManager",
-                  { { kTitleRunVariable, OVRANDO_TEST_ARTIFACTS } }, out),
-        0)
-        << out;
-    EXPECT_FALSE(QImage(file).isNull());
+    const Screenshot shot = screenshotOnDesktop(path("desktop"), 10,
+        "MessageWindowTest.QuestionBoxesShowTheirWholeTitleUnderAWindowManager", kTitleRunVariable,
+        "exit-program-question.png");
+    if (shot.noServer)
+        GTEST_SKIP() << shot.output;
+    EXPECT_FALSE(shot.image.isNull()) << shot.output;
 }
 
 } // namespace messagewindow_test
