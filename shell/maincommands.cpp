@@ -366,8 +366,11 @@ bool MainCommands::openComp3(const std::string& fn, SaveMode mode, int options, 
     activateComp();
     const bool ok = mode == SaveMode::Trf ? importTRF(*read, fn, options) : read->readcomp(fn, mode);
     if (!ok) {
+        // Activating the read competition let the window's lists go: they
+        // show the current one again, as they did before the file was read.
         theCompetition = previous;
         activateComp();
+        refresh(RefreshMode::Full);
         return false;
     }
     theCompetition = &list().replace(slot, std::move(read));

@@ -246,7 +246,7 @@ public:
     // player) into a new competition that takes the slot, and the current
     // place, only when the file was read; its saved group (else its first) is
     // selected. A refused file changes no open competition and keeps the
-    // current one.
+    // current one, which the window's lists show again (a full refresh).
     bool openComp3(const std::string& fn, SaveMode mode, int options, int slot);
     // Selects the group a read file names (actGroup), else the first one.
     static void selectSavedGroup(Competition& c);

@@ -10,7 +10,7 @@ MessageLayout layoutMessage(const MessageMetrics& m)
     MessageLayout l;
     const int f = m.buttons * m.buttonWidth + (m.buttons - 1) * gap;
     const int g = m.iconWidth + gap + m.messageWidth;
-    l.clientWidth = std::max(f, g) + 2 * margin;
+    l.clientWidth = std::max(std::max(f, g) + 2 * margin, m.titleWidth);
     int left = (l.clientWidth - f) / 2;
     for (int k = 0; k < m.buttons; ++k) {
         l.buttonLeft.push_back(left);

@@ -5,7 +5,8 @@
 
 // Where the message dialog puts its parts for one question, in client pixels.
 // The row of buttons and the row of icon and message are centred on the wider
-// of the two plus a margin of 16 on each side; the icon and the message are
+// of the two plus a margin of 16 on each side, or on the width the title needs
+// when that is wider still; the icon and the message are
 // centred on each other's height; the "Don't ask again" box, while it is
 // shown, sits under the buttons at the bottom left and adds its height.
 // Halves are integer divisions rounded toward zero.
@@ -20,6 +21,7 @@ struct MessageMetrics
     int messageHeight = 0;
     bool checkBox = false; // "Don't ask again" shown
     int checkBoxHeight = 17;
+    int titleWidth = 0; // the window's width its title bar needs to show its whole title
 };
 
 struct MessageLayout

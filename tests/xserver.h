@@ -211,11 +211,9 @@ struct Desktop
 };
 
 #ifdef OVRANDO_TEST_ARTIFACTS
-// The outer half of a screenshot test: test `test` (its full name) of this
-// program run again under a new Xvfb with `variable` naming the artifact's
-// file, and the picture that run saved there. The picture is null when the
-// run failed (`output` says why); noServer when there is no Xvfb to run it
-// under, and the caller skips.
+// What the outer half of a screenshot test gets back: the picture the run
+// again of the test saved (null when the run failed: `output` says why), or
+// noServer when there is nothing to run it under, and the caller skips.
 struct Screenshot
 {
     bool noServer = false;
@@ -223,6 +221,26 @@ struct Screenshot
     std::string output;
 };
 
+// Test `test` of this program run again on `server` with `variable` naming
+// the artifact's file, and the picture that run saved there (null when the
+// run failed: `output` says why).
+inline Screenshot screenshotRun(
+    const XServer& server, const QString& test, const char* variable, const QString& artifact)
+{
+    Screenshot shot;
+    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/" + artifact;
+    QFile::remove(file);
+    const int code = server.runTest(test, { { variable, file } }, shot.output);
+    if (code != 0)
+        shot.output = "the run under Xvfb ended with " + std::to_string(code) + "\n" + shot.output;
+    else
+        shot.image = QImage(file);
+    return shot;
+}
+
+// The outer half of a screenshot test: test `test` (its full name) of this
+// program run again under a new Xvfb with `variable` naming the artifact's
+// file, and the picture that run saved there; noServer when there is no Xvfb.
 inline Screenshot screenshotUnderXvfb(const QString& test, const char* variable, const QString& artifact)
 {
     Screenshot shot;
@@ -235,13 +253,26 @@ inline Screenshot screenshotUnderXvfb(const QString& test, const char* variable,
         shot.output = "Xvfb did not start";
         return shot;
     }
-    const QString file = QString(OVRANDO_TEST_ARTIFACTS) + "/" + artifact;
-    QFile::remove(file);
-    const int code = server.runTest(test, { { variable, file } }, shot.output);
-    if (code != 0)
-        shot.output = "the run under Xvfb ended with " + std::to_string(code) + "\n" + shot.output;
-    else
-        shot.image = QImage(file);
-    return shot;
+    return screenshotRun(server, test, variable, artifact);
+}
+
+// The same on a desktop (Xvfb with the window manager, `home` and
+// `titlePoints` as for Desktop): noServer when this machine lacks either
+// (`output` says which), a null picture when they did not start.
+inline Screenshot screenshotOnDesktop(
+    const std::string& home, int titlePoints, const QString& test, const char* variable, const QString& artifact)
+{
+    Screenshot shot;
+    const Desktop desktop(home, titlePoints);
+    if (!desktop.missing.empty()) {
+        shot.noServer = true;
+        shot.output = desktop.missing;
+        return shot;
+    }
+    if (!desktop.failed.empty()) {
+        shot.output = desktop.failed;
+        return shot;
+    }
+    return screenshotRun(*desktop.server, test, variable, artifact);
 }
 #endif

@@ -1,6 +1,7 @@
 #include "shell/ui/messagewindow.h"
 
 #include "forms/ui/qtext.h"
+#include "forms/ui/windowplacement.h"
 #include "shell/messagelayout.h"
 #include "texts/ui/windowstrings.h"
 
@@ -162,6 +163,7 @@ void MessageWindow::place(const DialogRequest& request, int n)
     m.checkBox = request.showDontAskAgain;
     m_dontAskAgain->adjustSize();
     m.checkBoxHeight = m_dontAskAgain->height();
+    m.titleWidth = titleWidth(*this);
     const MessageLayout l = layoutMessage(m);
 
     for (auto* b : m_buttons) {

@@ -6,7 +6,7 @@
 
 namespace messagelayout_test {
 
-TEST(MessageLayout, TheWiderRowDecidesTheWidthAndBothRowsAreCentred)
+TEST(MessageLayout, TheWiderRowOrTheTitleDecidesTheWidthAndBothRowsAreCentred)
 {
     struct Case
     {
@@ -14,19 +14,24 @@ TEST(MessageLayout, TheWiderRowDecidesTheWidthAndBothRowsAreCentred)
         int messageWidth;
         int messageHeight;
         bool checkBox;
+        int title; // the width the title needs
         int width, height;
         std::vector<int> buttonLeft;
         int iconLeft, iconTop, messageTop, buttonTop;
     };
     const Case cases[] = {
         // A message wider than the row of two buttons: icon, gap and message plus 32.
-        { 2, 400, 13, false, 472, 113, { 157, 240 }, 16, 24, 33, 72 },
+        { 2, 400, 13, false, 0, 472, 113, { 157, 240 }, 16, 24, 33, 72 },
         // A short message under four buttons: the row of buttons plus 32.
-        { 4, 50, 13, false, 356, 113, { 16, 99, 182, 265 }, 133, 24, 33, 72 },
+        { 4, 50, 13, false, 0, 356, 113, { 16, 99, 182, 265 }, 133, 24, 33, 72 },
         // A message taller than the icon: the icon is centred on it.
-        { 1, 200, 60, false, 272, 141, { 98 }, 16, 38, 24, 100 },
+        { 1, 200, 60, false, 0, 272, 141, { 98 }, 16, 38, 24, 100 },
         // The check box adds its height while it is shown.
-        { 2, 50, 13, true, 190, 130, { 16, 99 }, 50, 24, 33, 72 },
+        { 2, 50, 13, true, 0, 190, 130, { 16, 99 }, 50, 24, 33, 72 },
+        // A title wider than both rows: the rows are centred on its width.
+        { 2, 50, 13, false, 300, 300, 113, { 71, 154 }, 105, 24, 33, 72 },
+        // A title narrower than the rows changes nothing.
+        { 2, 400, 13, false, 200, 472, 113, { 157, 240 }, 16, 24, 33, 72 },
     };
     for (const Case& c : cases) {
         MessageMetrics m;
@@ -34,6 +39,7 @@ TEST(MessageLayout, TheWiderRowDecidesTheWidthAndBothRowsAreCentred)
         m.messageWidth = c.messageWidth;
         m.messageHeight = c.messageHeight;
         m.checkBox = c.checkBox;
+        m.titleWidth = c.title;
         const MessageLayout l = layoutMessage(m);
         SCOPED_TRACE(c.width);
         EXPECT_EQ(l.clientWidth, c.width);

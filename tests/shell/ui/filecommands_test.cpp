@@ -8,15 +8,19 @@
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
+#include "forms/ui/listviewex.h"
 #include "foundation/defaulttexts.h"
 #include "foundation/encodings.h"
 #include "foundation/enumtables.h"
 #include "foundation/infoform.h"
 #include "foundation/settings.h"
+#include "shell/enabling.h"
 #include "shell/mainwindowform.h"
 #include "shell/ui/application.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/infowindow.h"
+#include "shell/ui/listpages.h"
+#include "shell/ui/mainwindow.h"
 #include "tests/competition/generate.h"
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
@@ -315,6 +319,66 @@ TEST_F(FileCommandsTest, NoToReloadingAnOpenFileReadsNothingAndSelectsIt)
     open(a);
     EXPECT_EQ(comp().name, "Club A") << "read again";
     EXPECT_EQ(commands().list().nrCompetitions(), 2);
+}
+
+// What a list on the main window shows: its headings, then its rows' cells.
+std::vector<std::vector<std::string>> shownList(const TListViewEx& view)
+{
+    std::vector<std::vector<std::string>> shown;
+    const QAbstractItemModel* m = view.model();
+    std::vector<std::string> headings;
+    for (int col = 0; col < m->columnCount(); ++col)
+        headings.push_back(m->headerData(col, Qt::Horizontal).toString().toStdString());
+    shown.push_back(headings);
+    for (int row = 0; row < m->rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < m->columnCount(); ++col)
+            cells.push_back(m->index(row, col).data().toString().toStdString());
+        shown.push_back(cells);
+    }
+    return shown;
+}
+
+// A file that is no competition, opened while a list of the open one is
+// shown: after the error the list still shows that competition, headings and
+// rows, and not an empty list that looks as if the competition were emptied.
+TEST_F(FileCommandsTest, ARefusedFileLeavesTheShownListAsItWas)
+{
+    generate::competition(comp(), 12, 3);
+    const std::string club = competitionFile("Club", "club.ovd");
+    const std::string good = readBytes(club);
+    open(club);
+    struct Bad
+    {
+        const char* file;
+        std::string bytes;
+    };
+    const Bad bad[] = {
+        { "cut.ovd", good.substr(0, good.size() / 2) },
+        { "empty.ovd", "" },
+        { "foreign.ovd", "<html><body>Club news</body></html>\n" },
+    };
+    MainWindow& window = program->mainWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [tab, list] :
+        { std::pair { TAB_PLAYERS, MainList::Players }, std::pair { TAB_GAMES, MainList::Games } }) {
+        window.tabs()->setCurrentIndex(tab);
+        const auto before = shownList(*window.lists().list(list));
+        ASSERT_GT(before.size(), 1u) << "rows shown";
+        ASSERT_FALSE(before.front().empty()) << "headings shown";
+        for (const Bad& b : bad) {
+            SCOPED_TRACE(std::string(b.file) + " on tab " + std::to_string(tab));
+            writeBytes(folder.path(b.file), b.bytes);
+            messages().lastMessage.clear();
+            messages().setNextAnswer(Answer::ErrorOk);
+            open(folder.path(b.file));
+            EXPECT_EQ(messages().pendingAnswers(), 0u) << "the file was refused with a message";
+            EXPECT_EQ(comp().filename, club);
+            EXPECT_EQ(window.tabs()->currentIndex(), tab);
+            EXPECT_EQ(shownList(*window.lists().list(list)), before);
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, SaveAsTakesTheNewNameAndTheNextSaveKeepsTheOldFileAsBackup)

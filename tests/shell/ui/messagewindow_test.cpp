@@ -1,16 +1,22 @@
+#include "foundation/defaulttexts.h"
 #include "foundation/dialogform.h"
 #include "foundation/warnagain.h"
 #include "shell/ui/messagewindow.h"
 #include "tests/foundation/testapp.h"
 #include "tests/qtapplication.h"
+#include "tests/titlebar.h"
+#include "tests/xserver.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -365,6 +371,50 @@ TEST_F(MessageWindowTest, TheTestHookAndTheConsoleStillAnswerWithoutTheWindow)
     w.showDialogForm = false;
     EXPECT_EQ(w.runYesNo("Go on?", Answer::No), Answer::No);
     EXPECT_NE(console.str().find("Go on?:No"), std::string::npos);
+}
+
+// Under a window manager drawing titles in 10 point bold, the largest title
+// font desktops commonly set, a question or notice with a short message
+// shows its whole title: its bar at the box's own width holds as much as at
+// a wider one. The run under Xvfb and the manager is this program again, with
+// this variable naming the file for its screenshot of "Exit program?".
+constexpr const char* kTitleRunVariable = "OVRANDO_TEST_MESSAGE_TITLE_SHOT";
+
+TEST_F(MessageWindowTest, QuestionBoxesShowTheirWholeTitleUnderAWindowManager)
+{
+    if (const char* shot = std::getenv(kTitleRunVariable)) {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        struct Box
+        {
+            bool shot; // the box of the screenshot
+            std::function<void(TDialogForm&)> ask;
+        };
+        const Box boxes[] = {
+            { true, [](TDialogForm& d) { d.runYesNo(txt(TXT_ASK_EXIT), Answer::Yes); } },
+            { false, [](TDialogForm& d) { d.runMessage(txt(TXT_PROCESS_READY)); } },
+        };
+        for (const Box& box : boxes) {
+            TitleLooks looks;
+            QString title;
+            whenShown([&] {
+                title = w.windowTitle();
+                looks = lookAtTitle(w, box.shot ? QString(shot) : QString());
+                QTest::mouseClick(w.button(0), Qt::LeftButton);
+            });
+            box.ask(w);
+            SCOPED_TRACE(w.messageArea()->text().toStdString());
+            EXPECT_GT(looks.wider, 0);
+            EXPECT_EQ(looks.own, looks.wider)
+                << "the title bar shortens \"" << title.toStdString() << "\" at the width of " << looks.width;
+        }
+        return;
+    }
+    const Screenshot shot = screenshotOnDesktop(path("desktop"), 10,
+        "MessageWindowTest.QuestionBoxesShowTheirWholeTitleUnderAWindowManager", kTitleRunVariable,
+        "exit-program-question.png");
+    if (shot.noServer)
+        GTEST_SKIP() << shot.output;
+    EXPECT_FALSE(shot.image.isNull()) << shot.output;
 }
 
 } // namespace messagewindow_test
