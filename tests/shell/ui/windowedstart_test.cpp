@@ -76,7 +76,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <unistd.h>
 
 namespace windowedstart_test {
@@ -452,28 +454,87 @@ TEST_F(WindowedTest, DialogsOpenCentredOnTheMainWindow)
     EXPECT_EQ(w.editors().madeCount(), 1);
 }
 
+// A second start, in the folder of its file, reads its command line as a
+// first start does: whatever the order of its options, the running program
+// opens the file it names, by its full path. A file that is not there is
+// handed over all the same, for the running program to say so in its window
+// as a first start would; the second says so too and fails.
 TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
 {
-    const std::string fn = competitionFile("Handed Over");
+    // Each order hands over a file of its own, named in the second start's
+    // folder; "data" is the running program's data folder, which a first
+    // start takes as the option's value only.
+    const struct
+    {
+        const char* name;
+        QStringList before;
+        QStringList after;
+    } orders[] = {
+        { "Data Folder First", { "-R", "data" }, {} },
+        { "Data Folder After", {}, { "-R", "data" } },
+        { "Data Folder Joined", { "-Rdata" }, {} },
+        { "Options Together", { "-CNR", "data" }, {} },
+        { "Language", { "-L", "english" }, { "-C" } },
+    };
+    std::vector<std::string> files;
+    for (const auto& order : orders)
+        files.push_back(competitionFile(order.name));
     char pattern[] = "/tmp/ovrXXXXXX";
     const std::string runtime = mkdtemp(pattern);
     ScopedVariable channel("XDG_RUNTIME_DIR", runtime);
 
     auto p = program({});
+    // What the running program says goes to the console form, where the
+    // test reads it (the message window would wait for a click).
+    std::ostringstream console;
+    std::vector<std::string> said;
+    p->app().installDialog(nullptr);
+    TDialogForm& dialog = p->app().consoleDialog();
+    dialog.setConsole(&console);
+    dialog.onAsk = [&said](const DialogRequest& r) { said.push_back(r.message); };
     SingleInstance first;
     ASSERT_EQ(first.start(""), SingleInstance::Start::first) << first.error().toStdString();
     QObject::connect(&first, &SingleInstance::fileHandedOver, p.get(), &WindowedProgram::receiveHandOver);
     p->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->mainWindow()));
-    ASSERT_EQ(p->commands().list().nrCompetitions(), 1);
 
-    QProcess second;
-    second.start(OVRANDO_PROGRAM, { QString::fromStdString(fn) });
-    // The second ends only on the first's answer: this loop keeps serving.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == fn; }, 5000));
-    EXPECT_EQ(p->commands().current().name, "Handed Over");
+    const auto startSecond = [this](QProcess& second, const QStringList& args) {
+        second.setWorkingDirectory(QString::fromStdString(folder.dir.string()));
+        second.start(OVRANDO_PROGRAM, args);
+        // The second ends only on the first's answer: this loop keeps serving.
+        return QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000);
+    };
+    for (size_t i = 0; i < std::size(orders); ++i) {
+        const QStringList args = orders[i].before
+            + QStringList { QString::fromStdString(std::filesystem::path(files[i]).filename().string()) }
+            + orders[i].after;
+        SCOPED_TRACE(args.join(' ').toStdString());
+        said.clear();
+        QProcess second;
+        ASSERT_TRUE(startSecond(second, args));
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        const std::string full = std::filesystem::canonical(files[i]).string();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == full; }, 5000))
+            << "opened " << p->commands().current().filename;
+        EXPECT_EQ(p->commands().current().name, orders[i].name);
+        EXPECT_EQ(said, std::vector<std::string> {});
+    }
+
+    said.clear();
+    const int open = p->commands().list().nrCompetitions();
+    QProcess missing;
+    ASSERT_TRUE(startSecond(missing, { "-R", "data", "nosuch.ovdz" }));
+    EXPECT_NE(missing.exitCode(), 0);
+    const std::string error = missing.readAllStandardError().toStdString();
+    const std::string nosuch = (std::filesystem::canonical(folder.dir) / "nosuch.ovdz").string();
+    EXPECT_NE(error.find(nosuch + " does not exist"), std::string::npos) << error;
+    // The running program says it too, as a first start would, and opens
+    // nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.empty(); }, 5000));
+    EXPECT_EQ(said, std::vector<std::string> { nosuch + " does not exist" });
+    EXPECT_EQ(p->commands().list().nrCompetitions(), open);
+    EXPECT_EQ(p->commands().current().name, "Language");
+    dialog.onAsk = nullptr;
     std::filesystem::remove_all(runtime);
 }
 
