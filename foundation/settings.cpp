@@ -254,15 +254,23 @@ void Settings::setDefaultLanguage(bool sw, const std::string& lang)
     take(tipsfile, base + ".tip");
 }
 
+std::string Settings::commandLineFile(const std::vector<std::string>& args)
+{
+    std::string file;
+    walkCommandLine(args, [&file](const std::string& arg, char letter, const std::string&) {
+        // An empty argument names no file, so the next one counts.
+        if (letter == 0 && file.empty())
+            file = unquoted(arg);
+    });
+    return file;
+}
+
 void Settings::handleCommandLineArgs(const std::vector<std::string>& args)
 {
-    walkCommandLine(args, [this](const std::string& arg, char letter, const std::string& value) {
+    if (startcomp.empty())
+        startcomp = commandLineFile(args);
+    walkCommandLine(args, [this](const std::string&, char letter, const std::string& value) {
         switch (letter) {
-        case 0:
-            // An empty argument leaves startcomp empty, so the next one counts.
-            if (startcomp.empty())
-                startcomp = unquoted(arg);
-            break;
         case '@':
             scriptmode = true;
             scriptcmd = value;

@@ -112,6 +112,11 @@ public:
     // X<c> read by the shell; '@' starts script mode; any other argument
     // becomes startcomp while startcomp is still empty.
     void handleCommandLineArgs(const std::vector<std::string>& args);
+    // The file the command line names, as handleCommandLineArgs reads it:
+    // the first plain argument that is not empty once a matching pair of
+    // quotes is taken off (an option's value and the script's arguments are
+    // none); empty when there is none. Reads nothing and creates nothing.
+    static std::string commandLineFile(const std::vector<std::string>& args);
     // The first argument that holds no option of the program: an argument
     // beginning with '-' with a character other than the letters above
     // ("--version", "-v"); empty when there is none. The arguments from the

@@ -71,10 +71,8 @@ bool singleInstanceWanted(const std::vector<std::string>& args)
 
 std::string handOverName(const std::vector<std::string>& args)
 {
-    for (const std::string& a : args)
-        if (!a.empty() && a[0] != '-' && a[0] != '@')
-            return folders::fullPath(a);
-    return {};
+    const std::string file = Settings::commandLineFile(args);
+    return file.empty() ? file : folders::fullPath(file);
 }
 
 std::string startFile(const Settings& settings, bool scriptMode)

@@ -22,10 +22,11 @@ std::chrono::steady_clock::time_point processStartTime();
 // is a file name.
 bool singleInstanceWanted(const std::vector<std::string>& args);
 
-// The name a second start hands to the first: its first argument that is not
-// empty and begins with neither '-' nor '@', as a full path (the first was
-// started in another folder, where a relative name would find another file);
-// empty when there is none, which asks the first for a new competition.
+// The name a second start hands to the first: the file its command line
+// names, read as a first start reads it (Settings::commandLineFile: an
+// option's value is no file), as a full path (the first was started in
+// another folder, where a relative name would find another file); empty when
+// there is none, which asks the first for a new competition.
 std::string handOverName(const std::vector<std::string>& args);
 
 // The file the first competition is read from at start: the settings'

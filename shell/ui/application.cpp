@@ -130,11 +130,20 @@ int runWindowed(int& argc, char** argv, const WindowedStart& start)
     QApplication::setApplicationName(kProgramTitle);
     SingleInstance instance;
     if (singleInstanceWanted(start.options.args)) {
-        switch (instance.start(qtext(handOverName(start.options.args)))) {
+        const std::string file = handOverName(start.options.args);
+        switch (instance.start(qtext(file))) {
         case SingleInstance::Start::handedOver:
-            if (!instance.error().isEmpty())
-                std::cerr << stdtext(instance.error()) << std::endl;
+            // A file that is not there: the running program says so in its
+            // window, as a first start would, and this start failed.
+            if (!file.empty() && !folders::fileExists(file)) {
+                std::cerr << file << " does not exist" << std::endl;
+                return 1;
+            }
             return 0;
+        case SingleInstance::Start::notHandedOver:
+            // Nothing reached the running program: this start failed.
+            std::cerr << stdtext(instance.error()) << std::endl;
+            return 1;
         case SingleInstance::Start::notTaken:
             // The file is not lost: this start opens it in a window of its own.
             std::cerr << stdtext(instance.error()) << std::endl;

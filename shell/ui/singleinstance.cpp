@@ -112,7 +112,7 @@ SingleInstance::Start SingleInstance::start(const QString& fileName)
         socket.connectToServer(name);
         if (socket.waitForConnected(kConnectMs)) {
             lastError = "Cannot hand over " + path;
-            return Start::handedOver;
+            return Start::notHandedOver;
         }
     } else {
         const QDeadlineTimer deadline(handOverMs);

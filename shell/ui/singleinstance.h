@@ -36,6 +36,7 @@ public:
     {
         first, // this instance listens
         handedOver, // another instance runs and has the name
+        notHandedOver, // another instance runs; the name was not sent: error() says why
         notTaken, // another instance runs but did not take the name: error() says so
         failed, // no channel: error() says why
     };

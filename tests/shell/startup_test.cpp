@@ -57,7 +57,13 @@ TEST(Startup, WhoJoinsTheChannelAndWhatASecondStartHandsOver)
         { { "@job.ovs" }, false, "" },
         { { "/Xs" }, true, "/Xs" }, // only '-' introduces an option
         { { "-C", "/home/arbiter/club.ovdz" }, true, "/home/arbiter/club.ovdz" },
-        { { "", "-R/tmp/data", "@", "open.trf", "other.ovd" }, false, here + "/open.trf" },
+        { { "", "-R/tmp/data", "@", "open.trf", "other.ovd" }, false, "" }, // the script's arguments
+        // Read as a first start reads its command line: an option's value is
+        // no file name, and a pair of quotes comes off.
+        { { "-R", "data", "w2.ovd" }, true, here + "/w2.ovd" },
+        { { "w2.ovd", "-R", "data" }, true, here + "/w2.ovd" },
+        { { "-CNL", "deutsch", "\"\"", "w2.ovd" }, true, here + "/w2.ovd" },
+        { { "\"Open 2024.ovd\"" }, true, here + "/Open 2024.ovd" },
         { { "-N", "-Xsx" }, true, "" },
         { { root + "/link/../club.ovdz" }, true, root + "/e/club.ovdz" },
     };

@@ -94,6 +94,7 @@ TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
 
     QSignalSpy handed(&first, &SingleInstance::fileHandedOver);
     const QString work = QString::fromStdString(runtime);
+    writeBytes(runtime + "/Open 2024 \u00e9t\u00e9.ovdz", "");
     QProcess second;
     second.setWorkingDirectory(work);
     second.start(OVRANDO_PROGRAM, { "-C", "Open 2024 \u00e9t\u00e9.ovdz" });
@@ -111,10 +112,11 @@ TEST_F(ChannelTest, ASecondStartOfTheProgramHandsItsFileToTheFirst)
     ASSERT_TRUE(handed.count() == 2 || handed.wait(5000));
     EXPECT_EQ(handed.at(1).at(0).toString(), "");
 
-    // A name the first would refuse is not sent at all: no new competition.
+    // A name the first would refuse is not sent at all: no new competition,
+    // and the second start fails, for nothing was handed over.
     second.start(OVRANDO_PROGRAM, { QString(5000, 'n') + ".ovdz" });
     ASSERT_TRUE(finishServing(second));
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_NE(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("Cannot hand over"));
     EXPECT_FALSE(handed.wait(500));
     EXPECT_EQ(handed.count(), 2);
@@ -255,12 +257,14 @@ TEST_F(ChannelTest, AChannelHeldFullStillTakesTheSecondStartsFile)
     const auto idle = idleClients(name, SingleInstance::kMostClients);
     QCoreApplication::processEvents();
 
+    const std::string held = runtime + "/held.ovdz";
+    writeBytes(held, "");
     QProcess second;
-    second.start(OVRANDO_PROGRAM, { "-C", "/data/held.ovdz" });
+    second.start(OVRANDO_PROGRAM, { "-C", QString::fromStdString(held) });
     ASSERT_TRUE(finishServing(second));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     ASSERT_EQ(handed.count(), 1) << "the second start ended only when the file was taken";
-    EXPECT_EQ(handed.at(0).at(0).toString(), "/data/held.ovdz");
+    EXPECT_EQ(handed.at(0).at(0).toString(), QString::fromStdString(held));
 }
 
 // A running instance that does not answer (here: busy, as this very thread

@@ -76,7 +76,10 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace windowedstart_test {
@@ -474,6 +477,106 @@ TEST_F(WindowedTest, AFileHandedOverByASecondStartOpensInTheFirst)
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->commands().current().filename == fn; }, 5000));
     EXPECT_EQ(p->commands().current().name, "Handed Over");
+    std::filesystem::remove_all(runtime);
+}
+
+// Tells whether a process opened a file after the watch was set: the
+// system's own notice of the opening, whoever opened it.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const std::string& path)
+        : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd, 0);
+        EXPECT_GE(inotify_add_watch(fd, path.c_str(), IN_OPEN), 0) << path;
+    }
+    ~OpenWatch()
+    {
+        close(fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool opened(int ms) const
+    {
+        pollfd p { fd, POLLIN, 0 };
+        return poll(&p, 1, ms) == 1;
+    }
+
+private:
+    int fd;
+};
+
+// The program running as a process of its own, started in a folder as
+// `ovrando -R data`; a second start in that folder names a file of it with
+// options before or after it, and the running program opens that file, seen
+// by the system's notice of its opening (the second start only looks the file
+// up). A file that is not there: the second says so and fails. Each row has a
+// running program of its own, so that one that shows an error does not turn
+// away the next.
+TEST_F(WindowedTest, ARunningProgramOpensTheFileASecondStartNamesWhateverTheOrderOfItsOptions)
+{
+    const struct
+    {
+        const char* name; // the competition's, and its file's
+        QStringList before;
+        QStringList after;
+        bool there = true;
+    } rows[] = {
+        { "Data Folder First", { "-R", "data" }, {} },
+        { "Data Folder After", {}, { "-R", "data" } },
+        { "Data Folder Joined", { "-Rdata" }, {} },
+        { "Options Together", { "-CNR", "data" }, {} },
+        { "Language", { "-L", "english" }, { "-C" } },
+        { "Not There", { "-R", "data" }, {}, false },
+    };
+    for (const auto& row : rows)
+        if (row.there)
+            competitionFile(row.name);
+    char pattern[] = "/tmp/ovrXXXXXX";
+    const std::string runtime = mkdtemp(pattern);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+    env.insert("HOME", QString::fromStdString(folder.path("home")));
+    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" })
+        env.remove(name);
+    const auto startIn = [&](QProcess& program, const QStringList& args) {
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QString::fromStdString(folder.dir.string()));
+        program.start(OVRANDO_PROGRAM, args);
+    };
+    const std::string log = folder.path("data/Ovrando.log");
+
+    for (const auto& row : rows) {
+        const std::string name = std::string(row.name) + ".ovdz";
+        const QStringList args = row.before + QStringList { QString::fromStdString(name) } + row.after;
+        SCOPED_TRACE(args.join(' ').toStdString());
+        std::filesystem::remove(log);
+        QProcess running;
+        startIn(running, { "-C", "-R", "data" });
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return readBytes(log).find("Main window shown after") != std::string::npos; }, 30000))
+            << running.readAllStandardError().toStdString();
+        std::optional<OpenWatch> watch;
+        if (row.there)
+            watch.emplace(folder.path(name));
+        QProcess second;
+        startIn(second, args);
+        ASSERT_TRUE(second.waitForFinished(20000));
+        const std::string error = second.readAllStandardError().toStdString();
+        if (row.there) {
+            EXPECT_EQ(second.exitCode(), 0) << error;
+            EXPECT_TRUE(watch->opened(10000)) << "the running program opened the file";
+        } else {
+            EXPECT_NE(second.exitCode(), 0);
+            const std::string full = (std::filesystem::canonical(folder.dir) / name).string();
+            EXPECT_NE(error.find(full + " does not exist"), std::string::npos) << error;
+        }
+        EXPECT_EQ(running.state(), QProcess::Running);
+        running.kill();
+        running.waitForFinished(5000);
+    }
     std::filesystem::remove_all(runtime);
 }
 
