@@ -367,13 +367,13 @@ bool CmdPrinter::printLine(const std::string& line, int horpag)
             result = k <= horpag;
         }
         if (repeated || k == horpag)
-            printColumn(x, linepos, cols[j], w);
+            printColumn(x, linepos, cols[j], w, j + 1 < cols.size());
         x += d * w + d;
     }
     return result;
 }
 
-void CmdPrinter::printColumn(int x, int y, const std::string& col, int width)
+void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, bool followed)
 {
     const Directives dir = readDirectives(col);
     if (dir.width >= 0)
@@ -384,7 +384,10 @@ void CmdPrinter::printColumn(int x, int y, const std::string& col, int width)
         align = std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos ? 'r' : 'l';
     const int d = canvas.textWidth("0");
     int free = width * d - canvas.textWidth(text);
-    if (dir.cut) {
+    // A name longer than its column, or of letters wider than digits, would
+    // run on into the column after it.
+    const bool overruns = followed && dir.width >= 0 && align == 'l';
+    if (dir.cut || overruns) {
         while (free < 0 && !text.empty()) {
             dropLastChar(text);
             free = width * d - canvas.textWidth(text);
