@@ -74,6 +74,12 @@ Directives readDirectives(const std::string& col)
     return d;
 }
 
+// A text that begins as a number does: a digit or one of "+-=/.,\".
+bool readsAsNumber(const std::string& text)
+{
+    return !text.empty() && std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos;
+}
+
 void dropLastChar(std::string& s)
 {
     size_t n = s.size();
@@ -381,12 +387,13 @@ void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, bo
     std::string text = trimmed(dir.rest);
     char align = dir.align;
     if (align == 0 && !text.empty())
-        align = std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos ? 'r' : 'l';
+        align = readsAsNumber(text) ? 'r' : 'l';
     const int d = canvas.textWidth("0");
     int free = width * d - canvas.textWidth(text);
     // A name longer than its column, or of letters wider than digits, would
-    // run on into the column after it.
-    const bool overruns = followed && dir.width >= 0 && align == 'l';
+    // run on into the column after it. A number is never cut: cut, it would
+    // read as another number.
+    const bool overruns = followed && dir.width >= 0 && align == 'l' && !readsAsNumber(text);
     if (dir.cut || overruns) {
         while (free < 0 && !text.empty()) {
             dropLastChar(text);

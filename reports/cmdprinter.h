@@ -19,7 +19,8 @@ class FileReader;
 // A left-aligned text in a column of a given width ("w") is cut as "t" cuts
 // it whenever another column follows on the line, so that it never runs
 // into that column: its printed width, in the canvas's font, decides, not
-// its count of characters.
+// its count of characters. A text that begins as a number does is cut only
+// by "t".
 //
 // Escape lines ("\" command argument): "\f" form feed; "\nN" keep the next N
 // lines together (unless fewer than five lines stand on the page); "\sHx"

@@ -172,10 +172,10 @@ const std::vector<LayoutCase> layoutCases = {
         {}, 1 },
     { "cut to the column", "%3w%t abcdef|%3w abcdef\n", 0, { { "abc", 50, 80, 1 }, { "abcdef", 90, 80, 1 } }, {}, 1 },
     // A text that would run into the next column is cut letter by letter
-    // (not byte by byte); the last column's text runs on.
-    { "cut before the next column", "%3w%l abcdef|%2w 7|%3w Dvořák|%3w żółwie|%2w xyz\n", 0,
+    // (not byte by byte), a number never; the last column's text runs on.
+    { "cut before the next column", "%3w%l abcdef|%2w 7|%3w Dvořák|%3w żółwie|%3w%l 1000|%2w xyz\n", 0,
         { { "abc", 50, 80, 1 }, { "7", 100, 80, 1 }, { "Dvo", 120, 80, 1 }, { "żół", 160, 80, 1 },
-            { "xyz", 200, 80, 1 } },
+            { "1000", 200, 80, 1 }, { "xyz", 240, 80, 1 } },
         {}, 1 },
     // The line in hand at the end of the file is printed too.
     { "last line without a line feed", "one\ntwo", 0, { { "one", 50, 80, 1 }, { "two", 50, 96, 1 } }, {}, 1 },
