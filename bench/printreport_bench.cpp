@@ -2,7 +2,7 @@
 // Full) and printed into a PDF file through Qt, on a generated group after 5
 // rounds: written as the printer's text, then laid out on A4 pages in the
 // program's default font. The long-names cases give every player a name
-// wider than the name column, which the printer cuts letter by letter
+// wider than the name column, which the printer cuts to whole letters
 // before the next column. Counters: pages and peak_MB (the peak resident
 // memory while the report is written and printed, above the resident
 // memory before; the peak is reset first through /proc/self/clear_refs).
@@ -12,11 +12,13 @@
 #include "bench/generatedtournament.h"
 #include "bench/qtbenchapp.h"
 #include "competition/competition.h"
+#include "competition/compgroup.h"
+#include "records/ui/qtnamecardcanvas.h"
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
-#include "reports/reportfrontend.h"
-#include "reports/ui/reportprinting.h"
+#include "reports/ui/qtreportfrontend.h"
 
+#include <QPrinter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -29,36 +31,6 @@ namespace printreport_bench {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 5;
-
-// Prints each job it is handed into one PDF file; no dialog is asked.
-struct PdfFrontEnd : ReportFrontEnd
-{
-    std::string pdf;
-    int pages = 0;
-    bool runPrintDialog() override
-    {
-        return true;
-    }
-    bool runSaveDialog(SaveDialogState&) override
-    {
-        return false;
-    }
-    bool showEmailForm(const std::string&, bool, int&) override
-    {
-        return false;
-    }
-    bool mailFile(const std::vector<std::string>&) override
-    {
-        return false;
-    }
-    void printFile(const PrintJob& job) override
-    {
-        pages = printReportFileToPdf(job, pdf);
-    }
-    void showOnScreen(const ScreenReport&) override
-    {
-    }
-};
 
 void toPrinter(benchmark::State& state, bool longNames)
 {
@@ -76,22 +48,28 @@ void toPrinter(benchmark::State& state, bool longNames)
     std::vector<int> values(size_t(reportContentValueCount(RC_RANKING)), 0);
     values[size_t(RV_RANKING_CATEGORY)] = -1;
     values[size_t(RV_RANKING_PERIOD)] = -1;
-    PdfFrontEnd fe;
-    fe.pdf = (fs::temp_directory_path() / ("print-bench-" + std::to_string(::getpid()) + ".pdf")).string();
+    // The print dialog answered with a PDF file as the printer.
+    const std::string pdf
+        = (fs::temp_directory_path() / ("print-bench-" + std::to_string(::getpid()) + ".pdf")).string();
+    QtReportFrontEnd fe([&t]() -> Competition& { return t.comp; }, nullptr);
+    fe.printDialog = [&pdf](QPrinter& printer) {
+        printIntoA4Pdf(printer, pdf);
+        return true;
+    };
     double peak = 0;
     for (auto _ : state) {
         const double before = statusMB("VmRSS");
         resetPeakRss();
-        if (!Reporter::Report(t.comp, fe, RD_PRINTER, RC_RANKING, values) || fe.pages <= 0)
+        if (!Reporter::Report(t.comp, fe, RD_PRINTER, RC_RANKING, values) || fe.lastPages <= 0)
             state.SkipWithError("the report was not printed");
         peak = std::max(peak, statusMB("VmHWM") - before);
     }
     for (size_t i = 0; i < names.size(); ++i)
         g.players[i]->famName = names[i];
     std::error_code ec;
-    fs::remove(fe.pdf, ec);
+    fs::remove(pdf, ec);
     state.counters["players"] = double(state.range(0));
-    state.counters["pages"] = fe.pages;
+    state.counters["pages"] = fe.lastPages;
     state.counters["peak_MB"] = peak;
 }
 

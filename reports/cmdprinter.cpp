@@ -402,13 +402,13 @@ bool CmdPrinter::printLine(const std::string& line, int horpag)
             result = k <= horpag;
         }
         if (repeated || k == horpag)
-            printColumn(x, linepos, cols[j], w, j + 1 < cols.size());
+            printColumn(x, linepos, cols[j], w, d, j + 1 < cols.size());
         x += d * w + d;
     }
     return result;
 }
 
-void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, bool followed)
+void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, int d, bool followed)
 {
     const Directives dir = readDirectives(col);
     if (dir.width >= 0)
@@ -417,7 +417,6 @@ void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, bo
     char align = dir.align;
     if (align == 0 && !text.empty())
         align = readsAsNumber(text) ? 'r' : 'l';
-    const int d = canvas.textWidth("0");
     int printed = canvas.textWidth(text);
     // A name longer than its column, or of letters wider than digits, would
     // run on into the column after it. A number is never cut: cut, it would

@@ -84,8 +84,9 @@ private:
     bool handleEscapeLine(int event, const std::string& s);
     void jumpToFormSlot();
     bool printLine(const std::string& line, int horpag);
-    // followed: another column comes after this one on the line.
-    void printColumn(int x, int y, const std::string& col, int width, bool followed);
+    // d: the digit width of the line's font; followed: another column comes
+    // after this one on the line.
+    void printColumn(int x, int y, const std::string& col, int width, int d, bool followed);
 
     NameCardCanvas& canvas;
     std::vector<std::string> page;
