@@ -9,35 +9,23 @@
 //   build/release/bench/ovrando_bench --benchmark_filter=ReportToScreen
 #include "bench/benchapp.h"
 #include "bench/generatedtournament.h"
+#include "bench/qtbenchapp.h"
 #include "competition/competition.h"
 #include "reports/reportcontent.h"
 #include "reports/reporter.h"
 #include "reports/ui/qtreportfrontend.h"
 #include "reports/ui/screenreportwindow.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace screenreport_bench {
 
 constexpr int kRounds = 5;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "ovrando_bench";
-    static char* argv[] = { name, nullptr };
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The generated tournament with its last round selected.
 GeneratedTournament& tournament(int players)
@@ -50,7 +38,7 @@ GeneratedTournament& tournament(int players)
 
 void toScreen(benchmark::State& state, int content, const std::vector<int>& values)
 {
-    application();
+    benchApplication();
     GeneratedTournament& t = tournament(int(state.range(0)));
     QtReportFrontEnd fe([&t]() -> Competition& { return t.comp; }, nullptr);
     ScreenReportWindow& w = fe.screenWindow();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -74,12 +75,46 @@ Directives readDirectives(const std::string& col)
     return d;
 }
 
-void dropLastChar(std::string& s)
+// A text that begins as a number does: a digit or one of "+-=/.,\".
+bool readsAsNumber(const std::string& text)
 {
-    size_t n = s.size();
-    while (n > 0 && (static_cast<unsigned char>(s[n - 1]) & 0xC0) == 0x80)
-        --n;
-    s.resize(n > 0 ? n - 1 : 0);
+    return !text.empty() && std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos;
+}
+
+// Cuts text to its longest beginning of whole letters (code points) that is
+// at most room wide on the canvas, as dropping its last letter until it
+// fits would; width is its printed width now. The beginnings grow wider
+// letter by letter, so each length tried is guessed from the widths
+// measured so far rather than every length measured in turn (a name cut by
+// ten letters takes two or three measurements instead of ten). Returns the
+// printed width of what is left.
+int cutToFit(NameCardCanvas& canvas, std::string& text, int room, int width)
+{
+    if (width <= room)
+        return width;
+    std::vector<size_t> ends; // the byte length of the beginning of k + 1 letters
+    for (size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ends.push_back(i);
+    // lo letters fit, hi letters do not.
+    size_t lo = 0;
+    size_t hi = ends.size();
+    int loWidth = 0;
+    int hiWidth = width;
+    while (hi - lo > 1) {
+        const double share = double(room - loWidth) / double(std::max(hiWidth - loWidth, 1));
+        const size_t k = std::clamp(lo + size_t(share * double(hi - lo)), lo + 1, hi - 1);
+        const int w = canvas.textWidth(text.substr(0, ends[k - 1]));
+        if (w <= room) {
+            lo = k;
+            loWidth = w;
+        } else {
+            hi = k;
+            hiWidth = w;
+        }
+    }
+    text.resize(lo == 0 ? 0 : ends[lo - 1]);
+    return loWidth;
 }
 
 } // namespace
@@ -367,13 +402,13 @@ bool CmdPrinter::printLine(const std::string& line, int horpag)
             result = k <= horpag;
         }
         if (repeated || k == horpag)
-            printColumn(x, linepos, cols[j], w);
+            printColumn(x, linepos, cols[j], w, d, j + 1 < cols.size());
         x += d * w + d;
     }
     return result;
 }
 
-void CmdPrinter::printColumn(int x, int y, const std::string& col, int width)
+void CmdPrinter::printColumn(int x, int y, const std::string& col, int width, int d, bool followed)
 {
     const Directives dir = readDirectives(col);
     if (dir.width >= 0)
@@ -381,15 +416,15 @@ void CmdPrinter::printColumn(int x, int y, const std::string& col, int width)
     std::string text = trimmed(dir.rest);
     char align = dir.align;
     if (align == 0 && !text.empty())
-        align = std::string_view("0123456789+-=/.,\\").find(text[0]) != std::string_view::npos ? 'r' : 'l';
-    const int d = canvas.textWidth("0");
-    int free = width * d - canvas.textWidth(text);
-    if (dir.cut) {
-        while (free < 0 && !text.empty()) {
-            dropLastChar(text);
-            free = width * d - canvas.textWidth(text);
-        }
-    }
+        align = readsAsNumber(text) ? 'r' : 'l';
+    int printed = canvas.textWidth(text);
+    // A name longer than its column, or of letters wider than digits, would
+    // run on into the column after it. A number is never cut: cut, it would
+    // read as another number.
+    const bool overruns = followed && dir.width >= 0 && align == 'l' && !readsAsNumber(text);
+    if (dir.cut || overruns)
+        printed = cutToFit(canvas, text, width * d, printed);
+    const int free = width * d - printed;
     const int top = y - (lineheight - canvas.textHeight("0")) / 2;
     if (!text.empty()) {
         const int tx = align == 'r' ? x + free : align == 'c' ? x + free / 2 : x;

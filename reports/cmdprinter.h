@@ -16,6 +16,11 @@ class FileReader;
 // centred, "j" justified (printed as left), "b" a box around the column, "t"
 // the text cut to the column. Without an alignment letter a text starting
 // with a digit or one of "+-=/.,\" is right-aligned, any other left-aligned.
+// A left-aligned text in a column of a given width ("w") is cut as "t" cuts
+// it whenever another column follows on the line, so that it never runs
+// into that column: its printed width, in the canvas's font, decides, not
+// its count of characters. A text that begins as a number does is cut only
+// by "t".
 //
 // Escape lines ("\" command argument): "\f" form feed; "\nN" keep the next N
 // lines together (unless fewer than five lines stand on the page); "\sHx"
@@ -79,7 +84,9 @@ private:
     bool handleEscapeLine(int event, const std::string& s);
     void jumpToFormSlot();
     bool printLine(const std::string& line, int horpag);
-    void printColumn(int x, int y, const std::string& col, int width);
+    // d: the digit width of the line's font; followed: another column comes
+    // after this one on the line.
+    void printColumn(int x, int y, const std::string& col, int width, int d, bool followed);
 
     NameCardCanvas& canvas;
     std::vector<std::string> page;

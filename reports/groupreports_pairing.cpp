@@ -105,15 +105,17 @@ std::vector<std::vector<int>> opponentsInRound(const CompGroup& grp, int rd)
     return met;
 }
 
-// The players pl cannot meet in the session, as "%4d" player numbers: those
-// of his own score group, "  ..", those of the others.
-std::string swissBarred(const Pairings& pt, int pl, const std::vector<std::vector<int>>& groups, size_t own)
+// The players pl cannot meet in the session, as player numbers each after a
+// blank and right-aligned in numberWidth: those of his own score group,
+// "  ..", those of the others.
+std::string swissBarred(
+    const Pairings& pt, int pl, const std::vector<std::vector<int>>& groups, size_t own, int numberWidth)
 {
     auto barred = [&](const std::vector<int>& members) {
         std::string s;
         for (int other : members)
             if (other != pl && !pt.canPair(pl, other))
-                s += formatText("%4d", other + 1);
+                s += theTools.leftpad(std::to_string(other + 1), numberWidth + 1, U' ');
         return s;
     };
     std::string s = barred(groups[own]) + "  ..";
@@ -249,6 +251,8 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
     // The lists of barred players make the rows long, so the tables are not
     // kept to be sized: the ranks and numbers, which count the players, are
     // as wide as the highest of them, and the rows are written as they come.
+    // The barred players' numbers take the same width and a blank before
+    // each, so four digits never run into the number before them.
     const int numberWidth = std::max(3, int(std::to_string(grp.nrplayers()).size()));
     int written = 0;
     for (size_t k = 0; k < groups.size(); ++k) {
@@ -265,7 +269,7 @@ void GroupReports::reportSwiss(const std::string& fn, int rd, const std::string&
             doc->writeIntCell(pl + 1, numberWidth, CellAlignment::Right);
             doc->writeCell(p.pairstat(&pt), 7, CellAlignment::Left);
             doc->writeCell(formatText("%6.2f", p.score), 9, CellAlignment::Left);
-            doc->writeCell(swissBarred(pt, pl, groups, k), 20, CellAlignment::Left);
+            doc->writeCell(swissBarred(pt, pl, groups, k, numberWidth), 20, CellAlignment::Left);
             doc->endTableRow();
             step(++written);
         }

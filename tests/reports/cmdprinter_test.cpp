@@ -2,13 +2,14 @@
 #include "reports/cmdprinter.h"
 #include "tests/foundation/testsupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <vector>
 
 // Printed text files laid out on a recording canvas: a page of 1000 x 1200
-// dots at 100 dpi, every character 10 dots wide and 8 high. With a line
+// dots at 100 dpi, every character 10 dots wide (but W, 20) and 8 high. With a line
 // spacing of 12 points a line is 16 dots high; the printable area runs from
 // x 50 to 950 and from y 80 to 1150.
 namespace cmdprinter_test {
@@ -75,7 +76,7 @@ public:
     }
     int textWidth(const std::string& s) override
     {
-        return 10 * int(utf8Length(s));
+        return 10 * int(utf8Length(s)) + 10 * int(std::count(s.begin(), s.end(), 'W'));
     }
     int textHeight(const std::string&) override
     {
@@ -171,6 +172,15 @@ const std::vector<LayoutCase> layoutCases = {
             { "\\x", 290, 80, 1 } },
         {}, 1 },
     { "cut to the column", "%3w%t abcdef|%3w abcdef\n", 0, { { "abc", 50, 80, 1 }, { "abcdef", 90, 80, 1 } }, {}, 1 },
+    // A text that would run into the next column is cut letter by letter
+    // (not byte by byte), a number never; the last column's text runs on.
+    { "cut before the next column", "%3w%l abcdef|%2w 7|%3w Dvořák|%3w żółwie|%3w%l 1000|%2w xyz\n", 0,
+        { { "abc", 50, 80, 1 }, { "7", 100, 80, 1 }, { "Dvo", 120, 80, 1 }, { "żół", 160, 80, 1 },
+            { "1000", 200, 80, 1 }, { "xyz", 240, 80, 1 } },
+        {}, 1 },
+    // The printed width decides: fewer letters fit when they are wide.
+    { "wide letters cut", "%5w aWaWaWa|%4w%t WWWWW|%2w WW|x\n", 0,
+        { { "aWa", 50, 80, 1 }, { "WW", 110, 80, 1 }, { "W", 160, 80, 1 }, { "x", 190, 80, 1 } }, {}, 1 },
     // The line in hand at the end of the file is printed too.
     { "last line without a line feed", "one\ntwo", 0, { { "one", 50, 80, 1 }, { "two", 50, 96, 1 } }, {}, 1 },
     { "blank lines at a page top", "\n  \n\nA\n\nB\n", 0, { { "A", 50, 80, 1 }, { "B", 50, 112, 1 } }, {}, 1 },

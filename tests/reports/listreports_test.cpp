@@ -4,11 +4,17 @@
 // result ".".
 
 #include "foundation/columntables.h"
+#include "foundation/textbasics.h"
 #include "reports/reporter.h"
 #include "tests/golden.h"
 #include "tests/reports/reportfixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace listreports_test {
 
@@ -217,6 +223,70 @@ TEST_F(SwissReportTest, EveryDocumentType)
             EXPECT_NE(text.find("Bakker"), std::string::npos) << text;
     }
 }
+
+// The players a row's player cannot meet stay separate numbers however many
+// the group has: the first player has met the two highest numbers, so four
+// digits stood together ("9991000") or against the marker ("..1000"). A
+// group holds at most 5,000 players, so 1,000 has the widest numbers there
+// are (a session of 5,000 takes seconds in a checked build).
+struct SwissReportSizeTest : ListReportTest, testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SwissReportSizeTest, BarredPlayersStaySeparated)
+{
+    const int n = GetParam();
+    comp.pairingsyst = SYSTEM_SWISS;
+    while (g.nrplayers() < n)
+        addPlayer("Zeeman", 1500);
+    addGame(addRound(), 0, n - 1, RES_WHITE_WINS);
+    addGame(addRound(), n - 2, 0, RES_BLACK_WINS);
+    std::string text = readFile(write(RC_SWISS, { 1 }, 4, "swiss_size"));
+    std::erase(text, '\r');
+    // Each row: rank, name, colours, pairing number, player number,
+    // preference, score and then only numbers of players and "..".
+    std::istringstream lines(text);
+    std::string line;
+    int rows = 0;
+    bool inGroup = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("Scoregroup", 0) == 0) {
+            inGroup = true;
+            continue;
+        }
+        if (trimmed(line).empty()) {
+            inGroup = false;
+            continue;
+        }
+        if (!inGroup)
+            continue;
+        ++rows;
+        std::istringstream tokens(line);
+        std::vector<std::string> row { std::istream_iterator<std::string>(tokens), {} };
+        auto isNumber
+            = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+        auto score = std::find_if(
+            row.begin(), row.end(), [](const std::string& t) { return t.size() > 3 && t[t.size() - 3] == '.'; });
+        ASSERT_NE(score, row.end()) << line;
+        const auto player = std::find_if(std::make_reverse_iterator(score), row.rend(), isNumber);
+        ASSERT_NE(player, row.rend()) << line;
+        std::vector<int> barred;
+        for (auto t = score + 1; t != row.end(); ++t) {
+            if (*t == "..")
+                continue;
+            ASSERT_TRUE(isNumber(*t)) << line;
+            barred.push_back(std::stoi(*t));
+            EXPECT_LE(barred.back(), n) << line;
+        }
+        if (*player == "1") {
+            for (int met : { 2, 5, n - 1, n })
+                EXPECT_NE(std::find(barred.begin(), barred.end(), met), barred.end()) << met << " in " << line;
+        }
+    }
+    EXPECT_EQ(rows, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupSizes, SwissReportSizeTest, testing::Values(9, 99, 999, 1000));
 
 // The statistics of every group: Open A after its two rounds, Open B without
 // a game; computing them leaves the standings after the last round as they

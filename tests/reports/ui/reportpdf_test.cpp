@@ -15,9 +15,12 @@
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +232,68 @@ TEST_F(ReportPdfTest, AFarTooWideTableKeepsItsSize)
     const std::string pdf = path("far.pdf");
     EXPECT_EQ(printReportFileToPdf(job("%8w Name|%90w First part|%90w Second part\nEnd\n\n", 0, 1), pdf), 2);
     EXPECT_NE(pageText(pdf, 2).find("Second part"), std::string::npos);
+}
+
+// The words pdftotext finds on a page, with their boxes, line by line
+// (words of one line share their top) from left to right.
+struct PdfWord
+{
+    double left;
+    double right;
+    std::string text;
+};
+
+std::vector<std::vector<PdfWord>> pageLines(const std::string& pdf)
+{
+    const std::string xml = pdftext::run("/usr/bin/pdftotext -bbox '" + pdf + "' -");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    std::map<double, std::vector<PdfWord>> byTop;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it)
+        byTop[std::stod((*it)[2])].push_back({ std::stod((*it)[1]), std::stod((*it)[3]), (*it)[4] });
+    std::vector<std::vector<PdfWord>> lines;
+    for (auto& [top, words] : byTop) {
+        std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+        lines.push_back(words);
+    }
+    return lines;
+}
+
+// A name wider than its column in the printer's font, by its letters or by
+// their widths, is cut before the next column instead of running into it:
+// Bakker's row reads his name's beginning and then his 2 games, and no two
+// words of the printed standings overlap. The cut keeps whole letters.
+TEST_F(ReportPdfTest, NamesAreCutBeforeTheNextColumn)
+{
+    theSettings->fontName = "Tahoma";
+    for (const std::string name : { "Grzegorz Brz\u0119czyszczykiewicz", "WWWWWWWWWWWWWWWWWW",
+             "\u017b\u00f3\u0142\u0107\u0119\u015b\u0105\u017a\u0144\u0142\u017c\u00f3\u0142\u0107\u0119\u015b\u0105"
+             "\u017a\u0144\u0142\u017c\u00f3\u0142\u0107\u0119\u015b\u0105\u017a\u0144\u0142\u017c\u00f3\u0142" }) {
+        SCOPED_TRACE(name);
+        pl(1).firstName.clear();
+        pl(1).famName = name;
+        PdfFrontEnd fe;
+        fe.pdf = path("names.pdf");
+        Reporter r(comp, fe);
+        ASSERT_TRUE(r.createReport(RD_PRINTER, RC_RANKING, { 0, -1, -1, 0 }));
+        ASSERT_EQ(fe.pages, 1);
+        bool found = false;
+        for (const std::vector<PdfWord>& line : pageLines(fe.pdf)) {
+            for (size_t k = 1; k < line.size(); ++k)
+                EXPECT_LE(line[k - 1].right, line[k].left) << line[k - 1].text << " over " << line[k].text;
+            if (line.size() < 3 || name.rfind(line[1].text, 0) != 0)
+                continue;
+            found = true;
+            std::string printed = line[1].text;
+            size_t next = 2;
+            while (next < line.size() && name.rfind(printed + " " + line[next].text, 0) == 0)
+                printed += " " + line[next++].text;
+            EXPECT_LT(printed.size(), name.size()) << printed;
+            ASSERT_LT(next, line.size());
+            EXPECT_EQ(line[next].text, "2") << printed;
+        }
+        EXPECT_TRUE(found) << pageText(fe.pdf, 1);
+    }
 }
 
 TEST_F(ReportPdfTest, MissingFileIsNoPrintJob)
