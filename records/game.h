@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Absence;
 struct CompOptions;
 class ColumnWidths;
 class Document;
@@ -320,6 +321,14 @@ public:
     std::string gmtplist; // one '1'/'0' per game type of the competition
     std::unique_ptr<Memo> gameMemo; // nullptr in a light game
     std::vector<std::unique_ptr<Board>> boards;
+    // The absences entered for the game's sides that its forfeit stands for
+    // (a round robin's scheduled game of a player who sits the round out,
+    // forfeitAbsentPlayersGames). They do not count while the game is there;
+    // they come back into the round as entered when it goes
+    // (Plround::remgame, takeFree), so pairing the round again sees them.
+    // Each one's plrnd is the game's round, its index its position here.
+    // Written only when there are some.
+    std::vector<std::unique_ptr<Absence>> yieldedAbsences;
 
 protected:
     // The minor scores and the alternative scores (whiteAlt, blackAlt).

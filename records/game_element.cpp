@@ -55,6 +55,7 @@ void Game::readGame(XmlReader& x)
     clearboards();
     movelist.clear();
     gameMemo->clear();
+    yieldedAbsences.clear();
     readRecord(*this, x, gameRows(), { &comp() });
     if (!comp().isMinorTournament())
         alignMinorsWithResult(*this);

@@ -4,6 +4,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
 #include "foundation/xmlreader.h"
+#include "records/absence.h"
 #include "records/board.h"
 #include "records/game.h"
 #include "records/groupbase.h"
@@ -107,6 +108,20 @@ std::vector<RecordRow<G>> makeGameRows()
                 if (g.nrBoards() >= fileLimit(FileLimit::BoardsPerMatch))
                     throw FileError(limitReadText(x.filename, FileLimit::BoardsPerMatch, g.plrnd->group().index + 1));
                 g.boards[size_t(g.addBoard())]->readBoard(x);
+            }),
+        element<G>(
+            "Abs",
+            [](const G& g, XmlWriter& x, const char*, const C& c) {
+                for (const auto& a : g.yieldedAbsences)
+                    a->writeAbsence(x, c.ofs);
+            },
+            [](G& g, XmlReader& x, const C&) {
+                const Plround& r = *g.plrnd;
+                if (int64_t(g.yieldedAbsences.size()) >= r.entryBound())
+                    throw FileError(limitReadText(
+                        x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
+                g.yieldedAbsences.push_back(std::make_unique<Absence>(*g.plrnd, int(g.yieldedAbsences.size())));
+                g.yieldedAbsences.back()->readAbsence(x);
             }));
 }
 

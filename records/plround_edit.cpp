@@ -73,6 +73,36 @@ void Plround::remPlayerAbsence(int playernr)
             remabsence(i);
 }
 
+void Plround::yieldAbsences(int playernr, Game& g)
+{
+    std::vector<std::unique_ptr<Absence>> rest;
+    for (auto& a : absences) {
+        if (a->playernr != playernr) {
+            rest.push_back(std::move(a));
+            continue;
+        }
+        a->index = int(g.yieldedAbsences.size());
+        g.yieldedAbsences.push_back(std::move(a));
+    }
+    if (rest.size() == absences.size())
+        return;
+    absences = std::move(rest);
+    renumberFrom(absences);
+    comp().markChanged();
+}
+
+void Plround::giveBackAbsences(Game& g)
+{
+    if (g.yieldedAbsences.empty())
+        return;
+    for (auto& a : g.yieldedAbsences) {
+        a->index = nrabsences();
+        absences.push_back(std::move(a));
+    }
+    g.yieldedAbsences.clear();
+    comp().markChanged();
+}
+
 int Plround::addgame()
 {
     const int n = nrgames();
@@ -82,8 +112,10 @@ int Plround::addgame()
 
 int Plround::remgame(int idx)
 {
-    if (!removeEntry(games, idx))
+    if (!validPosition(games, idx))
         return -1;
+    giveBackAbsences(*games[size_t(idx)]);
+    removeEntry(games, idx);
     comp().markChanged();
     return idx;
 }
@@ -92,6 +124,8 @@ void Plround::moveGame(int k, Plround& to)
 {
     if (!validPosition(games, k) || (&to == this && k == nrgames() - 1))
         return;
+    if (&to != this)
+        giveBackAbsences(*games[size_t(k)]);
     std::unique_ptr<Game> moved = std::move(games[size_t(k)]);
     games.erase(games.begin() + k);
     renumberFrom(games, size_t(k));
@@ -146,20 +180,24 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
     if (removeExisting)
         while (!absences.empty())
             remabsence(nrabsences() - 1);
-    for (const auto& src : ornd.absences) {
-        if (src->reason == ABS_PAIRING_BYE
-            || !Absence::isAvailable(src->reason, index, cgrp->tgtrounds, comp().fideMode))
-            continue;
+    auto copy = [this](const Absence& src) {
+        if (src.reason == ABS_PAIRING_BYE || !Absence::isAvailable(src.reason, index, cgrp->tgtrounds, comp().fideMode))
+            return;
         Absence& ab = *absences[size_t(addabsence())];
-        ab.playernr = src->playernr;
-        ab.reason = src->reason;
-        ab.pool = src->pool;
-        ab.subround = src->subround;
-        ab.absidx = src->absidx;
-        ab.extopponent = src->extopponent;
-        ab.abscolor = src->abscolor;
-        ab.extresult = src->extresult;
-    }
+        ab.playernr = src.playernr;
+        ab.reason = src.reason;
+        ab.pool = src.pool;
+        ab.subround = src.subround;
+        ab.absidx = src.absidx;
+        ab.extopponent = src.extopponent;
+        ab.abscolor = src.abscolor;
+        ab.extresult = src.extresult;
+    };
+    for (const auto& src : ornd.absences)
+        copy(*src);
+    for (const auto& g : ornd.games)
+        for (const auto& src : g->yieldedAbsences)
+            copy(*src);
     comp().markChanged();
 }
 
@@ -244,11 +282,18 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
                 --g.whitenr;
             if (g.blacknr > idx)
                 --g.blacknr;
+            for (const auto& ab : g.yieldedAbsences)
+                if (ab->playernr > idx)
+                    --ab->playernr;
             continue;
         }
         const bool oppWhite = g.blacknr == idx;
         const int opp = oppWhite ? g.whitenr : g.blacknr;
-        if (opp != idx && opp >= 0)
+        // An opponent who sat the round out gets his own absences back
+        // (remgame), not the forfeit loss that stood for them.
+        const bool oppYielded = std::any_of(
+            g.yieldedAbsences.begin(), g.yieldedAbsences.end(), [opp](const auto& ab) { return ab->playernr == opp; });
+        if (opp != idx && opp >= 0 && !oppYielded)
             gameToAbsence(g, opp, oppWhite, rmtp, rmstat);
         remgame(i);
     }
@@ -349,6 +394,8 @@ void Plround::swapPlayers(int x, int y)
     for (const auto& g : games) {
         followSwap(g->whitenr, x, y);
         followSwap(g->blacknr, x, y);
+        for (const auto& ab : g->yieldedAbsences)
+            followSwap(ab->playernr, x, y);
     }
     for (const auto& ab : absences)
         followSwap(ab->playernr, x, y);
@@ -358,16 +405,22 @@ void Plround::swapPlayers(int x, int y)
 
 void Plround::swapIndividuals(int pl, int x, int y)
 {
-    for (const auto& g : games)
+    for (const auto& g : games) {
         g->swapIndividuals(pl, x, y);
+        for (const auto& ab : g->yieldedAbsences)
+            ab->swapIndividuals(pl, x, y);
+    }
     for (const auto& ab : absences)
         ab->swapIndividuals(pl, x, y);
 }
 
 void Plround::removeIndividualGames(int pl, int indnr)
 {
-    for (const auto& g : games)
+    for (const auto& g : games) {
         g->removeIndividualGames(pl, indnr);
+        for (const auto& ab : g->yieldedAbsences)
+            ab->removeIndividualAbsences(pl, indnr);
+    }
     for (const auto& ab : absences)
         ab->removeIndividualAbsences(pl, indnr);
 }
