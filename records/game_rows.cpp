@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace rows;
 
@@ -116,8 +117,10 @@ std::vector<RecordRow<G>> makeGameRows()
                     a->writeAbsence(x, c.ofs);
             },
             [](G& g, XmlReader& x, const C&) {
+                // They come back into the round when the game goes: the
+                // round's bound holds them too.
                 const Plround& r = *g.plrnd;
-                if (int64_t(g.yieldedAbsences.size()) >= r.entryBound())
+                if (int64_t(r.nrgames()) + r.nrabsences() + int64_t(g.yieldedAbsences.size()) >= r.entryBound())
                     throw FileError(limitReadText(
                         x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
                 g.yieldedAbsences.push_back(std::make_unique<Absence>(*g.plrnd, int(g.yieldedAbsences.size())));
