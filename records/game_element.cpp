@@ -2,6 +2,7 @@
 
 #include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
+#include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/game_rows.h"

@@ -263,8 +263,9 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
 
 // A round robin's player who sits the round out: PAIR makes his scheduled
 // game a forfeit and keeps his absence with it, so pairing the round again
-// (also after the file is saved and opened) makes the same forfeit; the
-// window's "Remove free games" gives the absence back as entered.
+// (also after the file is saved and opened, and in the window) makes the
+// same forfeit; the window's "Remove free games" gives the absence back as
+// entered.
 TEST_F(ScriptTest, PairingARoundRobinRoundAgainKeepsTheAbsenceAndItsForfeit)
 {
     struct Case
@@ -319,10 +320,13 @@ TEST_F(ScriptTest, PairingARoundRobinRoundAgainKeepsTheAbsenceAndItsForfeit)
         EXPECT_NE(line("pair engine=default round=3").find(told), std::string::npos);
         forfeitKept("opened and paired again");
 
-        // The window's round tool takes the forfeit back, and the absence
-        // is there as entered.
+        // The window pairs it the same way, and its round tool takes the
+        // forfeit back: the absence is there as entered.
         comp().selection.groupItem = 0;
         comp().selection.roundItem = 2;
+        DialogForm->setNextAnswer(Answer::Yes); // the round is paired already
+        EXPECT_TRUE(current.commands().GenerateGames());
+        forfeitKept("paired in the window");
         DialogForm->setNextAnswer(Answer::Yes);
         current.commands().removeGenerated();
         const Plround& r = *comp().groups.front()->round(2);
