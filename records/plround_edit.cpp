@@ -47,6 +47,16 @@ int externalResultOf(int r)
     }
 }
 
+// Every absence of round r: its own, then those its games' forfeits stand for.
+template <class F> void eachAbsence(const Plround& r, F f)
+{
+    for (const auto& ab : r.absences)
+        f(*ab);
+    for (const auto& g : r.games)
+        for (const auto& ab : g->yieldedAbsences)
+            f(*ab);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- records
@@ -193,11 +203,7 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
         ab.abscolor = src.abscolor;
         ab.extresult = src.extresult;
     };
-    for (const auto& src : ornd.absences)
-        copy(*src);
-    for (const auto& g : ornd.games)
-        for (const auto& src : g->yieldedAbsences)
-            copy(*src);
+    eachAbsence(ornd, copy);
     comp().markChanged();
 }
 
@@ -317,17 +323,17 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
 
 bool Plround::extOpponentInUse(int idx) const
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN && ab->extopponent == idx)
-            return true;
-    return false;
+    bool used = false;
+    eachAbsence(*this, [&](const Absence& ab) { used = used || (ab.reason == ABS_EXTERN && ab.extopponent == idx); });
+    return used;
 }
 
 int Plround::remExtOpponent(int idx)
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN)
-            followRemoval(ab->extopponent, idx);
+    eachAbsence(*this, [idx](Absence& ab) {
+        if (ab.reason == ABS_EXTERN)
+            followRemoval(ab.extopponent, idx);
+    });
     return idx;
 }
 
@@ -364,9 +370,10 @@ int Plround::remGameType(int idx)
 
 void Plround::swapExtOpponents(int x, int y)
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN)
-            followSwap(ab->extopponent, x, y);
+    eachAbsence(*this, [x, y](Absence& ab) {
+        if (ab.reason == ABS_EXTERN)
+            followSwap(ab.extopponent, x, y);
+    });
 }
 
 void Plround::swapVenues(int x, int y)
@@ -394,35 +401,24 @@ void Plround::swapPlayers(int x, int y)
     for (const auto& g : games) {
         followSwap(g->whitenr, x, y);
         followSwap(g->blacknr, x, y);
-        for (const auto& ab : g->yieldedAbsences)
-            followSwap(ab->playernr, x, y);
     }
-    for (const auto& ab : absences)
-        followSwap(ab->playernr, x, y);
+    eachAbsence(*this, [x, y](Absence& ab) { followSwap(ab.playernr, x, y); });
     for (int& b : byes)
         followSwap(b, x, y);
 }
 
 void Plround::swapIndividuals(int pl, int x, int y)
 {
-    for (const auto& g : games) {
+    for (const auto& g : games)
         g->swapIndividuals(pl, x, y);
-        for (const auto& ab : g->yieldedAbsences)
-            ab->swapIndividuals(pl, x, y);
-    }
-    for (const auto& ab : absences)
-        ab->swapIndividuals(pl, x, y);
+    eachAbsence(*this, [&](Absence& ab) { ab.swapIndividuals(pl, x, y); });
 }
 
 void Plround::removeIndividualGames(int pl, int indnr)
 {
-    for (const auto& g : games) {
+    for (const auto& g : games)
         g->removeIndividualGames(pl, indnr);
-        for (const auto& ab : g->yieldedAbsences)
-            ab->removeIndividualAbsences(pl, indnr);
-    }
-    for (const auto& ab : absences)
-        ab->removeIndividualAbsences(pl, indnr);
+    eachAbsence(*this, [&](Absence& ab) { ab.removeIndividualAbsences(pl, indnr); });
 }
 
 void Plround::swapGames(int x, int y)

@@ -573,6 +573,16 @@ TEST_F(RoundTest, TheAbsencesAForfeitStandsForFollowTheirPlayerAndComeBackWhenIt
     EXPECT_EQ(r.absences[1]->absenceMemo.Lines, std::vector<std::string> { "away" });
     expectIndexed(r);
 
+    // An external game kept with a forfeit follows the external opponents.
+    Game& ext = addGame(r, 3, 2, RES_FORF_WHITE_WINS);
+    addAbs(r, 2, ABS_EXTERN).extopponent = 2;
+    r.yieldAbsences(2, ext);
+    EXPECT_TRUE(r.extOpponentInUse(2));
+    r.swapExtOpponents(2, 1);
+    r.remExtOpponent(0);
+    EXPECT_EQ(ext.yieldedAbsences[0]->extopponent, 0);
+    EXPECT_TRUE(r.extOpponentInUse(0));
+
     // A reset drops them with the rest.
     r.yieldAbsences(1, addGame(r, 1, 0, RES_FORF_BLACK_WINS));
     r.reset();
