@@ -1,7 +1,6 @@
 #include "records/game.h"
 
 #include "foundation/indexedlist.h"
-#include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/groupbase.h"
 #include "records/individual.h"

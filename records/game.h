@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class Absence;
 struct CompOptions;
 class ColumnWidths;
 class Document;
@@ -308,6 +307,9 @@ public:
     int whiteidx = 0; // Amsterdam: white's position in the pool
     int blackidx = 0; // Amsterdam: black's position in the pool
     int gametype = 1; // 0 "Fixed" (copied with fixed games), 1 "Free"
+    // Where the round keeps the absences this game's forfeit stands for
+    // (Plround::yieldedAbsences); -1 none. The round's alone to set.
+    int yieldSlot = -1;
     Plround* plrnd; // the owning round, never null
     double wscr = 0; // white's score under rankingScores, from the last standings
     double bscr = 0;
@@ -321,14 +323,6 @@ public:
     std::string gmtplist; // one '1'/'0' per game type of the competition
     std::unique_ptr<Memo> gameMemo; // nullptr in a light game
     std::vector<std::unique_ptr<Board>> boards;
-    // The absences entered for the game's sides that its forfeit stands for
-    // (a round robin's scheduled game of a player who sits the round out,
-    // forfeitAbsentPlayersGames). They do not count while the game is there;
-    // they come back into the round as entered when it goes
-    // (Plround::remgame, takeFree), so pairing the round again sees them.
-    // Each one's plrnd is the game's round, its index its position here.
-    // Written only when there are some.
-    std::vector<std::unique_ptr<Absence>> yieldedAbsences;
 
 protected:
     // The minor scores and the alternative scores (whiteAlt, blackAlt).

@@ -2,7 +2,6 @@
 
 #include "foundation/tools.h"
 #include "foundation/xmlwriter.h"
-#include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/game.h"
 #include "records/game_rows.h"
@@ -56,7 +55,6 @@ void Game::readGame(XmlReader& x)
     clearboards();
     movelist.clear();
     gameMemo->clear();
-    yieldedAbsences.clear();
     readRecord(*this, x, gameRows(), { &comp() });
     if (!comp().isMinorTournament())
         alignMinorsWithResult(*this);

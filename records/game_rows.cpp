@@ -113,18 +113,18 @@ std::vector<RecordRow<G>> makeGameRows()
         element<G>(
             "Abs",
             [](const G& g, XmlWriter& x, const char*, const C& c) {
-                for (const auto& a : g.yieldedAbsences)
+                for (const auto& a : g.plrnd->yieldedAbsences(g))
                     a->writeAbsence(x, c.ofs);
             },
             [](G& g, XmlReader& x, const C&) {
                 // They come back into the round when the game goes: the
                 // round's bound holds them too.
-                const Plround& r = *g.plrnd;
-                if (int64_t(r.nrgames()) + r.nrabsences() + int64_t(g.yieldedAbsences.size()) >= r.entryBound())
+                Plround& r = *g.plrnd;
+                const int64_t held = int64_t(r.yieldedAbsences(g).size());
+                if (int64_t(r.nrgames()) + r.nrabsences() + held >= r.entryBound())
                     throw FileError(limitReadText(
                         x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
-                g.yieldedAbsences.push_back(std::make_unique<Absence>(*g.plrnd, int(g.yieldedAbsences.size())));
-                g.yieldedAbsences.back()->readAbsence(x);
+                r.addYieldedAbsence(g).readAbsence(x);
             }));
 }
 

@@ -311,10 +311,21 @@ public:
     int addabsence(); // a new absence at the end; its index
     int remabsence(int idx); // removes it, renumbers the rest; returns idx (-1 when invalid)
     void remPlayerAbsence(int playernr); // every absence of the player
-    // Every absence of the player goes into g's yieldedAbsences, in order:
-    // g's forfeit stands for them. Marks changed when one went.
+    // --- the absences a game's forfeit stands for (a round robin's player
+    // who sits the round out, forfeitAbsentPlayersGames): entered for its
+    // sides, held by the round for the game (Game::yieldSlot), they do not
+    // count while it is there and come back as entered when it goes
+    // (remgame, takeFree), so pairing the round again sees them. Each one's
+    // index is its position among the game's; the file holds them inside
+    // the game's element, written only when there are some.
+    // g's; empty when it has none.
+    const std::vector<std::unique_ptr<Absence>>& yieldedAbsences(const Game& g) const;
+    Absence& addYieldedAbsence(Game& g); // a new one after g's others (the file's reader)
+    // Every absence of the player goes to g's, in order. Marks changed when
+    // one went.
     void yieldAbsences(int playernr, Game& g);
-    // g's yieldedAbsences come back at the end of the absences, in order.
+    // g's come back at the end of the absences, in order; marks changed
+    // when there were some.
     void giveBackAbsences(Game& g);
     int addgame();
     // Removes game idx, renumbers the rest; the absences its forfeit stood
@@ -488,6 +499,14 @@ private:
     int splitRange(RoundSort crit, int first, int last, SwapEntries swap);
     int gameRankCompare(const Game& a, const Game& b) const;
     void gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat);
+    // g's yielded absences, a free place made for them when it has none.
+    std::vector<std::unique_ptr<Absence>>& yieldSlotOf(Game& g);
+    // Every absence of the round: its own, then those its games' forfeits
+    // stand for.
+    template <class F> void eachAbsence(F f) const;
 
     GroupBase* cgrp;
+    // The places of the games' yielded absences (Game::yieldSlot); an empty
+    // one is free.
+    std::vector<std::vector<std::unique_ptr<Absence>>> yieldSlots;
 };

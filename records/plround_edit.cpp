@@ -47,17 +47,16 @@ int externalResultOf(int r)
     }
 }
 
-// Every absence of round r: its own, then those its games' forfeits stand for.
-template <class F> void eachAbsence(const Plround& r, F f)
+} // namespace
+
+template <class F> void Plround::eachAbsence(F f) const
 {
-    for (const auto& ab : r.absences)
+    for (const auto& ab : absences)
         f(*ab);
-    for (const auto& g : r.games)
-        for (const auto& ab : g->yieldedAbsences)
+    for (const auto& slot : yieldSlots)
+        for (const auto& ab : slot)
             f(*ab);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- records
 
@@ -83,19 +82,42 @@ void Plround::remPlayerAbsence(int playernr)
             remabsence(i);
 }
 
+const std::vector<std::unique_ptr<Absence>>& Plround::yieldedAbsences(const Game& g) const
+{
+    static const std::vector<std::unique_ptr<Absence>> none;
+    return g.yieldSlot >= 0 && size_t(g.yieldSlot) < yieldSlots.size() ? yieldSlots[size_t(g.yieldSlot)] : none;
+}
+
+std::vector<std::unique_ptr<Absence>>& Plround::yieldSlotOf(Game& g)
+{
+    if (g.yieldSlot >= 0 && size_t(g.yieldSlot) < yieldSlots.size())
+        return yieldSlots[size_t(g.yieldSlot)];
+    const auto free = std::find_if(yieldSlots.begin(), yieldSlots.end(), [](const auto& s) { return s.empty(); });
+    g.yieldSlot = int(free - yieldSlots.begin());
+    return free == yieldSlots.end() ? yieldSlots.emplace_back() : *free;
+}
+
+Absence& Plround::addYieldedAbsence(Game& g)
+{
+    auto& slot = yieldSlotOf(g);
+    slot.push_back(std::make_unique<Absence>(*this, int(slot.size())));
+    return *slot.back();
+}
+
 void Plround::yieldAbsences(int playernr, Game& g)
 {
+    if (std::none_of(absences.begin(), absences.end(), [playernr](const auto& a) { return a->playernr == playernr; }))
+        return;
+    auto& slot = yieldSlotOf(g);
     std::vector<std::unique_ptr<Absence>> rest;
     for (auto& a : absences) {
         if (a->playernr != playernr) {
             rest.push_back(std::move(a));
             continue;
         }
-        a->index = int(g.yieldedAbsences.size());
-        g.yieldedAbsences.push_back(std::move(a));
+        a->index = int(slot.size());
+        slot.push_back(std::move(a));
     }
-    if (rest.size() == absences.size())
-        return;
     absences = std::move(rest);
     renumberFrom(absences);
     comp().markChanged();
@@ -103,13 +125,17 @@ void Plround::yieldAbsences(int playernr, Game& g)
 
 void Plround::giveBackAbsences(Game& g)
 {
-    if (g.yieldedAbsences.empty())
+    if (yieldedAbsences(g).empty()) {
+        g.yieldSlot = -1;
         return;
-    for (auto& a : g.yieldedAbsences) {
+    }
+    auto& slot = yieldSlots[size_t(g.yieldSlot)];
+    for (auto& a : slot) {
         a->index = nrabsences();
         absences.push_back(std::move(a));
     }
-    g.yieldedAbsences.clear();
+    slot.clear();
+    g.yieldSlot = -1;
     comp().markChanged();
 }
 
@@ -203,7 +229,7 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
         ab.abscolor = src.abscolor;
         ab.extresult = src.extresult;
     };
-    eachAbsence(ornd, copy);
+    ornd.eachAbsence(copy);
     comp().markChanged();
 }
 
@@ -288,17 +314,15 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
                 --g.whitenr;
             if (g.blacknr > idx)
                 --g.blacknr;
-            for (const auto& ab : g.yieldedAbsences)
-                if (ab->playernr > idx)
-                    --ab->playernr;
             continue;
         }
         const bool oppWhite = g.blacknr == idx;
         const int opp = oppWhite ? g.whitenr : g.blacknr;
         // An opponent who sat the round out gets his own absences back
         // (remgame), not the forfeit loss that stood for them.
-        const bool oppYielded = std::any_of(
-            g.yieldedAbsences.begin(), g.yieldedAbsences.end(), [opp](const auto& ab) { return ab->playernr == opp; });
+        const auto& yielded = yieldedAbsences(g);
+        const bool oppYielded
+            = std::any_of(yielded.begin(), yielded.end(), [opp](const auto& ab) { return ab->playernr == opp; });
         if (opp != idx && opp >= 0 && !oppYielded)
             gameToAbsence(g, opp, oppWhite, rmtp, rmstat);
         remgame(i);
@@ -310,6 +334,10 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
         else if (ab.playernr > idx)
             --ab.playernr;
     }
+    for (const auto& slot : yieldSlots)
+        for (const auto& ab : slot)
+            if (ab->playernr > idx)
+                --ab->playernr;
     for (int i = nrbyes() - 1; i >= 0; --i) {
         if (byes[size_t(i)] == idx)
             remBye(i);
@@ -324,13 +352,13 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
 bool Plround::extOpponentInUse(int idx) const
 {
     bool used = false;
-    eachAbsence(*this, [&](const Absence& ab) { used = used || (ab.reason == ABS_EXTERN && ab.extopponent == idx); });
+    eachAbsence([&](const Absence& ab) { used = used || (ab.reason == ABS_EXTERN && ab.extopponent == idx); });
     return used;
 }
 
 int Plround::remExtOpponent(int idx)
 {
-    eachAbsence(*this, [idx](Absence& ab) {
+    eachAbsence([idx](Absence& ab) {
         if (ab.reason == ABS_EXTERN)
             followRemoval(ab.extopponent, idx);
     });
@@ -370,7 +398,7 @@ int Plround::remGameType(int idx)
 
 void Plround::swapExtOpponents(int x, int y)
 {
-    eachAbsence(*this, [x, y](Absence& ab) {
+    eachAbsence([x, y](Absence& ab) {
         if (ab.reason == ABS_EXTERN)
             followSwap(ab.extopponent, x, y);
     });
@@ -402,7 +430,7 @@ void Plround::swapPlayers(int x, int y)
         followSwap(g->whitenr, x, y);
         followSwap(g->blacknr, x, y);
     }
-    eachAbsence(*this, [x, y](Absence& ab) { followSwap(ab.playernr, x, y); });
+    eachAbsence([x, y](Absence& ab) { followSwap(ab.playernr, x, y); });
     for (int& b : byes)
         followSwap(b, x, y);
 }
@@ -411,14 +439,14 @@ void Plround::swapIndividuals(int pl, int x, int y)
 {
     for (const auto& g : games)
         g->swapIndividuals(pl, x, y);
-    eachAbsence(*this, [&](Absence& ab) { ab.swapIndividuals(pl, x, y); });
+    eachAbsence([&](Absence& ab) { ab.swapIndividuals(pl, x, y); });
 }
 
 void Plround::removeIndividualGames(int pl, int indnr)
 {
     for (const auto& g : games)
         g->removeIndividualGames(pl, indnr);
-    eachAbsence(*this, [&](Absence& ab) { ab.removeIndividualAbsences(pl, indnr); });
+    eachAbsence([&](Absence& ab) { ab.removeIndividualAbsences(pl, indnr); });
 }
 
 void Plround::swapGames(int x, int y)

@@ -213,7 +213,9 @@ int Plround::validateIndices()
                 ++repairs;
             }
         }
-        auto& yielded = g.yieldedAbsences;
+        if (g.yieldSlot < 0 || size_t(g.yieldSlot) >= yieldSlots.size())
+            continue;
+        auto& yielded = yieldSlots[size_t(g.yieldSlot)];
         for (int k = int(yielded.size()) - 1; k >= 0; --k) {
             Absence& ab = *yielded[size_t(k)];
             const std::string what = formatText("game %d absence %d", i + 1, k + 1);
@@ -227,6 +229,8 @@ int Plround::validateIndices()
             renumberFrom(yielded);
             ++repairs;
         }
+        if (yielded.empty())
+            g.yieldSlot = -1;
     }
     for (int i = nrabsences() - 1; i >= 0; --i) {
         Absence& ab = *absences[size_t(i)];

@@ -268,7 +268,7 @@ Plround::FreeRecords Plround::takeFree()
     // round again sees them as entered. Taken after the pairing byes, they
     // stay whatever their reason.
     for (auto& [pos, g] : kept.games) {
-        for (const auto& a : g->yieldedAbsences)
+        for (const auto& a : yieldedAbsences(*g))
             kept.givenBack.emplace_back(g.get(), a.get());
         giveBackAbsences(*g);
     }
@@ -282,8 +282,9 @@ void Plround::putBackFree(FreeRecords&& kept)
             absences.begin(), absences.end(), [given = given](const auto& a) { return a.get() == given; });
         if (at == absences.end())
             continue;
-        (*at)->index = int(g->yieldedAbsences.size());
-        g->yieldedAbsences.push_back(std::move(*at));
+        auto& slot = yieldSlotOf(*g);
+        (*at)->index = int(slot.size());
+        slot.push_back(std::move(*at));
         absences.erase(at);
     }
     kept.givenBack.clear();

@@ -371,7 +371,7 @@ struct KeptAbsence : RoundRobinRunTest, ::testing::WithParamInterface<KeptAbsenc
     {
         std::string s;
         for (const auto& x : round(rd).games)
-            for (const auto& a : x->yieldedAbsences)
+            for (const auto& a : round(rd).yieldedAbsences(*x))
                 s += entry(*a) + ";";
         return s;
     }

@@ -256,27 +256,29 @@ TEST_F(RoundFile, AForfeitsAbsencesAreWrittenWithItsGameOnly)
     write(r);
     Plround& back = read();
     EXPECT_EQ(back.nrabsences(), 0);
-    EXPECT_TRUE(back.games[0]->yieldedAbsences.empty());
-    ASSERT_EQ(back.games[1]->yieldedAbsences.size(), 1u);
-    const Absence& a = *back.games[1]->yieldedAbsences[0];
+    EXPECT_TRUE(back.yieldedAbsences(*back.games[0]).empty());
+    ASSERT_EQ(back.yieldedAbsences(*back.games[1]).size(), 1u);
+    const Absence& a = *back.yieldedAbsences(*back.games[1])[0];
     EXPECT_EQ(a.playernr, 2);
     EXPECT_EQ(a.reason, ABS_WITH_MSG);
     EXPECT_EQ(a.absenceMemo.Lines, std::vector<std::string> { "ill" });
     EXPECT_EQ(back.validateIndices(), 0);
-    back.games[1]->yieldedAbsences[0]->playernr = 99;
+    back.yieldedAbsences(*back.games[1])[0]->playernr = 99;
     EXPECT_EQ(back.validateIndices(), 1);
-    EXPECT_TRUE(back.games[1]->yieldedAbsences.empty());
+    EXPECT_TRUE(back.yieldedAbsences(*back.games[1]).empty());
 
     // Six players, one appearance each: a round of 12 entries at most.
     ASSERT_EQ(r.entryBound(), 12);
     for (int n : { 10, 11 }) {
-        while (int(f.yieldedAbsences.size()) < n)
-            f.yieldedAbsences.push_back(std::make_unique<Absence>(r, int(f.yieldedAbsences.size())));
+        while (int(r.yieldedAbsences(f).size()) < n)
+            r.addYieldedAbsence(f);
         write(r);
-        if (n == 10)
-            EXPECT_EQ(read().games[1]->yieldedAbsences.size(), 10u);
-        else
+        if (n == 11) {
             EXPECT_THROW(read(), FileError);
+            continue;
+        }
+        Plround& back10 = read();
+        EXPECT_EQ(back10.yieldedAbsences(*back10.games[1]).size(), 10u);
     }
 }
 

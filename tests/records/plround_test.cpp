@@ -541,27 +541,27 @@ TEST_F(RoundTest, TheAbsencesAForfeitStandsForFollowTheirPlayerAndComeBackWhenIt
     r.yieldAbsences(3, f);
     EXPECT_TRUE(comp.changed());
     EXPECT_EQ(absent(r), (Pairs { { 0, ABS_WITH_MSG } }));
-    ASSERT_EQ(f.yieldedAbsences.size(), 1u);
-    EXPECT_EQ(f.yieldedAbsences[0]->index, 0);
+    ASSERT_EQ(r.yieldedAbsences(f).size(), 1u);
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->index, 0);
     expectIndexed(r);
 
     r.swapPlayers(3, 2);
-    EXPECT_EQ(f.yieldedAbsences[0]->playernr, 2);
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
     r.swapPlayers(3, 2);
     r.remPlayer(2, 0, 0); // in no game of the round
     EXPECT_EQ(sides(r), (Pairs { { 3, 4 }, { 2, 1 } }));
-    EXPECT_EQ(f.yieldedAbsences[0]->playernr, 2);
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
     other.CopyAbsencesFromRound(r, true);
     EXPECT_EQ(absent(other), (Pairs { { 0, ABS_WITH_MSG }, { 2, ABS_DRAW_BYE } }));
 
     // Moved within the round it keeps them; to another round it leaves them.
     r.moveGame(0, r);
     EXPECT_EQ(sides(r), (Pairs { { 2, 1 }, { 3, 4 } }));
-    EXPECT_EQ(r.games[0]->yieldedAbsences.size(), 1u);
+    EXPECT_EQ(r.yieldedAbsences(*r.games[0]).size(), 1u);
     r.moveGame(0, other);
     EXPECT_EQ(absent(r), (Pairs { { 0, ABS_WITH_MSG }, { 2, ABS_DRAW_BYE } }));
     EXPECT_EQ(r.absences[1]->absenceMemo.Lines, std::vector<std::string> { "away" });
-    EXPECT_TRUE(other.games.back()->yieldedAbsences.empty());
+    EXPECT_TRUE(other.yieldedAbsences(*other.games.back()).empty());
     expectIndexed(r);
 
     // The present side leaves the group: the absent one is as entered.
@@ -580,7 +580,7 @@ TEST_F(RoundTest, TheAbsencesAForfeitStandsForFollowTheirPlayerAndComeBackWhenIt
     EXPECT_TRUE(r.extOpponentInUse(2));
     r.swapExtOpponents(2, 1);
     r.remExtOpponent(0);
-    EXPECT_EQ(ext.yieldedAbsences[0]->extopponent, 0);
+    EXPECT_EQ(r.yieldedAbsences(ext)[0]->extopponent, 0);
     EXPECT_TRUE(r.extOpponentInUse(0));
 
     // A reset drops them with the rest.

@@ -301,10 +301,10 @@ TEST_F(ScriptTest, PairingARoundRobinRoundAgainKeepsTheAbsenceAndItsForfeit)
             EXPECT_EQ(f.whitenr, 2);
             EXPECT_EQ(f.blacknr, 0);
             EXPECT_EQ(f.reslt, RES_FORF_BLACK_WINS);
-            ASSERT_EQ(f.yieldedAbsences.size(), 1u);
-            EXPECT_EQ(f.yieldedAbsences[0]->playernr, 2);
-            EXPECT_EQ(f.yieldedAbsences[0]->reason, c.reason);
-            EXPECT_EQ(f.yieldedAbsences[0]->absenceMemo.Lines, note);
+            ASSERT_EQ(r.yieldedAbsences(f).size(), 1u);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->reason, c.reason);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->absenceMemo.Lines, note);
         };
         const std::string told = away + " (" + absenceText(c.reason) + ") - " + there + " 0-1F";
         for (int run = 0; run < 2; ++run) {
