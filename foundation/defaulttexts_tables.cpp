@@ -418,7 +418,7 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_TRF_MORE_REFUSED, 0, "\n... and %d more (see the log)."),
 
     // Pairing: the round-robin games of absent players, Amsterdam round settings that cannot be used
-    T(TXT_ROBIN_ABSENT_FORFEITS, 0, "Round %d: the scheduled games of absent players are forfeits; their absences were taken out:"),
+    T(TXT_ROBIN_ABSENT_FORFEITS, 0, "Round %d: the scheduled games of absent players are forfeits; their absences are kept with them:"),
     T(TXT_ROBIN_ABSENT_GAME, 0, "%s - %s %s"),
     T(TXT_ROBIN_ABSENT_SIDE, 0, "%s (%s)"),
     T(TXT_AMST_POOL_SIZE_UNUSABLE, 0, "Round %d: pool size %d cannot be used; a pool holds at least one player.\nChange it in the round's window (Rounds > round %d > Amsterdams > \"Pool size\")."),

@@ -186,7 +186,6 @@ std::string forfeitAbsentPlayersGames(CompGroup& grp, Plround& rnd, int firstGam
         return reason < 0 ? name : formatText(txt(TXT_ROBIN_ABSENT_SIDE), name, absenceText(reason));
     };
     const bool minor = grp.competition().isMinorTournament();
-    std::vector<int> givingWay;
     std::string lines;
     for (int i = std::max(firstGame, 0); i < rnd.nrgames(); ++i) {
         Game& g = *rnd.games[size_t(i)];
@@ -202,11 +201,11 @@ std::string forfeitAbsentPlayersGames(CompGroup& grp, Plround& rnd, int firstGam
         if (!minor)
             g.setDefaultMinorScore();
         lines += "\n" + formatText(txt(TXT_ROBIN_ABSENT_GAME), side(g.whitenr), side(g.blacknr), resultText(g.reslt));
+        // The forfeit stands for the absences: kept with it, they come back
+        // as entered when it goes, and pairing the round again makes it again.
         for (int pl : { g.whitenr, g.blacknr })
             if (reasonOf(pl) >= 0)
-                givingWay.push_back(pl);
+                rnd.yieldAbsences(pl, g);
     }
-    for (int pl : givingWay)
-        rnd.remPlayerAbsence(pl);
     return lines.empty() ? std::string() : formatText(txt(TXT_ROBIN_ABSENT_FORFEITS), rnd.index + 1) + lines;
 }

@@ -41,7 +41,8 @@ bool genGamesRutsch(CompGroup& grp, Pairings& pt);
 // for the round: a withdrawal, an announced bye, ...), but his game is not
 // played: each game of rnd from firstGame on with an absent side becomes a
 // forfeit, won by the side that is present (both absent: 0-0F), its boards
-// forfeited with it. The absences of those players give way, so that the
-// round scores each player once. Answers what changed, a heading and a line
-// per game for the user; empty when no game did.
+// forfeited with it. The absences of those players are kept for the game
+// (Plround::yieldAbsences), so that the round scores each player once and
+// they come back as entered when the game goes. Answers what changed, a
+// heading and a line per game for the user; empty when no game did.
 std::string forfeitAbsentPlayersGames(CompGroup& grp, Plround& rnd, int firstGame);

@@ -307,6 +307,9 @@ public:
     int whiteidx = 0; // Amsterdam: white's position in the pool
     int blackidx = 0; // Amsterdam: black's position in the pool
     int gametype = 1; // 0 "Fixed" (copied with fixed games), 1 "Free"
+    // Where the round keeps the absences this game's forfeit stands for
+    // (Plround::yieldedAbsences); -1 none. The round's alone to set.
+    int yieldSlot = -1;
     Plround* plrnd; // the owning round, never null
     double wscr = 0; // white's score under rankingScores, from the last standings
     double bscr = 0;

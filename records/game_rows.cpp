@@ -4,6 +4,7 @@
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
 #include "foundation/xmlreader.h"
+#include "records/absence.h"
 #include "records/board.h"
 #include "records/game.h"
 #include "records/groupbase.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace rows;
 
@@ -107,6 +109,22 @@ std::vector<RecordRow<G>> makeGameRows()
                 if (g.nrBoards() >= fileLimit(FileLimit::BoardsPerMatch))
                     throw FileError(limitReadText(x.filename, FileLimit::BoardsPerMatch, g.plrnd->group().index + 1));
                 g.boards[size_t(g.addBoard())]->readBoard(x);
+            }),
+        element<G>(
+            "Abs",
+            [](const G& g, XmlWriter& x, const char*, const C& c) {
+                for (const auto& a : g.plrnd->yieldedAbsences(g))
+                    a->writeAbsence(x, c.ofs);
+            },
+            [](G& g, XmlReader& x, const C&) {
+                // They come back into the round when the game goes: the
+                // round's bound holds them too.
+                Plround& r = *g.plrnd;
+                const int64_t held = int64_t(r.yieldedAbsences(g).size());
+                if (int64_t(r.nrgames()) + r.nrabsences() + held >= r.entryBound())
+                    throw FileError(limitReadText(
+                        x.filename, FileLimit::EntriesPerRound, r.group().index + 1, r.index + 1, r.entryBound()));
+                r.addYieldedAbsence(g).readAbsence(x);
             }));
 }
 

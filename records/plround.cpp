@@ -92,10 +92,11 @@ CompetitionView& Plround::comp() const
 
 void Plround::reset()
 {
-    while (!absences.empty())
-        remabsence(nrabsences() - 1);
+    // The games first: the absences their forfeits stood for go too.
     while (!games.empty())
         remgame(nrgames() - 1);
+    while (!absences.empty())
+        remabsence(nrabsences() - 1);
     addDefaultAbsences();
     comp().markChanged();
 }

@@ -215,6 +215,7 @@ public:
     void resetGameIDs();
     // Removes, from the last to the first, every "Free" game, then every
     // absence of reason 5 ("Pairing alloc bye") or 28: what a pairing made.
+    // The absences the removed games' forfeits stood for come back.
     void remfree();
     // What remfree takes out, kept so that a pairing run that fails can give
     // the round back exactly as it found it.
@@ -228,14 +229,20 @@ public:
         std::vector<std::pair<int, std::unique_ptr<Absence>>> absences;
         std::vector<int> byes; // the bye list as it was
         int keptGames = 0; // records left in the round after the removal
-        int keptAbsences = 0;
+        int keptAbsences = 0; // before the absences of the taken games came back
+        // The absences the taken games' forfeits stood for, back in the
+        // round now, each with the game (in games) it came from.
+        std::vector<std::pair<Game*, const Absence*>> givenBack;
     };
-    // remfree, keeping what it removes.
+    // remfree, keeping what it removes; the absences the taken games'
+    // forfeits stood for come back at the end of the absences
+    // (giveBackAbsences).
     FreeRecords takeFree();
-    // Undoes everything done to the round's records since takeFree: games
-    // and absences added since go, the ones taken come back at their former
-    // positions, the bye list is as it was. Records present at takeFree must
-    // still be in place (a pairing run only adds and withdraws its own).
+    // Undoes everything done to the round's records since takeFree: the
+    // absences that came back return to their games, games and absences
+    // added since go, the ones taken come back at their former positions,
+    // the bye list is as it was. Records present at takeFree must still be
+    // in place (a pairing run only adds and withdraws its own).
     void putBackFree(FreeRecords&& kept);
     void clearByeInfo(); // empties the bye list; the mark stays (Competition::clearByeInfo says why)
     // Every game and every absence fills its boards where the competition
@@ -304,10 +311,30 @@ public:
     int addabsence(); // a new absence at the end; its index
     int remabsence(int idx); // removes it, renumbers the rest; returns idx (-1 when invalid)
     void remPlayerAbsence(int playernr); // every absence of the player
+    // --- the absences a game's forfeit stands for (a round robin's player
+    // who sits the round out, forfeitAbsentPlayersGames): entered for its
+    // sides, held by the round for the game (Game::yieldSlot), they do not
+    // count while it is there and come back as entered when it goes
+    // (remgame, takeFree), so pairing the round again sees them. Each one's
+    // index is its position among the game's; the file holds them inside
+    // the game's element, written only when there are some.
+    // g's; empty when it has none.
+    const std::vector<std::unique_ptr<Absence>>& yieldedAbsences(const Game& g) const;
+    Absence& addYieldedAbsence(Game& g); // a new one after g's others (the file's reader)
+    // Every absence of the player goes to g's, in order. Marks changed when
+    // one went.
+    void yieldAbsences(int playernr, Game& g);
+    // g's come back at the end of the absences, in order; marks changed
+    // when there were some.
+    void giveBackAbsences(Game& g);
     int addgame();
+    // Removes game idx, renumbers the rest; the absences its forfeit stood
+    // for come back (giveBackAbsences). Returns idx (-1 when invalid).
     int remgame(int idx);
     // Game k goes to the end of round `to` (this round or another of the
-    // group), renumbered, and the games after it here move up one place.
+    // group), renumbered, and the games after it here move up one place; to
+    // another round, the absences its forfeit stood for stay in this one
+    // (giveBackAbsences).
     // Nothing for a k outside the games or the last game of its own round.
     void moveGame(int k, Plround& to);
     int addqgame(); // a light game (Game::qcreate), as the pairing engines make them
@@ -318,9 +345,10 @@ public:
     // one allowed in this round, in player order.
     void addDefaultAbsences();
     // Copies ornd's absences (player, reason, pool, sub-round, pool position,
-    // external opponent and result, member colour), except pairing-allocated
-    // byes and reasons not allowed in this round; with removeExisting this
-    // round's absences go first.
+    // external opponent and result, member colour), those its games' forfeits
+    // stand for after them, except pairing-allocated byes and reasons not
+    // allowed in this round; with removeExisting this round's absences go
+    // first.
     void CopyAbsencesFromRound(const Plround& ornd, bool removeExisting);
     // Removes every game, then copies ornd's "Fixed" games (sides, result,
     // pool, sub-round, type, scores, venue, flags, time); the copies get no id.
@@ -329,8 +357,10 @@ public:
     // Player idx leaves the group: his games become absences of his
     // opponents by rmtp (0 the opponent's result as a recorded result, 1 a
     // game against the competition's last external opponent, 2 reason
-    // rmstat, else a pairing bye), his absences and bye entries go, and every
-    // player index above idx moves down by one. Returns idx.
+    // rmstat, else a pairing bye), unless the game's forfeit stood for the
+    // opponent's own absences, which then come back; his absences and bye
+    // entries go, and every player index above idx moves down by one.
+    // Returns idx.
     int remPlayer(int idx, int rmtp, int rmstat);
     bool extOpponentInUse(int idx) const;
     // External opponent idx was removed: absences against it get -1, later
@@ -469,6 +499,14 @@ private:
     int splitRange(RoundSort crit, int first, int last, SwapEntries swap);
     int gameRankCompare(const Game& a, const Game& b) const;
     void gameToAbsence(const Game& g, int opp, bool oppWhite, int rmtp, int rmstat);
+    // g's yielded absences, a free place made for them when it has none.
+    std::vector<std::unique_ptr<Absence>>& yieldSlotOf(Game& g);
+    // Every absence of the round: its own, then those its games' forfeits
+    // stand for.
+    template <class F> void eachAbsence(F f) const;
 
     GroupBase* cgrp;
+    // The places of the games' yielded absences (Game::yieldSlot); an empty
+    // one is free.
+    std::vector<std::vector<std::unique_ptr<Absence>>> yieldSlots;
 };

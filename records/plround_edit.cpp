@@ -49,6 +49,15 @@ int externalResultOf(int r)
 
 } // namespace
 
+template <class F> void Plround::eachAbsence(F f) const
+{
+    for (const auto& ab : absences)
+        f(*ab);
+    for (const auto& slot : yieldSlots)
+        for (const auto& ab : slot)
+            f(*ab);
+}
+
 // ---------------------------------------------------------------- records
 
 int Plround::addabsence()
@@ -73,6 +82,63 @@ void Plround::remPlayerAbsence(int playernr)
             remabsence(i);
 }
 
+const std::vector<std::unique_ptr<Absence>>& Plround::yieldedAbsences(const Game& g) const
+{
+    static const std::vector<std::unique_ptr<Absence>> none;
+    return g.yieldSlot >= 0 && size_t(g.yieldSlot) < yieldSlots.size() ? yieldSlots[size_t(g.yieldSlot)] : none;
+}
+
+std::vector<std::unique_ptr<Absence>>& Plround::yieldSlotOf(Game& g)
+{
+    if (g.yieldSlot >= 0 && size_t(g.yieldSlot) < yieldSlots.size())
+        return yieldSlots[size_t(g.yieldSlot)];
+    const auto free = std::find_if(yieldSlots.begin(), yieldSlots.end(), [](const auto& s) { return s.empty(); });
+    g.yieldSlot = int(free - yieldSlots.begin());
+    return free == yieldSlots.end() ? yieldSlots.emplace_back() : *free;
+}
+
+Absence& Plround::addYieldedAbsence(Game& g)
+{
+    auto& slot = yieldSlotOf(g);
+    slot.push_back(std::make_unique<Absence>(*this, int(slot.size())));
+    return *slot.back();
+}
+
+void Plround::yieldAbsences(int playernr, Game& g)
+{
+    if (std::none_of(absences.begin(), absences.end(), [playernr](const auto& a) { return a->playernr == playernr; }))
+        return;
+    auto& slot = yieldSlotOf(g);
+    std::vector<std::unique_ptr<Absence>> rest;
+    for (auto& a : absences) {
+        if (a->playernr != playernr) {
+            rest.push_back(std::move(a));
+            continue;
+        }
+        a->index = int(slot.size());
+        slot.push_back(std::move(a));
+    }
+    absences = std::move(rest);
+    renumberFrom(absences);
+    comp().markChanged();
+}
+
+void Plround::giveBackAbsences(Game& g)
+{
+    if (yieldedAbsences(g).empty()) {
+        g.yieldSlot = -1;
+        return;
+    }
+    auto& slot = yieldSlots[size_t(g.yieldSlot)];
+    for (auto& a : slot) {
+        a->index = nrabsences();
+        absences.push_back(std::move(a));
+    }
+    slot.clear();
+    g.yieldSlot = -1;
+    comp().markChanged();
+}
+
 int Plround::addgame()
 {
     const int n = nrgames();
@@ -82,8 +148,10 @@ int Plround::addgame()
 
 int Plround::remgame(int idx)
 {
-    if (!removeEntry(games, idx))
+    if (!validPosition(games, idx))
         return -1;
+    giveBackAbsences(*games[size_t(idx)]);
+    removeEntry(games, idx);
     comp().markChanged();
     return idx;
 }
@@ -92,6 +160,8 @@ void Plround::moveGame(int k, Plround& to)
 {
     if (!validPosition(games, k) || (&to == this && k == nrgames() - 1))
         return;
+    if (&to != this)
+        giveBackAbsences(*games[size_t(k)]);
     std::unique_ptr<Game> moved = std::move(games[size_t(k)]);
     games.erase(games.begin() + k);
     renumberFrom(games, size_t(k));
@@ -146,20 +216,20 @@ void Plround::CopyAbsencesFromRound(const Plround& ornd, bool removeExisting)
     if (removeExisting)
         while (!absences.empty())
             remabsence(nrabsences() - 1);
-    for (const auto& src : ornd.absences) {
-        if (src->reason == ABS_PAIRING_BYE
-            || !Absence::isAvailable(src->reason, index, cgrp->tgtrounds, comp().fideMode))
-            continue;
+    auto copy = [this](const Absence& src) {
+        if (src.reason == ABS_PAIRING_BYE || !Absence::isAvailable(src.reason, index, cgrp->tgtrounds, comp().fideMode))
+            return;
         Absence& ab = *absences[size_t(addabsence())];
-        ab.playernr = src->playernr;
-        ab.reason = src->reason;
-        ab.pool = src->pool;
-        ab.subround = src->subround;
-        ab.absidx = src->absidx;
-        ab.extopponent = src->extopponent;
-        ab.abscolor = src->abscolor;
-        ab.extresult = src->extresult;
-    }
+        ab.playernr = src.playernr;
+        ab.reason = src.reason;
+        ab.pool = src.pool;
+        ab.subround = src.subround;
+        ab.absidx = src.absidx;
+        ab.extopponent = src.extopponent;
+        ab.abscolor = src.abscolor;
+        ab.extresult = src.extresult;
+    };
+    ornd.eachAbsence(copy);
     comp().markChanged();
 }
 
@@ -248,7 +318,12 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
         }
         const bool oppWhite = g.blacknr == idx;
         const int opp = oppWhite ? g.whitenr : g.blacknr;
-        if (opp != idx && opp >= 0)
+        // An opponent who sat the round out gets his own absences back
+        // (remgame), not the forfeit loss that stood for them.
+        const auto& yielded = yieldedAbsences(g);
+        const bool oppYielded
+            = std::any_of(yielded.begin(), yielded.end(), [opp](const auto& ab) { return ab->playernr == opp; });
+        if (opp != idx && opp >= 0 && !oppYielded)
             gameToAbsence(g, opp, oppWhite, rmtp, rmstat);
         remgame(i);
     }
@@ -259,6 +334,10 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
         else if (ab.playernr > idx)
             --ab.playernr;
     }
+    for (const auto& slot : yieldSlots)
+        for (const auto& ab : slot)
+            if (ab->playernr > idx)
+                --ab->playernr;
     for (int i = nrbyes() - 1; i >= 0; --i) {
         if (byes[size_t(i)] == idx)
             remBye(i);
@@ -272,17 +351,17 @@ int Plround::remPlayer(int idx, int rmtp, int rmstat)
 
 bool Plround::extOpponentInUse(int idx) const
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN && ab->extopponent == idx)
-            return true;
-    return false;
+    bool used = false;
+    eachAbsence([&](const Absence& ab) { used = used || (ab.reason == ABS_EXTERN && ab.extopponent == idx); });
+    return used;
 }
 
 int Plround::remExtOpponent(int idx)
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN)
-            followRemoval(ab->extopponent, idx);
+    eachAbsence([idx](Absence& ab) {
+        if (ab.reason == ABS_EXTERN)
+            followRemoval(ab.extopponent, idx);
+    });
     return idx;
 }
 
@@ -319,9 +398,10 @@ int Plround::remGameType(int idx)
 
 void Plround::swapExtOpponents(int x, int y)
 {
-    for (const auto& ab : absences)
-        if (ab->reason == ABS_EXTERN)
-            followSwap(ab->extopponent, x, y);
+    eachAbsence([x, y](Absence& ab) {
+        if (ab.reason == ABS_EXTERN)
+            followSwap(ab.extopponent, x, y);
+    });
 }
 
 void Plround::swapVenues(int x, int y)
@@ -350,8 +430,7 @@ void Plround::swapPlayers(int x, int y)
         followSwap(g->whitenr, x, y);
         followSwap(g->blacknr, x, y);
     }
-    for (const auto& ab : absences)
-        followSwap(ab->playernr, x, y);
+    eachAbsence([x, y](Absence& ab) { followSwap(ab.playernr, x, y); });
     for (int& b : byes)
         followSwap(b, x, y);
 }
@@ -360,16 +439,14 @@ void Plround::swapIndividuals(int pl, int x, int y)
 {
     for (const auto& g : games)
         g->swapIndividuals(pl, x, y);
-    for (const auto& ab : absences)
-        ab->swapIndividuals(pl, x, y);
+    eachAbsence([&](Absence& ab) { ab.swapIndividuals(pl, x, y); });
 }
 
 void Plround::removeIndividualGames(int pl, int indnr)
 {
     for (const auto& g : games)
         g->removeIndividualGames(pl, indnr);
-    for (const auto& ab : absences)
-        ab->removeIndividualAbsences(pl, indnr);
+    eachAbsence([&](Absence& ab) { ab.removeIndividualAbsences(pl, indnr); });
 }
 
 void Plround::swapGames(int x, int y)

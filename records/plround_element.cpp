@@ -4,9 +4,11 @@
 #include "foundation/defaulttexts.h"
 #include "foundation/fileerror.h"
 #include "foundation/filelimits.h"
+#include "foundation/indexedlist.h"
 #include "foundation/logfile.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
+#include "records/absboard.h"
 #include "records/absence.h"
 #include "records/competitionview.h"
 #include "records/game.h"
@@ -16,6 +18,7 @@
 #include "records/recordrows.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +43,22 @@ bool repairMember(int& member, const Player* team)
         return false;
     member = -1;
     return true;
+}
+
+// The board members of an absence of team p (what names it: "absence 3"),
+// each -1 or a member of the team. Answers the repairs, logged.
+int repairAbsenceBoards(Absence& ab, const Player* p, int rd, const std::string& what)
+{
+    int repairs = 0;
+    for (const auto& b : ab.boards) {
+        const int old = b->playernr;
+        if (repairMember(b->playernr, p)) {
+            logRepair(formatText("Round %d: %s board %d names member %d, not a member of the team; member cleared", rd,
+                what, b->index + 1, shown(old)));
+            ++repairs;
+        }
+    }
+    return repairs;
 }
 
 using C = RecordContext;
@@ -194,6 +213,24 @@ int Plround::validateIndices()
                 ++repairs;
             }
         }
+        if (g.yieldSlot < 0 || size_t(g.yieldSlot) >= yieldSlots.size())
+            continue;
+        auto& yielded = yieldSlots[size_t(g.yieldSlot)];
+        for (int k = int(yielded.size()) - 1; k >= 0; --k) {
+            Absence& ab = *yielded[size_t(k)];
+            const std::string what = formatText("game %d absence %d", i + 1, k + 1);
+            if (const Player* p = grp.player(ab.playernr)) {
+                repairs += repairAbsenceBoards(ab, p, rd, what);
+                continue;
+            }
+            logRepair(formatText("Round %d: %s names player %d, not a player of the group; absence removed", rd, what,
+                shown(ab.playernr)));
+            yielded.erase(yielded.begin() + k);
+            renumberFrom(yielded);
+            ++repairs;
+        }
+        if (yielded.empty())
+            g.yieldSlot = -1;
     }
     for (int i = nrabsences() - 1; i >= 0; --i) {
         Absence& ab = *absences[size_t(i)];
@@ -205,15 +242,7 @@ int Plround::validateIndices()
             ++repairs;
             continue;
         }
-        for (const auto& b : ab.boards) {
-            const int old = b->playernr;
-            if (repairMember(b->playernr, p)) {
-                logRepair(formatText("Round %d: absence %d board %d names member %d, not a member of the team; "
-                                     "member cleared",
-                    rd, i + 1, b->index + 1, shown(old)));
-                ++repairs;
-            }
-        }
+        repairs += repairAbsenceBoards(ab, p, rd, formatText("absence %d", i + 1));
     }
     for (int i = nrbyes() - 1; i >= 0; --i)
         if (!grp.player(byes[size_t(i)])) {

@@ -264,11 +264,30 @@ Plround::FreeRecords Plround::takeFree()
         = takeRecords(absences, [](const Absence& a) { return a.reason == kPairingBye || a.reason == kEmptyReason; });
     kept.keptGames = nrgames();
     kept.keptAbsences = nrabsences();
+    // The absences the taken forfeits stood for count again: pairing the
+    // round again sees them as entered. Taken after the pairing byes, they
+    // stay whatever their reason.
+    for (auto& [pos, g] : kept.games) {
+        for (const auto& a : yieldedAbsences(*g))
+            kept.givenBack.emplace_back(g.get(), a.get());
+        giveBackAbsences(*g);
+    }
     return kept;
 }
 
 void Plround::putBackFree(FreeRecords&& kept)
 {
+    for (auto& [g, given] : kept.givenBack) {
+        const auto at = std::find_if(
+            absences.begin(), absences.end(), [given = given](const auto& a) { return a.get() == given; });
+        if (at == absences.end())
+            continue;
+        auto& slot = yieldSlotOf(*g);
+        (*at)->index = int(slot.size());
+        slot.push_back(std::move(*at));
+        absences.erase(at);
+    }
+    kept.givenBack.clear();
     restoreRecords(games, kept.keptGames, kept.games);
     restoreRecords(absences, kept.keptAbsences, kept.absences);
     byes = std::move(kept.byes);

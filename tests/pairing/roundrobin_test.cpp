@@ -293,7 +293,7 @@ struct RoundRobinRunTest : RoundRobinTest
 };
 
 // The schedule stands, but a player who sits the round out does not play it:
-// the one who is there wins by forfeit, and the absence gives way to the
+// the one who is there wins by forfeit, and the absence is kept with the
 // forfeit, so that the round scores each player once.
 TEST_F(RoundRobinRunTest, TheScheduledGameOfAnAbsentPlayerIsAForfeit)
 {
@@ -310,13 +310,108 @@ TEST_F(RoundRobinRunTest, TheScheduledGameOfAnAbsentPlayerIsAForfeit)
     EXPECT_EQ(r.getPlayerStatus(0), ABS_WITH_MSG);
     EXPECT_TRUE(g.compok(0, 0, RoundCheck { 1, 2 }));
     auto name = [&](int pl) { return g.player(pl)->displayName(); };
-    EXPECT_NE(console.str().find("Round 1: the scheduled games of absent players are forfeits; their absences were "
-                                 "taken out:\n"
+    EXPECT_NE(console.str().find("Round 1: the scheduled games of absent players are forfeits; their absences are "
+                                 "kept with them:\n"
                   + name(1) + " (No member) - " + name(6) + " 0-1F\n" + name(3) + " (" + absenceText(ABS_DRAW_BYE)
                   + ") - " + name(4) + " (" + absenceText(ABS_LOSS_BYE) + ") 0-0F:OK"),
         std::string::npos)
         << console.str();
 }
+
+// An absence entered for a round stays recorded when it makes the player's
+// scheduled game a forfeit: it is kept with the forfeit, so pairing the
+// round again makes the same forfeit, and the absence comes back as entered
+// when the round's games go (removed by the round tool or one by one).
+struct KeptAbsenceCase
+{
+    const char* what;
+    int reason;
+    const char* note; // a line of the absence's memo; empty none
+};
+
+void PrintTo(const KeptAbsenceCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const KeptAbsenceCase keptAbsenceCases[] = {
+    { "draw bye", ABS_DRAW_BYE, "" },
+    { "absence with message", ABS_WITH_MSG, "ill, phoned on Friday" },
+};
+
+struct KeptAbsence : RoundRobinRunTest, ::testing::WithParamInterface<KeptAbsenceCase>
+{
+    // Six players, rounds 1 and 2 paired, round 3 (Berger: B-F C-A D-E)
+    // holding only the absence of C.
+    KeptAbsence()
+    {
+        players(6);
+        for (int rd = 0; rd < 2; ++rd) {
+            round();
+            EXPECT_TRUE(generateGames(g, rd, { PairingOptions::realRun })) << console.str();
+        }
+        Absence& a = absence(round(), 2, GetParam().reason);
+        if (*GetParam().note)
+            a.absenceMemo.addLine(GetParam().note);
+    }
+    // An absence as "C draw bye 'note'" (reason by its text).
+    static std::string entry(const Absence& a)
+    {
+        return std::string(1, char('A' + a.playernr)) + " " + absenceText(a.reason) + " '" + a.absenceMemo.text() + "'";
+    }
+    // The round's absences, and those kept with its games.
+    std::string entered(int rd)
+    {
+        std::string s;
+        for (const auto& a : round(rd).absences)
+            s += entry(*a) + ";";
+        return s;
+    }
+    std::string keptWithGames(int rd)
+    {
+        std::string s;
+        for (const auto& x : round(rd).games)
+            for (const auto& a : round(rd).yieldedAbsences(*x))
+                s += entry(*a) + ";";
+        return s;
+    }
+};
+
+TEST_P(KeptAbsence, PairingAgainMakesTheSameForfeitAndRemovingTheGamesGivesTheAbsenceBack)
+{
+    const std::string asEntered = entered(2);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(generateGames(g, 2, { PairingOptions::realRun })) << console.str();
+        EXPECT_EQ(results(2), "B-F C-A 0-1F D-E");
+        EXPECT_EQ(entered(2), "");
+        EXPECT_EQ(keptWithGames(2), asEntered);
+        EXPECT_TRUE(g.compok(0, 2, RoundCheck { 1, 2 }));
+    }
+    // Pairing again after a failed run sees the round as it was.
+    const std::string before = saved();
+    comp.rrmethod = 2;
+    EXPECT_FALSE(generateGames(g, 2, { PairingOptions::realRun }));
+    comp.rrmethod = 0;
+    EXPECT_EQ(saved(), before);
+
+    round(2).remfree();
+    EXPECT_EQ(round(2).nrgames(), 0);
+    EXPECT_EQ(entered(2), asEntered);
+    ASSERT_TRUE(generateGames(g, 2, { PairingOptions::realRun })) << console.str();
+    EXPECT_EQ(results(2), "B-F C-A 0-1F D-E");
+    EXPECT_EQ(keptWithGames(2), asEntered);
+
+    // One game removed: that game's absences only.
+    round(2).remgame(0);
+    EXPECT_EQ(entered(2), "");
+    round(2).remgame(0);
+    EXPECT_EQ(entered(2), asEntered);
+    EXPECT_EQ(keptWithGames(2), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, KeptAbsence, ::testing::ValuesIn(keptAbsenceCases),
+    [](const auto& info) { return std::string(info.param.reason == ABS_DRAW_BYE ? "DrawBye" : "WithMessage"); });
 
 // The run's check of the earlier rounds holds for a round robin too: a round
 // that scores a player twice stops the next pairing. Games without results

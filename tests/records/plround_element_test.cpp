@@ -1,3 +1,4 @@
+#include "foundation/fileerror.h"
 #include "foundation/numformat.h"
 #include "foundation/xmlreader.h"
 #include "foundation/xmlwriter.h"
@@ -233,6 +234,52 @@ TEST_F(RoundFile, IndicesOutsideTheGroupAreDroppedOrCleared)
     EXPECT_EQ(r.byes, std::vector<int> { 5 });
     expectIndexed(r);
     EXPECT_EQ(r.validateIndices(), 0);
+}
+
+// The absences a forfeit stands for are written inside its game, with the
+// player offset, and only there: a game without them is written as before.
+// Read back, they are the game's again; one naming no player of the group is
+// dropped, and a game that holds more than its round could take back is
+// refused.
+TEST_F(RoundFile, AForfeitsAbsencesAreWrittenWithItsGameOnly)
+{
+    Plround& r = addRound();
+    addGame(r, 0, 1, RES_DRAW);
+    Game& f = addGame(r, 2, 3, RES_FORF_BLACK_WINS);
+    addAbs(r, 2, ABS_WITH_MSG).absenceMemo.Lines = { "ill" };
+    r.yieldAbsences(2, f);
+    const std::string offset = write(r, 1);
+    EXPECT_EQ(countOf(offset, "<Abs>"), 1u);
+    EXPECT_LT(offset.find("<Game>", offset.find("<Game>") + 1), offset.find("<Abs>")) << "inside the second game";
+    EXPECT_NE(offset.find("<Player>3</Player>"), std::string::npos);
+
+    write(r);
+    Plround& back = read();
+    EXPECT_EQ(back.nrabsences(), 0);
+    EXPECT_TRUE(back.yieldedAbsences(*back.games[0]).empty());
+    ASSERT_EQ(back.yieldedAbsences(*back.games[1]).size(), 1u);
+    const Absence& a = *back.yieldedAbsences(*back.games[1])[0];
+    EXPECT_EQ(a.playernr, 2);
+    EXPECT_EQ(a.reason, ABS_WITH_MSG);
+    EXPECT_EQ(a.absenceMemo.Lines, std::vector<std::string> { "ill" });
+    EXPECT_EQ(back.validateIndices(), 0);
+    back.yieldedAbsences(*back.games[1])[0]->playernr = 99;
+    EXPECT_EQ(back.validateIndices(), 1);
+    EXPECT_TRUE(back.yieldedAbsences(*back.games[1]).empty());
+
+    // Six players, one appearance each: a round of 12 entries at most.
+    ASSERT_EQ(r.entryBound(), 12);
+    for (int n : { 10, 11 }) {
+        while (int(r.yieldedAbsences(f).size()) < n)
+            r.addYieldedAbsence(f);
+        write(r);
+        if (n == 11) {
+            EXPECT_THROW(read(), FileError);
+            continue;
+        }
+        Plround& back10 = read();
+        EXPECT_EQ(back10.yieldedAbsences(*back10.games[1]).size(), 10u);
+    }
 }
 
 TEST_F(RoundFile, MinorScoresFollowTheBoardsWhereTheyAreAutomatic)

@@ -524,6 +524,72 @@ TEST_F(RoundTest, SwappingPlayersReachesEveryRecord)
     EXPECT_EQ(r.byes, (std::vector<int> { 2, 1, 0 }));
 }
 
+// The absences a forfeit stands for (a round robin's player who sits the
+// round out) follow their players as every record does, and come back as
+// entered when the game leaves the round; a game that goes with its present
+// side leaves the absent one his own absence, not the forfeit's loss.
+TEST_F(RoundTest, TheAbsencesAForfeitStandsForFollowTheirPlayerAndComeBackWhenItGoes)
+{
+    addPlayers(6);
+    Plround& r = addRound();
+    Plround& other = addRound();
+    addGame(r, 4, 5);
+    Game& f = addGame(r, 3, 1, RES_FORF_BLACK_WINS);
+    addAbs(r, 0, ABS_WITH_MSG);
+    addAbs(r, 3, ABS_DRAW_BYE).absenceMemo.Lines = { "away" };
+    comp.markSaved();
+    r.yieldAbsences(3, f);
+    EXPECT_TRUE(comp.changed());
+    EXPECT_EQ(absent(r), (Pairs { { 0, ABS_WITH_MSG } }));
+    ASSERT_EQ(r.yieldedAbsences(f).size(), 1u);
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->index, 0);
+    expectIndexed(r);
+
+    r.swapPlayers(3, 2);
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
+    r.swapPlayers(3, 2);
+    r.remPlayer(2, 0, 0); // in no game of the round
+    EXPECT_EQ(sides(r), (Pairs { { 3, 4 }, { 2, 1 } }));
+    EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
+    other.CopyAbsencesFromRound(r, true);
+    EXPECT_EQ(absent(other), (Pairs { { 0, ABS_WITH_MSG }, { 2, ABS_DRAW_BYE } }));
+
+    // Moved within the round it keeps them; to another round it leaves them.
+    r.moveGame(0, r);
+    EXPECT_EQ(sides(r), (Pairs { { 2, 1 }, { 3, 4 } }));
+    EXPECT_EQ(r.yieldedAbsences(*r.games[0]).size(), 1u);
+    r.moveGame(0, other);
+    EXPECT_EQ(absent(r), (Pairs { { 0, ABS_WITH_MSG }, { 2, ABS_DRAW_BYE } }));
+    EXPECT_EQ(r.absences[1]->absenceMemo.Lines, std::vector<std::string> { "away" });
+    EXPECT_TRUE(other.yieldedAbsences(*other.games.back()).empty());
+    expectIndexed(r);
+
+    // The present side leaves the group: the absent one is as entered.
+    Game& again = addGame(r, 2, 1, RES_FORF_BLACK_WINS);
+    r.yieldAbsences(2, again);
+    r.remPlayer(1, 0, 0);
+    EXPECT_EQ(sides(r), (Pairs { { 2, 3 } }));
+    EXPECT_EQ(absent(r), (Pairs { { 0, ABS_WITH_MSG }, { 1, ABS_DRAW_BYE } })) << "and no recorded loss";
+    EXPECT_EQ(r.absences[1]->absenceMemo.Lines, std::vector<std::string> { "away" });
+    expectIndexed(r);
+
+    // An external game kept with a forfeit follows the external opponents.
+    Game& ext = addGame(r, 3, 2, RES_FORF_WHITE_WINS);
+    addAbs(r, 2, ABS_EXTERN).extopponent = 2;
+    r.yieldAbsences(2, ext);
+    EXPECT_TRUE(r.extOpponentInUse(2));
+    r.swapExtOpponents(2, 1);
+    r.remExtOpponent(0);
+    EXPECT_EQ(r.yieldedAbsences(ext)[0]->extopponent, 0);
+    EXPECT_TRUE(r.extOpponentInUse(0));
+
+    // A reset drops them with the rest.
+    r.yieldAbsences(1, addGame(r, 1, 0, RES_FORF_BLACK_WINS));
+    r.reset();
+    EXPECT_TRUE(r.games.empty());
+    EXPECT_TRUE(r.absences.empty());
+}
+
 TEST_F(RoundTest, MembersFollowOnTheirTeamsSideOnly)
 {
     addPlayers(2);

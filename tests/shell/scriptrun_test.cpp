@@ -2,6 +2,8 @@
 #include "foundation/dialogform.h"
 #include "foundation/encodings.h"
 #include "foundation/settings.h"
+#include "records/absence.h"
+#include "records/game.h"
 #include "records/individual.h"
 #include "records/options_event.h"
 #include "records/player.h"
@@ -256,6 +258,83 @@ TEST_F(ScriptFilesTest, PairKeepsTheByesAnnouncedForTheRound)
         EXPECT_FALSE(rd.hasGame(3));
         EXPECT_EQ(rd.getPlayerStatus(2), ABS_DRAW_BYE);
         EXPECT_EQ(rd.getPlayerStatus(3), ABS_LOSS_BYE);
+    }
+}
+
+// A round robin's player who sits the round out: PAIR makes his scheduled
+// game a forfeit and keeps his absence with it, so pairing the round again
+// (also after the file is saved and opened, and in the window) makes the
+// same forfeit; the window's "Remove free games" gives the absence back as
+// entered.
+TEST_F(ScriptTest, PairingARoundRobinRoundAgainKeepsTheAbsenceAndItsForfeit)
+{
+    struct Case
+    {
+        int reason;
+        const char* note; // a memo line of the absence; empty none
+    };
+    for (const Case c : { Case { ABS_DRAW_BYE, "" }, Case { ABS_WITH_MSG, "ill, phoned on Friday" } }) {
+        SCOPED_TRACE(absenceText(c.reason));
+        ASSERT_EQ(line("new"), "");
+        generate::competition(comp(), 6, 0);
+        comp().pairingsyst = SYSTEM_ROBIN;
+        comp().groups.front()->tgtrounds = 5;
+        for (const char* rd : { "1", "2" })
+            ASSERT_TRUE(line(std::string("pair engine=default round=") + rd).empty() && lineOk);
+        CompGroup& made = *comp().groups.front();
+        made.addround(true);
+        Absence& entered = generate::addAbsence(*made.round(2), 2, c.reason);
+        std::vector<std::string> note;
+        if (*c.note)
+            note.push_back(c.note);
+        entered.absenceMemo.Lines = note;
+        const std::string away = made.player(2)->displayName();
+        const std::string there = made.player(0)->displayName();
+
+        // Berger round 3 of six: 2-6, 3-1, 4-5.
+        auto forfeitKept = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            const Plround& r = *comp().groups.front()->round(2);
+            EXPECT_EQ(r.nrabsences(), 0);
+            ASSERT_EQ(r.nrgames(), 3);
+            const Game& f = *r.games[1];
+            EXPECT_EQ(f.whitenr, 2);
+            EXPECT_EQ(f.blacknr, 0);
+            EXPECT_EQ(f.reslt, RES_FORF_BLACK_WINS);
+            ASSERT_EQ(r.yieldedAbsences(f).size(), 1u);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->playernr, 2);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->reason, c.reason);
+            EXPECT_EQ(r.yieldedAbsences(f)[0]->absenceMemo.Lines, note);
+        };
+        const std::string told = away + " (" + absenceText(c.reason) + ") - " + there + " 0-1F";
+        for (int run = 0; run < 2; ++run) {
+            const std::string out = line("pair engine=default round=3");
+            EXPECT_TRUE(lineOk) << out;
+            EXPECT_NE(out.find(told), std::string::npos) << out;
+            forfeitKept("pairing " + std::to_string(run + 1));
+        }
+        EXPECT_EQ(line("save '" + path("robin.ovd") + "'"), "");
+        EXPECT_EQ(countOf(readBytes(path("robin.ovd")), "<Abs>"), 1u);
+        line("load '" + path("robin.ovd") + "'");
+        forfeitKept("opened again");
+        EXPECT_NE(line("pair engine=default round=3").find(told), std::string::npos);
+        forfeitKept("opened and paired again");
+
+        // The window pairs it the same way, and its round tool takes the
+        // forfeit back: the absence is there as entered.
+        comp().selection.groupItem = 0;
+        comp().selection.roundItem = 2;
+        DialogForm->setNextAnswer(Answer::Yes); // the round is paired already
+        EXPECT_TRUE(current.commands().GenerateGames());
+        forfeitKept("paired in the window");
+        DialogForm->setNextAnswer(Answer::Yes);
+        current.commands().removeGenerated();
+        const Plround& r = *comp().groups.front()->round(2);
+        EXPECT_EQ(r.nrgames(), 0);
+        ASSERT_EQ(r.nrabsences(), 1);
+        EXPECT_EQ(r.absences[0]->playernr, 2);
+        EXPECT_EQ(r.absences[0]->reason, c.reason);
+        EXPECT_EQ(r.absences[0]->absenceMemo.Lines, note);
     }
 }
 
