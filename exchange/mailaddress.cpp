@@ -185,11 +185,25 @@ std::string unquoted(const std::string& name)
     return groupText(name);
 }
 
+// Whether the text before an address's "<" is a name: no line break in it,
+// and outside its quoted strings and comments none of "@", ":", "[" and "]",
+// which only an address or a route holds ("a@x.example <b@x.example>" is two
+// addresses, never a name and one).
+bool isNameText(std::string_view text)
+{
+    if (text.find_first_of("\r\n") != npos)
+        return false;
+    for (size_t i = 0; i < text.size(); i = afterGroup(text, i))
+        if (std::string_view("@:[]").find(text[i]) != npos)
+            return false;
+    return true;
+}
+
 // "name <address> (comment)": the "<" at `open`, its ">" the first after it.
 std::optional<MailAddress> angleMailbox(const std::string& entry, size_t open)
 {
     const size_t close = entry.find('>', open);
-    if (close == npos)
+    if (close == npos || !isNameText(std::string_view(entry).substr(0, open)))
         return std::nullopt;
     std::vector<std::string> comments;
     if (!onlyComments(std::string_view(entry).substr(close + 1), comments))
