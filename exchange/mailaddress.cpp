@@ -4,6 +4,7 @@
 #include "foundation/textbasics.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -227,6 +228,15 @@ std::optional<MailAddress> bareMailbox(const std::string& entry)
     return MailAddress { joinedNames(comments), address };
 }
 
+// The characters readMailbox looks at; a name's letters and blanks pass at
+// one look each.
+constexpr auto kMarksOfAMailbox = [] {
+    std::array<bool, 256> marks {};
+    for (const unsigned char c : std::string_view("\"(<>@:[]\r\n"))
+        marks[c] = true;
+    return marks;
+}();
+
 } // namespace
 
 bool isMailAddress(std::string_view text)
@@ -246,22 +256,42 @@ std::optional<MailAddress> readMailbox(const std::string& text)
 {
     const std::string entry = trimmed(text);
     // The one "<" outside quoted strings and comments opens the address.
+    // What stands before it is no name when it holds a line break (quoted or
+    // not: what follows one is another line), or, outside quoted strings and
+    // comments, "@", ":", "[" or "]", which stand only in an address or a
+    // route: "a@x.example <b@x.example>" is two addresses, not a name and one.
     size_t open = npos;
-    for (size_t i = 0; i < entry.size(); i = afterGroup(entry, i)) {
-        if (entry[i] == '<') {
+    bool noName = false;
+    for (size_t i = 0, next = 0; i < entry.size(); i = next) {
+        const char c = entry[i];
+        next = i + 1;
+        if (!kMarksOfAMailbox[static_cast<unsigned char>(c)]) {
+            continue;
+        } else if (c == '"' || c == '(') {
+            next = afterGroup(entry, i);
+            if (open == npos && entry.find_first_of("\r\n", i) < next)
+                noName = true;
+        } else if (c == '<') {
             if (open != npos)
                 return std::nullopt;
             open = i;
             const size_t close = entry.find('>', i);
             if (close == npos)
                 return std::nullopt;
-            i = close; // afterGroup steps past the ">"
-        } else if (entry[i] == '>')
+            next = close + 1;
+        } else if (c == '>') {
             return std::nullopt;
+        } else if (open == npos && (c == '@' || c == ':' || c == '[' || c == ']' || c == '\n' || c == '\r')) {
+            noName = true;
+        }
     }
     if (entry.empty())
         return std::nullopt;
-    return open == npos ? bareMailbox(entry) : angleMailbox(entry, open);
+    if (open == npos)
+        return bareMailbox(entry);
+    if (noName)
+        return std::nullopt;
+    return angleMailbox(entry, open);
 }
 
 std::vector<std::string> addressEntries(const std::string& text)

@@ -31,9 +31,12 @@ bool isMailAddress(std::string_view text);
 
 // One mailbox as people type it, never cut at a comma or a semicolon:
 //   name <address> (comment)   the name any text before the "<" without an
-//                              angle bracket of its own (a name that is one
-//                              quoted string stands for its text); nothing
-//                              but comments after the ">"
+//                              angle bracket or a line break of its own,
+//                              and without "@", ":", "[" or "]" outside its
+//                              quoted strings and comments (those make it an
+//                              address typed before the one in "<" ">"; a
+//                              name that is one quoted string stands for its
+//                              text); nothing but comments after the ">"
 //   (comment) address (comment)
 // with an address of isMailAddress. The name may be empty; without one the
 // comments' text is the name (arbiter@club.example (Müller, Hans) is the

@@ -3,8 +3,9 @@
 // own decoding, written again in that encoding they read back the same,
 // lines and token-file fields keep within the token limit, and every reader
 // comes to the end of the file. The numbered-text file reader ends a text
-// and a key at the end of its line: a line left open, or one whose key lacks
-// its '>', before the file changes none of the pairs the file gives alone.
+// and a key at the end of its line: a line left open, or one whose number
+// runs into its text, before the file changes none of the pairs the file
+// gives alone.
 
 #include "foundation/encodings.h"
 #include "foundation/filereader.h"
@@ -155,14 +156,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     memoryfiles::remove(kInput);
 
-    // A line whose text has no '>' before the line's end, or whose key has
-    // none after its number, put before the file's first line (after its
-    // byte-order mark), is left out: the file reads as it does alone.
+    // A line whose text has no '>' before the line's end, or whose number
+    // runs into its text (no '>' after it, or no '<' before it), put before
+    // the file's first line (after its byte-order mark), is left out: the
+    // file reads as it does alone.
     {
         const std::string mark = byteOrderMark(enc == encUtf8NoBom ? encUtf8 : enc);
         const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
         const Pairs alone = wordPairs(bytes, enc);
-        for (const char* broken : { "<1> <open\n", "<1<open>\n" }) {
+        for (const char* broken : { "<1> <open\n", "<1<open>\n", "<1 open>\n", "<1open>\n", "1><open>\n" }) {
             std::string withBrokenLine = bytes;
             withBrokenLine.insert(first, inEncoding(broken, enc));
             fuzz::check(wordPairs(withBrokenLine, enc) == alone,

@@ -74,6 +74,19 @@ struct Units
             return byte(pos);
         return bigEndian ? byte(pos) << 8 | byte(pos + 1) : byte(pos + 1) << 8 | byte(pos);
     }
+    // ASCII text in these units.
+    std::string encoded(std::string_view text) const
+    {
+        std::string out;
+        for (const char c : text) {
+            if (width == 2 && bigEndian)
+                out += '\0';
+            out += c;
+            if (width == 2 && !bigEndian)
+                out += '\0';
+        }
+        return out;
+    }
 };
 
 // One line of the file: from its first byte to past its line feed, or to the
@@ -89,45 +102,100 @@ struct Line
     bool closed = true; // no text is open at its end
     bool keyNext = true; // the next text, after the line, is a key
     std::size_t keyWithoutEnd = none; // the '<' of a key holding an unescaped '<'
+    // The '<' of the line's last key when it is no number and its value
+    // would be the next line's first text; lastKey is that key as read,
+    // the comment before it begins at keyComment.
+    std::size_t keyWithoutValue = none;
+    std::string lastKey;
+    std::size_t keyComment = none;
+};
+
+// A key as the reader gives it back, built one character of the file at a
+// time: enough of it to tell whether it is a number.
+struct KeyText
+{
+    std::string text;
+    bool white = true; // the character before was white space (or none was)
+
+    void add(char32_t c, bool escaped)
+    {
+        if (!escaped && (c == '\t' || c == '\n' || c == '\r'))
+            c = ' ';
+        else if (escaped && c == 'h')
+            c = '-';
+        if (!(c == ' ' && white))
+            text += c < 0x80 ? char(c) : '?';
+        white = isFileBlank(c) || (escaped && (c == 'n' || c == 'r' || c == 't'));
+    }
+    // Whether the reader would stop at it or take it for a number: an empty
+    // key ends the file.
+    bool numberOrEnd() const
+    {
+        int number = 0;
+        return text.empty() || wholeTextKey(text, number);
+    }
 };
 
 // The line at `begin`, whose first text is a key when keyFirst is set. A key
 // with an unescaped '<' in it has lost its '>' ("<100<Competition>"): the
 // file's value became part of the key, and the next text would be taken as
-// its value.
+// its value. So would the next line's first text be the value of a last key
+// that is no number: its number ran into its text ("<100 Competition>",
+// "<100Competition>") or lost its '<' ("100><Competition>"). A number alone
+// on its line is a key whose value is on the next.
 Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
 {
-    Line line { begin, u.bytes.size(), 1, true, keyFirst, Line::none };
+    Line line { begin, u.bytes.size(), 1, true, keyFirst, Line::none, Line::none, {}, Line::none };
     bool inText = false;
     bool inKey = false;
+    KeyText key;
     std::size_t textBegin = begin;
+    std::size_t comment = begin; // after the last text's '>'
+    std::size_t keyComment = begin;
+    const auto lineEnd = [&](std::size_t end) {
+        line.end = end;
+        line.closed = !inText;
+        if (line.closed && !line.keyNext && !key.numberOrEnd()) {
+            line.keyWithoutValue = textBegin;
+            line.lastKey = key.text;
+            line.keyComment = keyComment;
+        }
+        return line;
+    };
     for (std::size_t pos = begin; pos < u.limit; pos += u.width) {
         const char32_t c = u.at(pos);
         if (inText && c == '\\') {
             // The escaped character, and the line feed of an escaped
             // carriage return and line feed.
             pos += u.width;
+            if (inKey && pos < u.limit)
+                key.add(u.at(pos), true);
             if (pos < u.limit && u.at(pos) == '\r' && pos + u.width < u.limit && u.at(pos + u.width) == '\n')
                 pos += u.width;
             if (pos < u.limit && u.at(pos) == '\n')
                 ++line.lines;
         } else if (c == '\n') {
-            line.end = pos + u.width;
-            line.closed = !inText;
-            return line;
+            return lineEnd(pos + u.width);
         } else if (!inText && c == '<') {
             inText = true;
             inKey = line.keyNext;
             line.keyNext = !line.keyNext;
             textBegin = pos;
+            if (inKey) {
+                key = KeyText();
+                keyComment = comment;
+            }
         } else if (inText && c == '>') {
             inText = false;
-        } else if (inKey && c == '<' && line.keyWithoutEnd == Line::none) {
-            line.keyWithoutEnd = textBegin;
+            inKey = false;
+            comment = pos + u.width;
+        } else if (inKey) {
+            if (c == '<' && line.keyWithoutEnd == Line::none)
+                line.keyWithoutEnd = textBegin;
+            key.add(c, false);
         }
     }
-    line.closed = !inText;
-    return line;
+    return lineEnd(u.bytes.size());
 }
 
 // The number of the key whose '<' is at `at`, as far as it reads up to a '>'
@@ -158,14 +226,65 @@ std::string firstKey(const Units& u, const Line& line)
     return keyAt(u, pos, line.end);
 }
 
+// The number at the start of a key; empty when it begins with none.
+std::string leadingNumber(std::string_view key)
+{
+    std::size_t end = !key.empty() && (key[0] == '+' || key[0] == '-') ? 1 : 0;
+    while (end < key.size() && key[end] >= '0' && key[end] <= '9')
+        ++end;
+    int number = 0;
+    return wholeTextKey(key.substr(0, end), number) ? std::to_string(number) : std::string();
+}
+
+// The number that ends the comment from `begin` to `at` with a '>' after it
+// ("100>" before "<Competition>"); empty when the comment ends otherwise.
+// The comment lies between two texts, or between a line's start and its
+// first text.
+std::string numberBefore(const Units& u, std::size_t begin, std::size_t at)
+{
+    std::size_t pos = at;
+    const auto before = [&] { return pos > begin ? u.at(pos - u.width) : char32_t(0); };
+    while (before() == ' ' || before() == '\t')
+        pos -= u.width;
+    if (before() != '>')
+        return {};
+    pos -= u.width;
+    std::string digits;
+    while (before() >= '0' && before() <= '9') {
+        digits.insert(digits.begin(), char(before()));
+        pos -= u.width;
+    }
+    int number = 0;
+    return wholeTextKey(digits, number) ? std::to_string(number) : std::string();
+}
+
+// Why a line whose last key is no number is left out, and the number it
+// stands for ("?" when none is to be seen).
+const char* keyWithoutValueFault(const Units& u, const Line& line, std::string& number)
+{
+    number = leadingNumber(line.lastKey);
+    if (!number.empty())
+        return "has no '>' after its number";
+    number = numberBefore(u, line.keyComment, line.keyWithoutValue);
+    if (!number.empty())
+        return "has no '<' before its number";
+    number = "?";
+    return "has no number before its text";
+}
+
 // The bytes of a file without the lines the reader must not see, each logged
 // (TEXT) with its line number and the number it begins with: a line of a
 // UTF-8 file that is not valid UTF-8 (it would end the file there), a line
 // whose last text lacks its '>' (it would run into the next line and pair
-// every later text with the number after it), and a line with a key that
-// lacks its '>' (its value would pair with the next number). The keys and
-// values of the lines kept are counted over the lines, so a pair may still
-// span lines. nullopt when every line is kept.
+// every later text with the number after it), a line with a key that lacks
+// its '>' (its value would pair with the next number), and a line whose last
+// key is no number and has no value after it on the line (the next line's
+// number would be taken for its value). The keys and values of the lines
+// kept are counted over the lines, so a pair may still span lines. After a
+// line left out the next line begins with a key: a line left out that began
+// with the value of a key on a line before it gives way to the value that
+// keeps the current text ("\z"), so that key sets nothing and takes no later
+// text for its value. nullopt when every line is kept.
 std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int enc, const std::string& shortName)
 {
     const Units u(bytes, enc);
@@ -189,10 +308,15 @@ std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int 
         } else if (line.keyWithoutEnd != Line::none) {
             fault = "has no '>' after its number";
             key = keyAt(u, line.keyWithoutEnd, line.end);
+        } else if (line.keyWithoutValue != Line::none) {
+            fault = keyWithoutValueFault(u, line, key);
         }
         if (fault) {
             if (!kept)
                 kept = bytes.substr(0, line.begin);
+            if (!keyNext)
+                *kept += u.encoded("<\\z>\n");
+            keyNext = true;
             logText(formatText("Text %s on line %d of '%s' %s and is left out", key.empty() ? firstKey(u, line) : key,
                 lineNumber, shortName, std::string(fault)));
         } else {

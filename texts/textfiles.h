@@ -59,5 +59,13 @@ int textFileEncoding(const std::string& filename, const Settings& s);
 // a line holding a key with an unescaped '<' in it (its '>' left out, as in
 // "<100<Competition>"; the keys and values are counted over the lines kept)
 // is left out and logged as "Text N on line L of 'name' has no '>' after its
-// number and is left out". The other lines read as they would without them.
+// number and is left out". So is a line whose last key is no number (nor
+// empty) and has no value after it on the line: its number ran into its
+// text ("<100 Competition>", "<100Competition>": "has no '>' after its
+// number"), lost its '<' ("100><Competition>": "has no '<' before its
+// number", N the number before the '>'), or is missing ("has no number
+// before its text", N "?"); a number alone on its line is a key with its
+// value on the next. After a line left out the next line begins with a key,
+// and a key before it whose value the line held sets nothing. The other
+// lines read as they would without them.
 bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

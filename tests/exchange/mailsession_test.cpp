@@ -97,6 +97,9 @@ TEST(MailAddressListTest, EntriesAreSplitTrimmedAndNamed)
         { "", "", "(club; office) a@x.example, <b@x.example> (home)",
             "\"club; office\" <a@x.example>, home <b@x.example>" },
         { "", "", "Ann <ann@x.example> (home)", "Ann <ann@x.example>" },
+        // A quoted name may hold what would make a bare one an address.
+        { "", "", "\"a@x.example\" <b@x.example>", "\"a@x.example\" <b@x.example>" },
+        { "", "", "\"Club: [Office]\" <b@x.example>", "\"Club: [Office]\" <b@x.example>" },
         // What the mail format takes: a quoted local part, an address
         // literal, letters outside ASCII (the library finds out whether the
         // server takes them).
@@ -136,6 +139,15 @@ TEST(MailAddressListTest, AnEntryThatIsNoAddressIsNamed)
         { "Lee <Jr> <x@example.org>", "Lee <Jr> <x@example.org>" },
         { "Ann <ann@x.example> <bo@x.example>", "Ann <ann@x.example> <bo@x.example>" },
         { "Ann <>", "Ann <>" },
+        // An address, a route or a line break before the "<": no name.
+        { "a@example.org <b@example.org>", "a@example.org <b@example.org>" },
+        { "p1@club.example\nRCPT TO:<evil@example.net>", "p1@club.example\nRCPT TO:<evil@example.net>" },
+        { "p1@club.example\r\n<evil@example.net>", "p1@club.example\r\n<evil@example.net>" },
+        { "Ann\nLee <b@example.org>", "Ann\nLee <b@example.org>" },
+        { "\"Ann\nLee\" <b@example.org>", "\"Ann\nLee\" <b@example.org>" },
+        { "Club: Office <b@example.org>", "Club: Office <b@example.org>" },
+        { "[127.0.0.1] <b@example.org>", "[127.0.0.1] <b@example.org>" },
+        { "Ann (home) a@example.org <b@example.org>", "Ann (home) a@example.org <b@example.org>" },
         { "ann@", "ann@" },
         { "@x.example", "@x.example" },
         { "ann lee@x.example", "ann lee@x.example" },
@@ -331,6 +343,8 @@ TEST_F(MailSessionTest, PlayersWhoseFieldIsNoAddressAreLeftOutAndNamed)
         "ann lee@bad.example",
         "a..b@bad.example",
         "(home ann@bad.example",
+        "a@bad.example <b@bad.example>",
+        "p1@bad.example\nRCPT TO:<evil@bad.example>",
     };
     Strings addresses;
     Strings named;
@@ -398,6 +412,14 @@ TEST_F(MailSessionTest, ATypedListSenderOrOrganisationThatIsNoAddressIsRefused)
             "not an address in sender: Arbiter <arbiter@club.example" },
         { R::Organisation, "", sender, "org@club.example; Office", false, "not an address in organisation: Office" },
         { R::Competition, "", sender, "Office, org@club.example", true, "not an address in organisation: Office" },
+        { R::Custom, "c@x.example; a@example.org <b@example.org>", sender, "", false,
+            "not an address in typed: a@example.org <b@example.org>" },
+        { R::Custom, "p1@club.example\nRCPT TO:<evil@example.net>", sender, "", false,
+            "not an address in typed: p1@club.example\nRCPT TO:<evil@example.net>" },
+        { R::Competition, "", "a@example.org <arbiter@club.example>", "", false,
+            "not an address in sender: a@example.org <arbiter@club.example>" },
+        { R::Organisation, "", sender, "org@club.example\nRCPT TO:<evil@example.net>", false,
+            "not an address in organisation: org@club.example\nRCPT TO:<evil@example.net>" },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.told);

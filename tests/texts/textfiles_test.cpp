@@ -5,6 +5,7 @@
 #include "texts/englishlanguage.h"
 #include "texts/textfiles.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -68,6 +69,8 @@ TEST_F(TextFilesTest, TokenRules)
         { "a final key without its value", "<100> <A> <101>", { { "100", "A" }, { "101", "" }, { "", "" } } },
         { "a key with a blank before its '>' is handed on as read", "<100 > <A> <0> <>",
             { { "100 ", "A" }, { "0", "" } } },
+        { "so is a key that is no number with its value on its line", "<12a> <A>\n<101> <B> <0> <>",
+            { { "12a", "A" }, { "101", "B" }, { "0", "" } } },
         { "an empty file", "", { { "", "" } } },
     };
     for (const Case& c : cases) {
@@ -77,16 +80,21 @@ TEST_F(TextFilesTest, TokenRules)
 }
 
 // A text ends at the end of its line, and so does a key: a line whose last
-// text lacks its '>', or whose key lacks the '>' after its number, is left
-// out and named in the log, and the lines around it read as they would
-// without it, instead of each text pairing with the next line's number.
+// text lacks its '>', whose number runs into its text (the '>' after it or
+// the '<' before it missing), or whose last key is no number with no value
+// after it on the line, is left out and named in the log, and the lines
+// around it read as they would without it, instead of each text pairing
+// with the next line's number.
 TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
 {
     settings.logConfig = LOG_TEXT;
     const std::string closing = " has no closing '>'";
     const std::string afterNumber = " has no '>' after its number";
-    // The English language file with the '>' after one text or one number
-    // in its middle removed.
+    const std::string beforeNumber = " has no '<' before its number";
+    const std::string noNumber = " has no number before its text";
+    // The English language file with one line in its middle broken: the '>'
+    // after its text or after its number removed, its number run into its
+    // text with or without a blank, or the '<' before its number removed.
     const std::string whole = englishLanguageFile();
     const Pairs wholePairs = readBytesAs(whole);
     ASSERT_GT(wholePairs.size(), 1000u);
@@ -98,17 +106,32 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
     ASSERT_EQ(whole[end - 1], '>');
     const std::size_t afterKey = whole.find('>', at);
     ASSERT_EQ(whole.substr(at, afterKey - at), "<" + wholePairs[broken].first);
+    ASSERT_EQ(whole.substr(afterKey, 2), "><");
+    ASSERT_FALSE(wholePairs[broken].second.empty() || std::isdigit(wholePairs[broken].second[0]));
     Pairs expected = wholePairs;
     expected.erase(expected.begin() + std::ptrdiff_t(broken));
-    for (const auto& [removed, fault] : { std::pair { end - 1, closing }, std::pair { afterKey, afterNumber } }) {
-        SCOPED_TRACE(fault);
+    const struct
+    {
+        std::size_t at;
+        std::size_t removed;
+        const char* put;
+        std::string fault;
+    } edits[] = {
+        { end - 1, 1, "", closing },
+        { afterKey, 1, "", afterNumber },
+        { afterKey, 2, " ", afterNumber },
+        { afterKey, 2, "", afterNumber },
+        { at, 1, "", beforeNumber },
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.fault + " / " + e.put);
         std::string file = whole;
-        file.erase(removed, 1);
+        file.replace(e.at, e.removed, e.put);
         const std::string before = logText();
         EXPECT_EQ(readBytesAs(file), expected);
         const std::string log = logText().substr(before.size());
         EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
-                      + " of 'test.lang'" + fault + " and is left out"),
+                      + " of 'test.lang'" + e.fault + " and is left out"),
             std::string::npos)
             << log;
         EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
@@ -147,6 +170,20 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
         { "after a line left out the next key is its line's first text",
             "<100> <A>\n<101> <B\n<102<C>\n<103> <D>\n<0> <>\n", { { "100", "A" }, { "103", "D" }, { "0", "" } },
             "102 on line 3 of 'test.lang'" + afterNumber },
+        { "a number run into its text with a blank", "<100> <A>\n<21 Datei: %s>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "21 on line 2 of 'test.lang'" + afterNumber },
+        { "a number run into its text", "<100> <A>\n<101Competition>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + afterNumber },
+        { "a number without its '<'", "<100> <A>\n101><Competition>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + beforeNumber },
+        { "a text where its number should be", "<100> <A>\n<Competition>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "? on line 2 of 'test.lang'" + noNumber },
+        { "after the value of a pair over two lines", "<100>\n<A> <101 B>\n<102> <C>\n<0> <>\n",
+            { { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + afterNumber },
+        { "a value on the line after its key without its '>'", "<100>\n<A\n<101> <B>\n<0> <>\n",
+            { { "101", "B" }, { "0", "" } }, "? on line 2 of 'test.lang'" + closing },
+        { "broken lines in a row", "<100 A>\n100><A>\n<101 B>\n<102> <C>\n<0> <>\n", { { "102", "C" }, { "0", "" } },
+            "101 on line 3 of 'test.lang'" + afterNumber },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,16 +194,19 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
     }
 
     // In UTF-16 as well.
-    const std::string lines = "<100> <A>\r\n<101> <B\r\n<102<C>\r\n<103> <D>\r\n<0> <>\r\n";
+    const std::string lines
+        = "<100> <A>\r\n<101> <B\r\n<102<C>\r\n<103> <D>\r\n104><E>\r\n<105 F>\r\n<106> <G>\r\n<0> <>\r\n";
     std::string utf16 = "\xFF\xFE";
     for (const char c : lines) {
         utf16 += c;
         utf16 += '\0';
     }
     const std::string mark = logText();
-    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "103", "D" }, { "0", "" } }));
+    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "103", "D" }, { "106", "G" }, { "0", "" } }));
     EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang'" + closing, mark.size()), std::string::npos);
     EXPECT_NE(logText().find("Text 102 on line 3 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
+    EXPECT_NE(logText().find("Text 104 on line 5 of 'test.lang'" + beforeNumber, mark.size()), std::string::npos);
+    EXPECT_NE(logText().find("Text 105 on line 6 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
 }
 
 // "<100> <Grüße> <0> <>" in the bytes of an encoding; code points below 256.

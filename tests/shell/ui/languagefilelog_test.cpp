@@ -1,9 +1,10 @@
 // A broken language file read by the windowed program at start: each of its
 // faults (an unknown number, a number past the last, a key that is no
 // number, -1, a text with other placeholders than its English one, a line
-// the file's encoding cannot read, a line whose text lacks its '>') reaches
-// the log once with its number, and the texts around them, those after the
-// unreadable lines included, are applied.
+// the file's encoding cannot read, a line whose text lacks its '>', a line
+// whose number runs into its text) reaches the log once with its number, and
+// the texts around them, those after the broken lines included, are applied
+// to their own numbers.
 
 #include "foundation/defaulttexts.h"
 #include "foundation/logfile.h"
@@ -40,6 +41,10 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
         "<4710> <Stand na %d>\n"
         "<4044> <XML-\xFF-fout>\n"
         "<4045> <%s niet gevonden\n"
+        "<4046 Dataversie anders>\n"
+        "<4049> <Nieuwere versie>\n"
+        "4047><Geen resultaten>\n"
+        "<4048> <Oudere versie>\n"
         "<4108> <Al open. Herladen?>\n"
         "<0> <>\n");
     auto p = program();
@@ -61,6 +66,8 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
         { "Text 4710 does not have the placeholders of its English text" },
         { "Text 4044 on line 7 of 'broken.lang' is not valid in the file's encoding and is left out" },
         { "Text 4045 on line 8 of 'broken.lang' has no closing '>' and is left out" },
+        { "Text 4046 on line 9 of 'broken.lang' has no '>' after its number and is left out" },
+        { "Text 4047 on line 11 of 'broken.lang' has no '<' before its number and is left out" },
     };
     for (const auto& f : faults)
         EXPECT_EQ(occurrences(log, f.line), 1) << f.line << "\n" << log;
@@ -69,6 +76,9 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
     EXPECT_EQ(txt(TXT_ALREADY_OPEN_RELOAD), "Al open. Herladen?") << "the line after the unreadable one";
     EXPECT_EQ(txt(TXT_XML_ERROR), "XML error");
     EXPECT_EQ(txt(TXT_NOT_FOUND), "%s not found");
+    EXPECT_EQ(txt(TXT_NEWER_VERSION_FILE), "Nieuwere versie");
+    EXPECT_EQ(txt(TXT_OLDER_VERSION_FILE), "Oudere versie");
+    EXPECT_EQ(txt(TXT_DATAVERSION_DIFFERENT), defaultText(TXT_DATAVERSION_DIFFERENT).english);
     EXPECT_EQ(occurrences(log, "is a dubious text key value"), 2)
         << "no text after the open one is taken for a number\n"
         << log;
