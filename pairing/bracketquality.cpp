@@ -11,6 +11,8 @@
 #include "records/player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,80 @@ bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, co
     }
     SRZReportQuality(g, "Relax");
     return r;
+}
+
+void pairingDifferences(
+    CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q, ScoreVector& out)
+{
+    out.clear();
+    std::vector<double> paired;
+    paired.reserve(size_t(wrm.len()));
+    for (int m : wrm.elem)
+        paired.push_back(ps(grp, m) - g.score);
+    for (double v : q.values) {
+        out.insert(v + 1.0);
+        const auto same = std::find_if(paired.begin(), paired.end(), [&](double d) { return std::abs(d - v) < 1e-4; });
+        if (same != paired.end())
+            paired.erase(same);
+    }
+    for (double d : paired)
+        out.insert(d);
+    for (int k = g.len() - 2 * g.allTarget + het; k > 0; --k)
+        out.insert(1.0);
+}
+
+bool SRZRelaxOwnRequirements(
+    CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
+{
+    const bool byFloaters
+        = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
+    const int het = g.hetTarget;
+    if (!byFloaters || het < 0)
+        return SRZRelaxPairingRequirements(grp, pt, g, wrm);
+    if (order.allTarget != g.allTarget || het >= int(order.open.size()) || !order.open[size_t(het)]) {
+        // The targets below the current one have not been searched: each
+        // starts from the best quality it may reach.
+        order.allTarget = g.allTarget;
+        order.open.assign(size_t(het) + 1, 1);
+        order.next.assign(size_t(het) + 1, ScoreVector());
+        for (int h = 0; h < het; ++h) {
+            g.hetTarget = h;
+            SRZGetQualLimits(grp, pt, g, wrm);
+            order.next[size_t(h)].setv(g.minqual);
+        }
+        g.hetTarget = het;
+        SRZGetQualLimits(grp, pt, g, wrm);
+    }
+    // The search of the current target has run out at its quality target.
+    if (g.betterqualfound)
+        order.next[size_t(het)].setv(g.bestqual);
+    else
+        order.open[size_t(het)] = 0;
+    int best = -1;
+    ScoreVector least, d;
+    for (int h = int(order.open.size()) - 1; h >= 0; --h) {
+        if (!order.open[size_t(h)])
+            continue;
+        pairingDifferences(grp, g, wrm, h, order.next[size_t(h)], d);
+        if (best < 0 || d.cmp(least, "HetOrder") < 0) {
+            best = h;
+            least.setv(d);
+        }
+    }
+    if (best < 0) {
+        // Every heterogeneous target has run out: fewer pairs.
+        g.hetTarget = 0;
+        g.betterqualfound = false;
+        order.clear();
+        return SRZRelaxPairingRequirements(grp, pt, g, wrm);
+    }
+    g.hetTarget = best;
+    if (best != het)
+        SRZGetQualLimits(grp, pt, g, wrm);
+    g.tgtqual.setv(order.next[size_t(best)]);
+    g.betterqualfound = false;
+    SRZReportQuality(g, "Relax");
+    return true;
 }
 
 bool SRZAcceptQual(CompGroup&, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm)
