@@ -254,36 +254,26 @@ void pairingDifferences(
         out.insert(1.0);
 }
 
-bool SRZRelaxOwnRequirements(
-    CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
+bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
 {
-    const bool byFloaters
-        = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
+    const bool byFloaters = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
     const int het = g.hetTarget;
     if (!byFloaters || het < 0)
         return SRZRelaxPairingRequirements(grp, pt, g, wrm);
-    if (order.allTarget != g.allTarget || het >= int(order.open.size()) || !order.open[size_t(het)]) {
-        // The targets below the current one have not been searched: each
-        // starts from the best quality it may reach.
+    if (order.allTarget != g.allTarget || het <= order.unsearched || het >= int(order.open.size())
+        || !order.open[size_t(het)]) {
         order.allTarget = g.allTarget;
-        order.open.assign(size_t(het) + 1, 1);
+        order.unsearched = het - 1;
+        order.open.assign(size_t(het) + 1, 0);
         order.next.assign(size_t(het) + 1, ScoreVector());
-        for (int h = 0; h < het; ++h) {
-            g.hetTarget = h;
-            SRZGetQualLimits(grp, pt, g, wrm);
-            order.next[size_t(h)].setv(g.minqual);
-        }
-        g.hetTarget = het;
-        SRZGetQualLimits(grp, pt, g, wrm);
     }
     // The search of the current target has run out at its quality target.
+    order.open[size_t(het)] = g.betterqualfound;
     if (g.betterqualfound)
         order.next[size_t(het)].setv(g.bestqual);
-    else
-        order.open[size_t(het)] = 0;
     int best = -1;
     ScoreVector least, d;
-    for (int h = int(order.open.size()) - 1; h >= 0; --h) {
+    for (int h = int(order.open.size()) - 1; h > order.unsearched; --h) {
         if (!order.open[size_t(h)])
             continue;
         pairingDifferences(grp, g, wrm, h, order.next[size_t(h)], d);
@@ -292,16 +282,29 @@ bool SRZRelaxOwnRequirements(
             least.setv(d);
         }
     }
+    if (order.unsearched >= 0) {
+        const int h = order.unsearched;
+        g.hetTarget = h;
+        SRZGetQualLimits(grp, pt, g, wrm);
+        pairingDifferences(grp, g, wrm, h, g.minqual, d);
+        if (best < 0 || d.cmp(least, "HetOrder") < 0) {
+            best = h;
+            order.open[size_t(h)] = 1;
+            order.next[size_t(h)].setv(g.minqual);
+            --order.unsearched;
+        }
+    }
     if (best < 0) {
         // Every heterogeneous target has run out: fewer pairs.
         g.hetTarget = 0;
         g.betterqualfound = false;
-        order.clear();
+        order.allTarget = -1;
         return SRZRelaxPairingRequirements(grp, pt, g, wrm);
     }
-    g.hetTarget = best;
-    if (best != het)
+    if (g.hetTarget != best) {
+        g.hetTarget = best;
         SRZGetQualLimits(grp, pt, g, wrm);
+    }
     g.tgtqual.setv(order.next[size_t(best)]);
     g.betterqualfound = false;
     SRZReportQuality(g, "Relax");

@@ -64,26 +64,23 @@ bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, co
 // Engine 17, a bracket's own relaxation where its quality is that of the
 // floaters it leaves (not merged, not the last, SwissQualFloat, floaters
 // coming in): the heterogeneous target and the quality target taken next are
-// those whose pairing score differences are the least (pairingDifferences),
-// over every heterogeneous target of the current all-pairs target whose
-// search has not run out: the target just searched with the best quality it
-// missed, the lower ones with the best they may reach (minqual) or the best
-// quality their own search missed. When every one has run out the all-pairs
-// target is relaxed as SRZRelaxPairingRequirements does. Else the same as
-// SRZRelaxPairingRequirements. Relaxing the heterogeneous target first
-// would pair more incoming floaters at the cost of a higher one left over.
-// `order` is kept by the caller for the bracket step (cleared at its start).
+// those with the least pairing score differences (pairingDifferences) among
+// the heterogeneous targets of the current all-pairs target whose search has
+// not run out: the target just searched with the best quality it missed,
+// the others searched before with the best quality theirs missed, and the
+// highest not yet searched with the best it may reach (minqual; a lower one
+// leaves more over and never does better). When every one has run out the
+// all-pairs target is relaxed as SRZRelaxPairingRequirements does; a bracket
+// of another kind relaxes only so. Relaxing the heterogeneous target only
+// once its qualities have run out would pair more incoming floaters where
+// that leaves a higher one over. `order` belongs to the bracket step
+// (empty at its start).
 struct HetTargetOrder
 {
-    int allTarget = -1; // the all-pairs target the entries below are for
-    std::vector<char> open; // [hetTarget]: its search has not run out
-    std::vector<ScoreVector> next; // [hetTarget]: the quality to search it with
-    void clear()
-    {
-        allTarget = -1;
-        open.clear();
-        next.clear();
-    }
+    int allTarget = -1; // the all-pairs target the entries are for; -1 none
+    int unsearched = -1; // the heterogeneous targets 0..unsearched were not searched
+    std::vector<char> open; // [hetTarget] above unsearched: its search has not run out
+    std::vector<ScoreVector> next; // [hetTarget] above unsearched: the quality to search it with
 };
 bool SRZRelaxOwnRequirements(
     CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order);
@@ -94,8 +91,8 @@ bool SRZRelaxOwnRequirements(
 // difference, each one left over its difference plus a point, each member
 // left over a point (a floater counts his score above one point under the
 // bracket's), pairs of members nothing. Descending.
-void pairingDifferences(CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q,
-    ScoreVector& out);
+void pairingDifferences(
+    CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q, ScoreVector& out);
 // Engine 17: whether the bracket accepts the room wrm from the bracket above
 // (for the last bracket, with the bye).
 bool SRZAcceptQual(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
