@@ -252,6 +252,8 @@ void pairingDifferences(
         out.insert(d);
     for (int k = g.len() - 2 * g.allTarget + het; k > 0; --k)
         out.insert(1.0);
+    for (int k = g.allTarget - het; k > 0; --k)
+        out.add(0.0);
 }
 
 bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)

@@ -90,7 +90,7 @@ bool SRZRelaxOwnRequirements(
 // bracket's score are q: each incoming floater paired counts its
 // difference, each one left over its difference plus a point, each member
 // left over a point (a floater counts his score above one point under the
-// bracket's), pairs of members nothing. Descending.
+// bracket's), each pair of members 0. Descending; as long for every het.
 void pairingDifferences(
     CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q, ScoreVector& out);
 // Engine 17: whether the bracket accepts the room wrm from the bracket above
