@@ -11,6 +11,8 @@
 #include "records/player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,85 @@ bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, co
     }
     SRZReportQuality(g, "Relax");
     return r;
+}
+
+void pairingDifferences(
+    CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q, ScoreVector& out)
+{
+    out.clear();
+    std::vector<double> paired;
+    paired.reserve(size_t(wrm.len()));
+    for (int m : wrm.elem)
+        paired.push_back(ps(grp, m) - g.score);
+    for (double v : q.values) {
+        out.insert(v + 1.0);
+        const auto same = std::find_if(paired.begin(), paired.end(), [&](double d) { return std::abs(d - v) < 1e-4; });
+        if (same != paired.end())
+            paired.erase(same);
+    }
+    for (double d : paired)
+        out.insert(d);
+    for (int k = g.len() - 2 * g.allTarget + het; k > 0; --k)
+        out.insert(1.0);
+    for (int k = g.allTarget - het; k > 0; --k)
+        out.add(0.0);
+}
+
+bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
+{
+    const bool byFloaters = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
+    const int het = g.hetTarget;
+    if (!byFloaters || het < 0)
+        return SRZRelaxPairingRequirements(grp, pt, g, wrm);
+    if (order.allTarget != g.allTarget || het <= order.unsearched || het >= int(order.open.size())
+        || !order.open[size_t(het)]) {
+        order.allTarget = g.allTarget;
+        order.unsearched = het - 1;
+        order.open.assign(size_t(het) + 1, 0);
+        order.next.assign(size_t(het) + 1, ScoreVector());
+    }
+    // The search of the current target has run out at its quality target.
+    order.open[size_t(het)] = g.betterqualfound;
+    if (g.betterqualfound)
+        order.next[size_t(het)].setv(g.bestqual);
+    int best = -1;
+    ScoreVector least, d;
+    for (int h = int(order.open.size()) - 1; h > order.unsearched; --h) {
+        if (!order.open[size_t(h)])
+            continue;
+        pairingDifferences(grp, g, wrm, h, order.next[size_t(h)], d);
+        if (best < 0 || d.cmp(least, "HetOrder") < 0) {
+            best = h;
+            least.setv(d);
+        }
+    }
+    if (order.unsearched >= 0) {
+        const int h = order.unsearched;
+        g.hetTarget = h;
+        SRZGetQualLimits(grp, pt, g, wrm);
+        pairingDifferences(grp, g, wrm, h, g.minqual, d);
+        if (best < 0 || d.cmp(least, "HetOrder") < 0) {
+            best = h;
+            order.open[size_t(h)] = 1;
+            order.next[size_t(h)].setv(g.minqual);
+            --order.unsearched;
+        }
+    }
+    if (best < 0) {
+        // Every heterogeneous target has run out: fewer pairs.
+        g.hetTarget = 0;
+        g.betterqualfound = false;
+        order.allTarget = -1;
+        return SRZRelaxPairingRequirements(grp, pt, g, wrm);
+    }
+    if (g.hetTarget != best) {
+        g.hetTarget = best;
+        SRZGetQualLimits(grp, pt, g, wrm);
+    }
+    g.tgtqual.setv(order.next[size_t(best)]);
+    g.betterqualfound = false;
+    SRZReportQuality(g, "Relax");
+    return true;
 }
 
 bool SRZAcceptQual(CompGroup&, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm)

@@ -12,7 +12,10 @@
 // All take the bracket g of the session pt's run (pt.sgp) and, where named,
 // its incoming waiting room; the group is the one being paired.
 
+#include "records/scorevector.h"
+
 #include <string>
+#include <vector>
 
 class CompGroup;
 class Pairings;
@@ -58,6 +61,38 @@ void SRZReportQuality(const scoreGroup& g, const std::string& tag);
 bool SRZResetPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
 // Engine 17: one relaxation step; false when nothing is left to relax.
 bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
+// Engine 17, a bracket's own relaxation where its quality is that of the
+// floaters it leaves (not merged, not the last, SwissQualFloat, floaters
+// coming in): the heterogeneous target and the quality target taken next are
+// those with the least pairing score differences (pairingDifferences) among
+// the heterogeneous targets of the current all-pairs target whose search has
+// not run out: the target just searched with the best quality it missed,
+// the others searched before with the best quality theirs missed, and the
+// highest not yet searched with the best it may reach (minqual; a lower one
+// leaves more over and never does better). When every one has run out the
+// all-pairs target is relaxed as SRZRelaxPairingRequirements does; a bracket
+// of another kind relaxes only so. Relaxing the heterogeneous target only
+// once its qualities have run out would pair more incoming floaters where
+// that leaves a higher one over. `order` belongs to the bracket step
+// (empty at its start).
+struct HetTargetOrder
+{
+    int allTarget = -1; // the all-pairs target the entries are for; -1 none
+    int unsearched = -1; // the heterogeneous targets 0..unsearched were not searched
+    std::vector<char> open; // [hetTarget] above unsearched: its search has not run out
+    std::vector<ScoreVector> next; // [hetTarget] above unsearched: the quality to search it with
+};
+bool SRZRelaxOwnRequirements(
+    CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order);
+// The pairing score differences of a candidate of the bracket g (not
+// merged) with incoming room wrm that pairs g.allTarget pairs, het of them
+// with incoming floaters, and leaves the floaters whose differences to the
+// bracket's score are q: each incoming floater paired counts its
+// difference, each one left over its difference plus a point, each member
+// left over a point (a floater counts his score above one point under the
+// bracket's), each pair of members 0. Descending; as long for every het.
+void pairingDifferences(
+    CompGroup& grp, const scoreGroup& g, const PlayerGroup& wrm, int het, const ScoreVector& q, ScoreVector& out);
 // Engine 17: whether the bracket accepts the room wrm from the bracket above
 // (for the last bracket, with the bye).
 bool SRZAcceptQual(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);

@@ -149,6 +149,7 @@ bool Dutch17::bracketStep(int i, int kind, PlayerGroup& w, PlayerGroup& wout, in
     g.wrfailures.clear();
     bool resetNext = true, firstPass = true;
     PlayerGroup scratch;
+    HetTargetOrder order;
     while (!done && !pt.failed()) {
         bool redo = false;
         g.initgrp.elem = g.elem;
@@ -209,6 +210,9 @@ bool Dutch17::bracketStep(int i, int kind, PlayerGroup& w, PlayerGroup& wout, in
                     h = 0;
                     q.clear();
                 } else if (kind == 2) {
+                    // The merged bracket's best quality for the room it
+                    // gets: its bounds last came from a room refused before.
+                    SRZGetQualLimits(grp, pt, sg(i + 1), wout);
                     a = sg(i + 1).maxAllTarget;
                     h = sg(i + 1).maxHetTarget;
                     q.setv(sg(i + 1).minqual);
@@ -236,11 +240,11 @@ bool Dutch17::bracketStep(int i, int kind, PlayerGroup& w, PlayerGroup& wout, in
             if (success && i < L) {
                 r = SRZRelaxPairingRequirements(grp, pt, sg(i + 1), scratch);
                 if (!r && kind == 2) {
-                    r = SRZRelaxPairingRequirements(grp, pt, g, w);
+                    r = SRZRelaxOwnRequirements(grp, pt, g, w, order);
                     resetNext = true;
                 }
             } else {
-                r = SRZRelaxPairingRequirements(grp, pt, g, w);
+                r = SRZRelaxOwnRequirements(grp, pt, g, w, order);
                 resetNext = true;
             }
             relaxOk = r;

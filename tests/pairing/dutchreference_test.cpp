@@ -8,7 +8,10 @@
 // "N 0" for the pairing-allocated bye. The round is imported and paired as
 // the script command PAIR does it; engine 17 must give the same games with
 // the same colours and the same bye. Engine 15 follows older rules and is
-// held to the reference only where it agrees with it.
+// held to the reference only where it agrees with it. The late rounds of
+// small events in the shared data folder (OVRANDO_SHARED_DATA, beside the
+// sources: dutch-late-rounds/<case>.trf with <case>.reference.txt, the same
+// form) are paired the same way when the folder is there.
 
 #include "competition/competition.h"
 #include "competition/compgroup.h"
@@ -22,6 +25,7 @@
 #include "tests/competition/competitionfixture.h"
 #include "tests/golden.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -56,9 +60,12 @@ std::string text(const Pairing& p)
     return s;
 }
 
-Pairing reference(const std::string& name)
+// The reference engine's pairing in file (the number of pairs, then
+// "white black" per line, "N 0" for the bye).
+Pairing referenceIn(const std::filesystem::path& file)
 {
-    std::ifstream in(goldenFile("pairing/reference/" + name + ".pairs"));
+    const std::string name = file.filename().string();
+    std::ifstream in(file);
     Pairing p;
     int n = 0;
     in >> n;
@@ -74,15 +81,24 @@ Pairing reference(const std::string& name)
     return p;
 }
 
+Pairing reference(const std::string& name)
+{
+    return referenceIn(goldenFile("pairing/reference/" + name + ".pairs"));
+}
+
 struct DutchReference : CompetitionTest
 {
     // Imports the case, pairs its round with the engine (swissRtgAlg) as the
     // script command PAIR does and returns the pairing in start numbers.
     Pairing pair(const Case& c, DutchEngine alg)
     {
+        return pair(goldenFile("pairing/reference/" + std::string(c.name) + ".trf").string(), c, alg);
+    }
+    // The same with the case's rounds in file.
+    Pairing pair(const std::string& file, const Case& c, DutchEngine alg)
+    {
         Competition comp;
         comp.groups.clear();
-        const std::string file = goldenFile("pairing/reference/" + std::string(c.name) + ".trf").string();
         EXPECT_TRUE(comp.readCompTRF(file, {})) << c.name;
         comp.swissRtgAlg = alg;
         comp.fideMode = false;
@@ -274,6 +290,36 @@ TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
             continue;
         EXPECT_EQ(text(pair(c, DUTCH_OVRANDO15)), text(reference(c.name)))
             << c.name << " round " << c.round << ", engine 15";
+    }
+}
+
+// Late rounds of small events (the shared data folder), where a player who
+// cannot be paired in his own bracket floats down. Leaving him over (his
+// score above one point under the bracket's lowest) weighs more than the
+// floaters below him who take his place: a-round7 pairs 1 (6.0) with 9
+// (2.5) and floats 2, 3 and 6 rather than pair 2 and 3 and float 1 further
+// down, to 8 (1.5); c-round10 and its cut c-small-round10 pair 4 (8.5) with
+// 12 in the 4.5 bracket rather than float him to 3 (4.0). b-round7: the
+// merged last bracket, 1 (5.0) must meet 7 (2.5), not 9 (1.5); its first
+// quality target came from a room the bracket above had been refused with,
+// worse than the best this room allows, and the better pairings missed it.
+const Case lateRounds[] = {
+    { "a-round7", 7, false },
+    { "b-round7", 7, false },
+    { "c-round10", 10, false },
+    { "c-small-round10", 10, false },
+};
+
+TEST_F(DutchReference, Engine17PairsLateRoundsAsTheReference)
+{
+    const std::filesystem::path dir = std::filesystem::path(OVRANDO_SHARED_DATA) / "dutch-late-rounds";
+    if (!std::filesystem::is_directory(dir))
+        GTEST_SKIP() << dir << " is not there";
+    for (const Case& c : lateRounds) {
+        const std::filesystem::path trf = dir / (std::string(c.name) + ".trf");
+        EXPECT_EQ(text(pair(trf.string(), c, DUTCH_OVRANDO17)),
+            text(referenceIn(dir / (std::string(c.name) + ".reference.txt"))))
+            << c.name << " round " << c.round << ", engine 17";
     }
 }
 
