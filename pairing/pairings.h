@@ -296,6 +296,10 @@ public:
     int deductMaxPairs(const criterion& crit, const PlayerGroup& grp, int mn, int mx);
     int deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const PlayerGroup& g2, int mn, int mx,
         double score, ScoreVector* qual);
+    // The deduction of the two lists' pairs, with force pairing a player who
+    // has a single partner with him; forced returns how many it paired so.
+    int deductPairs(const criterion& crit, const PlayerGroup& g1, const PlayerGroup& g2, int mn, int mx, double score,
+        ScoreVector* qual, bool force, int& forced);
     // These consume the lists they are given (the deduction passes copies).
     int furtherDeduct(const criterion& crit, PlayerGroup& grp, int mn, int mx);
     int furtherDeduct(

@@ -368,15 +368,34 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const
     double score, ScoreVector* qual)
 {
     ++dedlevel;
-    PlayerGroup h1 = g1;
-    PlayerGroup h2 = g2;
-    const bool exact = g2.len() >= g1.len() && g1.len() == mx;
     if (swissLogs(LOG_DEDUCT))
         logDeduct("Deduct max pairs " + crit.name + " [" + g1.list() + "]-[" + g2.list() + "] pmn=" + std::to_string(mn)
             + " pmx=" + std::to_string(mx));
+    const bool exact = g2.len() >= g1.len() && g1.len() == mx;
+    int forced = 0;
+    int result = deductPairs(crit, g1, g2, mn, mx, score, qual, exact, forced);
+    // A player with a single partner is paired with him: that keeps the
+    // number of pairs, but when some of g1 stay unpaired it may leave over
+    // a higher scorer than the best case does (the forced player was the
+    // one to leave over). Their differences are then searched without it.
+    if (forced > 0 && qual && result < g1.len() && !failed())
+        result = deductPairs(crit, g1, g2, mn, mx, score, qual, false, forced);
+    if (swissLogs(LOG_DEDUCT))
+        logDeduct("Deduct max pairs " + crit.name + " [" + g1.list() + "]-[" + g2.list()
+            + "] p=" + std::to_string(result) + " max=" + std::to_string(std::min(g1.len(), g2.len())));
+    updatePairingProgress();
+    --dedlevel;
+    return result;
+}
+
+int Pairings::deductPairs(const criterion& crit, const PlayerGroup& g1, const PlayerGroup& g2, int mn, int mx,
+    double score, ScoreVector* qual, bool force, int& forced)
+{
+    PlayerGroup h1 = g1;
+    PlayerGroup h2 = g2;
     if (qual)
         qual->clear();
-    int forced = 0;
+    forced = 0;
     // One walk over h1 and then h2; every removal restarts it at the top.
     int pos = 0;
     while (pos < h1.len() + h2.len()) {
@@ -393,7 +412,7 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const
             pos = 0;
             continue;
         }
-        if (k == 1 && exact) {
+        if (k == 1 && force) {
             for (int j = 0; j < other.len(); ++j)
                 if (crit.compatible(other.elem[size_t(j)], v)) {
                     other.remv(j);
@@ -418,11 +437,6 @@ int Pairings::deductMaxPairs(const criterion& crit, const PlayerGroup& g1, const
         if (qual)
             qual->insert(q2);
     }
-    if (swissLogs(LOG_DEDUCT))
-        logDeduct("Deduct max pairs " + crit.name + " [" + g1.list() + "]-[" + g2.list()
-            + "] p=" + std::to_string(result) + " max=" + std::to_string(std::min(g1.len(), g2.len())));
-    updatePairingProgress();
-    --dedlevel;
     return result;
 }
 

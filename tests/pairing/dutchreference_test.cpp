@@ -253,6 +253,14 @@ const Case cases[] = {
     // limits or none below the best quality already seen (7 to 15 seconds);
     // a matching settles those now.
     { "p15_r10_forfeits", 10, true, limitForfeitRounds },
+    // The 7.0 bracket pairs 16 with 11 or with 13 and floats the other down
+    // with 5, 12 and 1; the 6.5 bracket below pairs three of them at best
+    // and leaves 1 (7.5) over either way, so the first candidate, 16-11,
+    // stands. The next bracket's estimate paired 1 with his only partner
+    // there (15) at once whenever every floater might pair, and with 13
+    // floating reported a 9.0 player left over: 16-11 was refused for
+    // 16-13, and 11 and 1 went on to meet 18 and 14.
+    { "p19_r14_singlepartner", 14, true },
 };
 
 // The slow forfeit rounds (those with a time limit) are paired by the
