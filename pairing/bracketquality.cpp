@@ -258,7 +258,9 @@ void pairingDifferences(
 
 bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
 {
-    const bool byFloaters = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
+    const bool byFloaters
+        = (g.merged ? grp.competition().SwissQualMerged : (g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat))
+        && !wrm.isEmpty();
     const int het = g.hetTarget;
     if (!byFloaters || het < 0)
         return SRZRelaxPairingRequirements(grp, pt, g, wrm);
@@ -275,10 +277,19 @@ bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const 
         order.next[size_t(het)].setv(g.bestqual);
     int best = -1;
     ScoreVector least, d;
+    // A merged bracket's quality already holds every pair and every player
+    // left, as long for each heterogeneous target: one leaving a moved-down
+    // player for the bye may be the better.
+    const auto differences = [&](int h, const ScoreVector& q) {
+        if (g.merged)
+            d.setv(q);
+        else
+            pairingDifferences(grp, g, wrm, h, q, d);
+    };
     for (int h = int(order.open.size()) - 1; h > order.unsearched; --h) {
         if (!order.open[size_t(h)])
             continue;
-        pairingDifferences(grp, g, wrm, h, order.next[size_t(h)], d);
+        differences(h, order.next[size_t(h)]);
         if (best < 0 || d.cmp(least, "HetOrder") < 0) {
             best = h;
             least.setv(d);
@@ -288,7 +299,7 @@ bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const 
         const int h = order.unsearched;
         g.hetTarget = h;
         SRZGetQualLimits(grp, pt, g, wrm);
-        pairingDifferences(grp, g, wrm, h, g.minqual, d);
+        differences(h, g.minqual);
         if (best < 0 || d.cmp(least, "HetOrder") < 0) {
             best = h;
             order.open[size_t(h)] = 1;
