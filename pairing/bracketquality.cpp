@@ -258,8 +258,12 @@ void pairingDifferences(
 
 bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
 {
+    // A merged last bracket pairs all its players but the bye: the choice of
+    // targets is only which player takes it, a moved-down one or its own.
+    const bool last = g.index + 1 >= nrsgp(pt);
+    const bool byeToChoose = g.merged && last && (g.len() + wrm.len()) % 2 == 1;
     const bool byFloaters
-        = (g.merged ? grp.competition().SwissQualMerged : (g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat))
+        = (g.merged ? byeToChoose && grp.competition().SwissQualMerged : (!last && grp.competition().SwissQualFloat))
         && !wrm.isEmpty();
     const int het = g.hetTarget;
     if (!byFloaters || het < 0)

@@ -63,7 +63,8 @@ bool SRZResetPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, co
 bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
 // Engine 17, a bracket's own relaxation where its quality is that of the
 // floaters it leaves (not merged, not the last, SwissQualFloat, floaters
-// coming in) or that of all its pairs and players left (merged,
+// coming in) or that of all its pairs and players left (merged, the last,
+// an odd number of players with the floaters, so one takes the bye;
 // SwissQualMerged, floaters coming in): the heterogeneous target and the
 // quality target taken next are those with the least pairing score
 // differences (pairingDifferences; a merged bracket's quality itself) among
