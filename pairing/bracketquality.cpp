@@ -258,7 +258,13 @@ void pairingDifferences(
 
 bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm, HetTargetOrder& order)
 {
-    const bool byFloaters = !g.merged && g.index + 1 < nrsgp(pt) && grp.competition().SwissQualFloat && !wrm.isEmpty();
+    // A merged last bracket pairs all its players but the bye: the choice of
+    // targets is only which player takes it, a moved-down one or its own.
+    const bool last = g.index + 1 >= nrsgp(pt);
+    const bool byeToChoose = g.merged && last && (g.len() + wrm.len()) % 2 == 1;
+    const bool byFloaters
+        = (g.merged ? byeToChoose && grp.competition().SwissQualMerged : (!last && grp.competition().SwissQualFloat))
+        && !wrm.isEmpty();
     const int het = g.hetTarget;
     if (!byFloaters || het < 0)
         return SRZRelaxPairingRequirements(grp, pt, g, wrm);
@@ -275,10 +281,19 @@ bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const 
         order.next[size_t(het)].setv(g.bestqual);
     int best = -1;
     ScoreVector least, d;
+    // A merged bracket's quality already holds every pair and every player
+    // left, as long for each heterogeneous target: one leaving a moved-down
+    // player for the bye may be the better.
+    const auto differences = [&](int h, const ScoreVector& q) {
+        if (g.merged)
+            d.setv(q);
+        else
+            pairingDifferences(grp, g, wrm, h, q, d);
+    };
     for (int h = int(order.open.size()) - 1; h > order.unsearched; --h) {
         if (!order.open[size_t(h)])
             continue;
-        pairingDifferences(grp, g, wrm, h, order.next[size_t(h)], d);
+        differences(h, order.next[size_t(h)]);
         if (best < 0 || d.cmp(least, "HetOrder") < 0) {
             best = h;
             least.setv(d);
@@ -288,7 +303,7 @@ bool SRZRelaxOwnRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const 
         const int h = order.unsearched;
         g.hetTarget = h;
         SRZGetQualLimits(grp, pt, g, wrm);
-        pairingDifferences(grp, g, wrm, h, g.minqual, d);
+        differences(h, g.minqual);
         if (best < 0 || d.cmp(least, "HetOrder") < 0) {
             best = h;
             order.open[size_t(h)] = 1;

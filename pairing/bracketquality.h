@@ -63,8 +63,11 @@ bool SRZResetPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, co
 bool SRZRelaxPairingRequirements(CompGroup& grp, Pairings& pt, scoreGroup& g, const PlayerGroup& wrm);
 // Engine 17, a bracket's own relaxation where its quality is that of the
 // floaters it leaves (not merged, not the last, SwissQualFloat, floaters
-// coming in): the heterogeneous target and the quality target taken next are
-// those with the least pairing score differences (pairingDifferences) among
+// coming in) or that of all its pairs and players left (merged, the last,
+// an odd number of players with the floaters, so one takes the bye;
+// SwissQualMerged, floaters coming in): the heterogeneous target and the
+// quality target taken next are those with the least pairing score
+// differences (pairingDifferences; a merged bracket's quality itself) among
 // the heterogeneous targets of the current all-pairs target whose search has
 // not run out: the target just searched with the best quality it missed,
 // the others searched before with the best quality theirs missed, and the

@@ -261,6 +261,18 @@ const Case cases[] = {
     // floating reported a 9.0 player left over: 16-11 was refused for
     // 16-13, and 11 and 1 went on to meet 18 and 14.
     { "p19_r14_singlepartner", 14, true },
+    // Merged last brackets whose reference pairing leaves a moved-down
+    // player unpaired for the bye. In the 4.5 bracket merged down to the
+    // last one, pairing all three moved-down players (1, 3, 13) gave the
+    // bye to 8 with score differences [3.0 2.0 1.5 1.5 1.0]; 1-15 and the
+    // bye for 13 give [2.5 2.5 2.5 1.0 0.5]. The bracket only tried fewer
+    // of them paired once no worse quality with all of them paired was
+    // left, and so kept the first.
+    { "p15_r11_floaterbye", 11, false },
+    // The same in a forfeit-heavy round: the merged 5.0 bracket paired its
+    // four moved-down players, 11 (8.5) with 14 (3.5), and gave the bye to
+    // 12; 11-19 and the bye for 7 are better.
+    { "p21_r13_floaterbye", 13, false },
 };
 
 // The slow forfeit rounds (those with a time limit) are paired by the
