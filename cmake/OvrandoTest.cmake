@@ -13,7 +13,8 @@
 # folder gives a larger one for a program whose cases add up to more, so a
 # hanging test fails within minutes. Tests find their data through
 # OVRANDO_TEST_DATA (tests/data, golden files included: see tests/golden.h)
-# and run with a pinned locale and time zone and the headless Qt platform.
+# and OVRANDO_SHARED_DATA (the shared data folder beside the sources,
+# ../shared/data, which a test skips when it is not there) and run with a pinned locale and time zone and the headless Qt platform.
 # To run some cases only:
 #   build/test/tests/<program> --gtest_filter='Suite.Case*'
 #
@@ -43,6 +44,7 @@ set(OVRANDO_PROPERTY_RUNS ${OVRANDO_PROPERTY_RUNS_DEFAULT} CACHE STRING
 
 set(OVRANDO_TEST_DEFINITIONS
     OVRANDO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    OVRANDO_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data"
     OVRANDO_INSTALL_DIR="${PROJECT_SOURCE_DIR}/install")
 
 # Whether a program with these labels is built here (OVRANDO_TEST_LABELS).
