@@ -9,6 +9,7 @@
 #include "foundation/textbasics.h"
 #include "foundation/textreader.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,17 @@ bool decodesWhole(const std::string& bytes, int enc)
     return true;
 }
 
+// What each byte is a mark of, when it stands alone as a unit.
+constexpr unsigned char kTextMark = 1;
+constexpr unsigned char kCommentMark = 2;
+constexpr std::array<unsigned char, 256> kMarks = [] {
+    std::array<unsigned char, 256> marks {};
+    marks['\n'] = marks['\r'] = kTextMark | kCommentMark;
+    marks['\\'] = marks['>'] = kTextMark;
+    marks['<'] = kCommentMark;
+    return marks;
+}();
+
 // A file's bytes as code units: one byte each, two in UTF-16. The
 // characters the line check looks for ('<', '>', the backslash, the line
 // feed and the carriage return) are one unit in every encoding, and no unit
@@ -74,18 +86,36 @@ struct Units
             return byte(pos);
         return bigEndian ? byte(pos) << 8 | byte(pos + 1) : byte(pos + 1) << 8 | byte(pos);
     }
-    // Past the line end at pos; none when no line ends there. A carriage
-    // return and a line feed are one line end, and a carriage return alone
-    // is one, as the program's line reader takes it.
-    std::size_t pastLineEnd(std::size_t pos) const
+    // Whether c ends a line: a line feed, or a carriage return, alone (as
+    // the program's line reader takes it) or before a line feed.
+    static bool lineEnd(char32_t c)
     {
-        if (at(pos) == '\n')
-            return pos + width;
-        if (at(pos) != '\r')
-            return std::string::npos;
-        if (pos + width < limit && at(pos + width) == '\n')
-            return pos + 2 * width;
-        return pos + width;
+        return c == '\n' || c == '\r';
+    }
+    // Past the line end at pos, c being its character: a carriage return
+    // and a line feed are one.
+    std::size_t pastLineEnd(std::size_t pos, char32_t c) const
+    {
+        return c == '\r' && pos + width < limit && at(pos + width) == '\n' ? pos + 2 * width : pos + width;
+    }
+    // The first unit from pos on that matters in a value's text (the
+    // backslash, '>' and the line ends) or, outside a text, in a comment
+    // ('<' and the line ends); limit when there is none.
+    std::size_t nextMarkOf(std::size_t pos, bool inText) const
+    {
+        if (width == 1) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+            const unsigned char mark = inText ? kTextMark : kCommentMark;
+            while (pos < limit && (kMarks[p[pos]] & mark) == 0)
+                ++pos;
+            return pos;
+        }
+        for (; pos < limit; pos += width) {
+            const char32_t c = at(pos);
+            if (c == '\n' || c == '\r' || (inText ? c == '\\' || c == '>' : c == '<'))
+                break;
+        }
+        return pos;
     }
     // ASCII text in these units.
     std::string encoded(std::string_view text) const
@@ -206,6 +236,13 @@ Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
         return line;
     };
     for (std::size_t pos = begin; pos < u.limit; pos += u.width) {
+        // Most characters are a value's or a comment's, and none of those
+        // the line check looks for there.
+        if (!inKey) {
+            pos = u.nextMarkOf(pos, inText);
+            if (pos >= u.limit)
+                break;
+        }
         const char32_t c = u.at(pos);
         if (inText && c == '\\') {
             // The escaped character: an escaped line end is the text's, and
@@ -213,13 +250,12 @@ Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
             pos += u.width;
             if (inKey && pos < u.limit)
                 key.add(u.at(pos), true);
-            if (pos < u.limit)
-                if (const std::size_t past = u.pastLineEnd(pos); past != Line::none) {
-                    pos = past - u.width;
-                    ++line.lines;
-                }
-        } else if (const std::size_t past = u.pastLineEnd(pos); past != Line::none) {
-            return lineEnd(past, pos);
+            if (pos < u.limit && Units::lineEnd(u.at(pos))) {
+                pos = u.pastLineEnd(pos, u.at(pos)) - u.width;
+                ++line.lines;
+            }
+        } else if (Units::lineEnd(c)) {
+            return lineEnd(u.pastLineEnd(pos, c), pos);
         } else if (!inText && c == '<') {
             line.hasText = true;
             inText = true;
