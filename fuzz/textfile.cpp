@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
         const Pairs alone = wordPairs(bytes, enc);
         for (const char* broken : { "<1> <open\n", "<1<open>\n", "<1 open>\n", "<1open>\n", "1><open>\n", "<1> open>\n",
-                 "<1>>\n", "<1> <open\r\n" }) {
+                 "<1>>\n", "<1> <open\r\n", "<1> <open\r" }) {
             std::string withBrokenLine = bytes;
             withBrokenLine.insert(first, inEncoding(broken, enc));
             fuzz::check(wordPairs(withBrokenLine, enc) == alone,
