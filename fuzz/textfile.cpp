@@ -156,15 +156,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     memoryfiles::remove(kInput);
 
-    // A line whose text has no '>' before the line's end, or whose number
-    // runs into its text (no '>' after it, or no '<' before it), put before
-    // the file's first line (after its byte-order mark), is left out: the
-    // file reads as it does alone.
+    // A line whose text has no '>' before the line's end, whose number runs
+    // into its text (no '>' after it, or no '<' before it), or whose text
+    // has no '<', put before the file's first line (after its byte-order
+    // mark), is left out: the file reads as it does alone.
     {
         const std::string mark = byteOrderMark(enc == encUtf8NoBom ? encUtf8 : enc);
         const std::size_t first = !mark.empty() && bytes.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
         const Pairs alone = wordPairs(bytes, enc);
-        for (const char* broken : { "<1> <open\n", "<1<open>\n", "<1 open>\n", "<1open>\n", "1><open>\n" }) {
+        for (const char* broken : { "<1> <open\n", "<1<open>\n", "<1 open>\n", "<1open>\n", "1><open>\n", "<1> open>\n",
+                 "<1>>\n", "<1> <open\r\n", "<1> <open\r" }) {
             std::string withBrokenLine = bytes;
             withBrokenLine.insert(first, inEncoding(broken, enc));
             fuzz::check(wordPairs(withBrokenLine, enc) == alone,

@@ -9,6 +9,7 @@
 #include "foundation/textbasics.h"
 #include "foundation/textreader.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,17 @@ bool decodesWhole(const std::string& bytes, int enc)
     return true;
 }
 
+// What each byte is a mark of, when it stands alone as a unit.
+constexpr unsigned char kTextMark = 1;
+constexpr unsigned char kCommentMark = 2;
+constexpr std::array<unsigned char, 256> kMarks = [] {
+    std::array<unsigned char, 256> marks {};
+    marks['\n'] = marks['\r'] = kTextMark | kCommentMark;
+    marks['\\'] = marks['>'] = kTextMark;
+    marks['<'] = kCommentMark;
+    return marks;
+}();
+
 // A file's bytes as code units: one byte each, two in UTF-16. The
 // characters the line check looks for ('<', '>', the backslash, the line
 // feed and the carriage return) are one unit in every encoding, and no unit
@@ -74,6 +86,37 @@ struct Units
             return byte(pos);
         return bigEndian ? byte(pos) << 8 | byte(pos + 1) : byte(pos + 1) << 8 | byte(pos);
     }
+    // Whether c ends a line: a line feed, or a carriage return, alone (as
+    // the program's line reader takes it) or before a line feed.
+    static bool lineEnd(char32_t c)
+    {
+        return c == '\n' || c == '\r';
+    }
+    // Past the line end at pos, c being its character: a carriage return
+    // and a line feed are one.
+    std::size_t pastLineEnd(std::size_t pos, char32_t c) const
+    {
+        return c == '\r' && pos + width < limit && at(pos + width) == '\n' ? pos + 2 * width : pos + width;
+    }
+    // The first unit from pos on that matters in a value's text (the
+    // backslash, '>' and the line ends) or, outside a text, in a comment
+    // ('<' and the line ends); limit when there is none.
+    std::size_t nextMarkOf(std::size_t pos, bool inText) const
+    {
+        if (width == 1) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+            const unsigned char mark = inText ? kTextMark : kCommentMark;
+            while (pos < limit && (kMarks[p[pos]] & mark) == 0)
+                ++pos;
+            return pos;
+        }
+        for (; pos < limit; pos += width) {
+            const char32_t c = at(pos);
+            if (c == '\n' || c == '\r' || (inText ? c == '\\' || c == '>' : c == '<'))
+                break;
+        }
+        return pos;
+    }
     // ASCII text in these units.
     std::string encoded(std::string_view text) const
     {
@@ -89,25 +132,43 @@ struct Units
     }
 };
 
-// One line of the file: from its first byte to past its line feed, or to the
-// end of the file. A line feed escaped inside a text (a backslash before it)
-// does not end the line: the next line of the file belongs to it.
+// One line of the file: from its first byte to past its line end (a line
+// feed, a carriage return and a line feed, or a carriage return alone), or
+// to the end of the file. A line end escaped inside a text (a backslash
+// before it) does not end the line: the next line of the file belongs to it.
 struct Line
 {
     static constexpr std::size_t none = std::string::npos;
+
+    // What follows the line's last key on its line when that key is a number
+    // whose value would be the next line's first text.
+    enum class AfterKey
+    {
+        nothing, // blanks at most: a key with its value on the next line
+        comment, // other characters, no '>'
+        textEnd, // a '>' too: the value's '<' is missing
+    };
 
     std::size_t begin = 0;
     std::size_t end = 0;
     int lines = 0; // the lines of the file it spans
     bool closed = true; // no text is open at its end
     bool keyNext = true; // the next text, after the line, is a key
+    bool hasText = false; // a '<' opens a text on it
     std::size_t keyWithoutEnd = none; // the '<' of a key holding an unescaped '<'
-    // The '<' of the line's last key when it is no number and its value
-    // would be the next line's first text; lastKey is that key as read,
-    // the comment before it begins at keyComment.
+    // The '<' of the line's last key when its value would be the next line's
+    // first text; lastKey is that key as read, the comment before it begins
+    // at keyComment. keyWithoutValue is set when the key is no number.
     std::size_t keyWithoutValue = none;
     std::string lastKey;
     std::size_t keyComment = none;
+    AfterKey afterKey = AfterKey::nothing;
+
+    // Whether the reader takes it as it stands.
+    bool sound() const
+    {
+        return closed && keyWithoutEnd == none && keyWithoutValue == none && afterKey != AfterKey::textEnd;
+    }
 };
 
 // A key as the reader gives it back, built one character of the file at a
@@ -141,42 +202,62 @@ struct KeyText
 // file's value became part of the key, and the next text would be taken as
 // its value. So would the next line's first text be the value of a last key
 // that is no number: its number ran into its text ("<100 Competition>",
-// "<100Competition>") or lost its '<' ("100><Competition>"). A number alone
-// on its line is a key whose value is on the next.
+// "<100Competition>") or lost its '<' ("100><Competition>"), and of a number
+// whose text lost its '<' ("<100> Competition>"). A number alone on its line
+// (or before a comment) is a key whose value is on the next.
 Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
 {
-    Line line { begin, u.bytes.size(), 1, true, keyFirst, Line::none, Line::none, {}, Line::none };
+    Line line;
+    line.begin = begin;
+    line.end = u.bytes.size();
+    line.lines = 1;
+    line.keyNext = keyFirst;
     bool inText = false;
     bool inKey = false;
     KeyText key;
     std::size_t textBegin = begin;
     std::size_t comment = begin; // after the last text's '>'
     std::size_t keyComment = begin;
-    const auto lineEnd = [&](std::size_t end) {
+    const auto lineEnd = [&](std::size_t end, std::size_t textEnd) {
         line.end = end;
         line.closed = !inText;
-        if (line.closed && !line.keyNext && !key.numberOrEnd()) {
-            line.keyWithoutValue = textBegin;
+        if (line.closed && !line.keyNext && (!key.numberOrEnd() || (!key.text.empty() && key.text != "0"))) {
+            line.keyWithoutValue = key.numberOrEnd() ? Line::none : textBegin;
             line.lastKey = key.text;
             line.keyComment = keyComment;
+            for (std::size_t pos = comment; pos < textEnd; pos += u.width) {
+                const char32_t c = u.at(pos);
+                if (c == '>')
+                    line.afterKey = Line::AfterKey::textEnd;
+                else if (!isFileBlank(c) && line.afterKey == Line::AfterKey::nothing)
+                    line.afterKey = Line::AfterKey::comment;
+            }
         }
         return line;
     };
     for (std::size_t pos = begin; pos < u.limit; pos += u.width) {
+        // Most characters are a value's or a comment's, and none of those
+        // the line check looks for there.
+        if (!inKey) {
+            pos = u.nextMarkOf(pos, inText);
+            if (pos >= u.limit)
+                break;
+        }
         const char32_t c = u.at(pos);
         if (inText && c == '\\') {
-            // The escaped character, and the line feed of an escaped
-            // carriage return and line feed.
+            // The escaped character: an escaped line end is the text's, and
+            // the line goes on to the next line of the file.
             pos += u.width;
             if (inKey && pos < u.limit)
                 key.add(u.at(pos), true);
-            if (pos < u.limit && u.at(pos) == '\r' && pos + u.width < u.limit && u.at(pos + u.width) == '\n')
-                pos += u.width;
-            if (pos < u.limit && u.at(pos) == '\n')
+            if (pos < u.limit && Units::lineEnd(u.at(pos))) {
+                pos = u.pastLineEnd(pos, u.at(pos)) - u.width;
                 ++line.lines;
-        } else if (c == '\n') {
-            return lineEnd(pos + u.width);
+            }
+        } else if (Units::lineEnd(c)) {
+            return lineEnd(u.pastLineEnd(pos, c), pos);
         } else if (!inText && c == '<') {
+            line.hasText = true;
             inText = true;
             inKey = line.keyNext;
             line.keyNext = !line.keyNext;
@@ -195,7 +276,7 @@ Line lineAt(const Units& u, std::size_t begin, bool keyFirst)
             key.add(c, false);
         }
     }
-    return lineEnd(u.bytes.size());
+    return lineEnd(u.bytes.size(), u.limit);
 }
 
 // The number of the key whose '<' is at `at`, as far as it reads up to a '>'
@@ -272,6 +353,20 @@ const char* keyWithoutValueFault(const Units& u, const Line& line, std::string& 
     return "has no number before its text";
 }
 
+// Whether the next line that holds a text, from `at` on, reads as a line of
+// its own (whole, beginning with a number) and not as the line of the
+// value of a key before it: then that key's line is the broken one.
+bool ownLineAfter(const Units& u, std::size_t at)
+{
+    while (at < u.bytes.size()) {
+        const Line own = lineAt(u, at, true);
+        if (own.hasText)
+            return own.sound() && firstKey(u, own) != "?" && !lineAt(u, at, false).sound();
+        at = own.end;
+    }
+    return false;
+}
+
 // The bytes of a file without the lines the reader must not see, each logged
 // (TEXT) with its line number and the number it begins with: a line of a
 // UTF-8 file that is not valid UTF-8 (it would end the file there), a line
@@ -279,7 +374,10 @@ const char* keyWithoutValueFault(const Units& u, const Line& line, std::string& 
 // every later text with the number after it), a line with a key that lacks
 // its '>' (its value would pair with the next number), and a line whose last
 // key is no number and has no value after it on the line (the next line's
-// number would be taken for its value). The keys and values of the lines
+// number would be taken for its value), and a line whose last key is a
+// number followed by a text that lost its '<' (a '>' after the number, or
+// other characters before a line that reads whole only on its own: the next
+// line's number would be taken for its value). The keys and values of the lines
 // kept are counted over the lines, so a pair may still span lines. After a
 // line left out the next line begins with a key: a line left out that began
 // with the value of a key on a line before it gives way to the value that
@@ -310,6 +408,11 @@ std::optional<std::string> withoutUnreadableLines(const std::string& bytes, int 
             key = keyAt(u, line.keyWithoutEnd, line.end);
         } else if (line.keyWithoutValue != Line::none) {
             fault = keyWithoutValueFault(u, line, key);
+        } else if (line.afterKey == Line::AfterKey::textEnd
+            || (line.afterKey == Line::AfterKey::comment && ownLineAfter(u, line.end))) {
+            // "<100> Competition>": the text after the number lost its '<'.
+            fault = "has no '<' before its text";
+            key = std::to_string(textKeyNumber(line.lastKey));
         }
         if (fault) {
             if (!kept)

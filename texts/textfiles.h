@@ -64,8 +64,17 @@ int textFileEncoding(const std::string& filename, const Settings& s);
 // text ("<100 Competition>", "<100Competition>": "has no '>' after its
 // number"), lost its '<' ("100><Competition>": "has no '<' before its
 // number", N the number before the '>'), or is missing ("has no number
-// before its text", N "?"); a number alone on its line is a key with its
+// before its text", N "?"). So is a line whose last key is a number (not
+// "0") followed on its line by a text that lost its '<' ("<100> Competition>",
+// "<100>>": "has no '<' before its text", N that number): a '>' after the
+// number, or other characters there when the next line that holds a text
+// reads whole as a line of its own, beginning with a number, and not as the
+// line of that key's value ("<100> Competition" before "<101> <Players>").
+// A number alone on its line, or before other comment, is a key with its
 // value on the next. After a line left out the next line begins with a key,
 // and a key before it whose value the line held sets nothing. The other
-// lines read as they would without them.
+// lines read as they would without them. Lines end in a line feed, in a
+// carriage return and a line feed, or a carriage return alone (one inside
+// a text ends it there, as a line feed does); a line end escaped in a text
+// does not end its line.
 bool processWordFile(const std::string& lang, const TextIdProcessor& proc, const Settings& s);

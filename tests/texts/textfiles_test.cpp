@@ -71,6 +71,8 @@ TEST_F(TextFilesTest, TokenRules)
             { { "100 ", "A" }, { "0", "" } } },
         { "so is a key that is no number with its value on its line", "<12a> <A>\n<101> <B> <0> <>",
             { { "12a", "A" }, { "101", "B" }, { "0", "" } } },
+        { "a key with a comment after it takes its value from the next line", "<100> note\n<A>\n<101> <B> <0> <>",
+            { { "100", "A" }, { "101", "B" }, { "0", "" } } },
         { "an empty file", "", { { "", "" } } },
     };
     for (const Case& c : cases) {
@@ -81,10 +83,11 @@ TEST_F(TextFilesTest, TokenRules)
 
 // A text ends at the end of its line, and so does a key: a line whose last
 // text lacks its '>', whose number runs into its text (the '>' after it or
-// the '<' before it missing), or whose last key is no number with no value
-// after it on the line, is left out and named in the log, and the lines
-// around it read as they would without it, instead of each text pairing
-// with the next line's number.
+// the '<' before it missing), whose text lacks its '<', or whose last key is
+// no number with no value after it on the line, is left out and named in
+// the log, and the lines around it read as they would without it, instead
+// of each text pairing with the next line's number. Whatever the file's
+// line ends.
 TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
 {
     settings.logConfig = LOG_TEXT;
@@ -92,9 +95,12 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
     const std::string afterNumber = " has no '>' after its number";
     const std::string beforeNumber = " has no '<' before its number";
     const std::string noNumber = " has no number before its text";
+    const std::string beforeText = " has no '<' before its text";
     // The English language file with one line in its middle broken: the '>'
     // after its text or after its number removed, its number run into its
-    // text with or without a blank, or the '<' before its number removed.
+    // text with or without a blank, the '<' before its number removed, or the
+    // '<' before its text removed, put a blank in its place, or removed with
+    // the text.
     const std::string whole = englishLanguageFile();
     const Pairs wholePairs = readBytesAs(whole);
     ASSERT_GT(wholePairs.size(), 1000u);
@@ -122,19 +128,34 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
         { afterKey, 2, " ", afterNumber },
         { afterKey, 2, "", afterNumber },
         { at, 1, "", beforeNumber },
+        { afterKey + 1, 1, "", beforeText },
+        { afterKey + 1, 1, " ", beforeText },
+        { afterKey + 1, end - 1 - (afterKey + 1), "", beforeText },
     };
-    for (const auto& e : edits) {
-        SCOPED_TRACE(e.fault + " / " + e.put);
-        std::string file = whole;
-        file.replace(e.at, e.removed, e.put);
-        const std::string before = logText();
-        EXPECT_EQ(readBytesAs(file), expected);
-        const std::string log = logText().substr(before.size());
-        EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
-                      + " of 'test.lang'" + e.fault + " and is left out"),
-            std::string::npos)
-            << log;
-        EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
+    // The file's line feeds, the same with a carriage return before each,
+    // and carriage returns alone.
+    const auto withLineEnds = [](std::string file, const std::string& lineEnd) {
+        for (std::size_t pos = 0; (pos = file.find('\n', pos)) != std::string::npos; pos += lineEnd.size())
+            file.replace(pos, 1, lineEnd);
+        return file;
+    };
+    for (const char* lineEnd : { "\n", "\r\n", "\r" }) {
+        EXPECT_EQ(readBytesAs(withLineEnds(whole, lineEnd)), wholePairs);
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.fault + " / '" + e.put + "' / " + (lineEnd[0] == '\n' ? "LF" : lineEnd[1] ? "CR LF" : "CR"));
+            std::string file = whole;
+            file.replace(e.at, e.removed, e.put);
+            const std::string before = logText();
+            EXPECT_EQ(readBytesAs(withLineEnds(file, lineEnd)), expected);
+            const std::string log = logText().substr(before.size());
+            EXPECT_NE(log.find("Text " + wholePairs[broken].first + " on line " + std::to_string(broken + 2)
+                          + " of 'test.lang'" + e.fault + " and is left out"),
+                std::string::npos)
+                << log;
+            // That line only.
+            EXPECT_EQ(log.find(" on line ", log.find(" on line ") + 1), std::string::npos) << log;
+            EXPECT_EQ(log.find("dubious"), std::string::npos) << log;
+        }
     }
 
     struct Case
@@ -184,6 +205,19 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
             { { "101", "B" }, { "0", "" } }, "? on line 2 of 'test.lang'" + closing },
         { "broken lines in a row", "<100 A>\n100><A>\n<101 B>\n<102> <C>\n<0> <>\n", { { "102", "C" }, { "0", "" } },
             "101 on line 3 of 'test.lang'" + afterNumber },
+        { "a text without its '<'", "<100> <A>\n<101> B>\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + beforeText },
+        { "and the line after it broken too", "<100> <A>\n<101>B>\n<102 C>\n<103> <D>\n<0> <>\n",
+            { { "100", "A" }, { "103", "D" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + beforeText },
+        { "a text without its brackets before a line of its own", "<100> <A>\n<101> B\n\n<102> <C>\n<0> <>\n",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + beforeText },
+        { "carriage returns alone", "<100> <A>\r<101> <B\r<102> <C>\r<0> <>\r",
+            { { "100", "A" }, { "102", "C" }, { "0", "" } }, "101 on line 2 of 'test.lang'" + closing },
+        { "a carriage return alone ends a line of a file of line feeds too",
+            "<100> <A>\n<101> <b\rc>\n<102> <C>\n<0> <>\n", { { "100", "A" }, { "102", "C" }, { "0", "" } },
+            "101 on line 2 of 'test.lang'" + closing },
+        { "an escaped carriage return goes on to the next line", "<100> <a\\\rb>\r<101> <B\r<0> <>\r",
+            { { "100", "a\rb" }, { "0", "" } }, "101 on line 3 of 'test.lang'" + closing },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,19 +228,28 @@ TEST_F(TextFilesTest, ALineMissingABracketIsLeftOutAndNamed)
     }
 
     // In UTF-16 as well.
-    const std::string lines
-        = "<100> <A>\r\n<101> <B\r\n<102<C>\r\n<103> <D>\r\n104><E>\r\n<105 F>\r\n<106> <G>\r\n<0> <>\r\n";
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : lines) {
-        utf16 += c;
-        utf16 += '\0';
+    for (const std::string lineEnd : { "\r\n", "\r" }) {
+        SCOPED_TRACE(lineEnd.size() == 2 ? "CR LF" : "CR");
+        const std::string lines = "<100> <A>\r\n<101> <B\r\n<102<C>\r\n<103> <D>\r\n104><E>\r\n<105 F>\r\n<106> G>\r\n"
+                                  "<107> <H>\r\n<0> <>\r\n";
+        std::string utf16 = "\xFF\xFE";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines.compare(i, 2, "\r\n") == 0) {
+                for (const char c : lineEnd)
+                    utf16 += { c, '\0' };
+                ++i;
+            } else {
+                utf16 += { lines[i], '\0' };
+            }
+        }
+        const std::string mark = logText();
+        EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "103", "D" }, { "107", "H" }, { "0", "" } }));
+        EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang'" + closing, mark.size()), std::string::npos);
+        EXPECT_NE(logText().find("Text 102 on line 3 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
+        EXPECT_NE(logText().find("Text 104 on line 5 of 'test.lang'" + beforeNumber, mark.size()), std::string::npos);
+        EXPECT_NE(logText().find("Text 105 on line 6 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
+        EXPECT_NE(logText().find("Text 106 on line 7 of 'test.lang'" + beforeText, mark.size()), std::string::npos);
     }
-    const std::string mark = logText();
-    EXPECT_EQ(readBytesAs(utf16), (Pairs { { "100", "A" }, { "103", "D" }, { "106", "G" }, { "0", "" } }));
-    EXPECT_NE(logText().find("Text 101 on line 2 of 'test.lang'" + closing, mark.size()), std::string::npos);
-    EXPECT_NE(logText().find("Text 102 on line 3 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
-    EXPECT_NE(logText().find("Text 104 on line 5 of 'test.lang'" + beforeNumber, mark.size()), std::string::npos);
-    EXPECT_NE(logText().find("Text 105 on line 6 of 'test.lang'" + afterNumber, mark.size()), std::string::npos);
 }
 
 // "<100> <Grüße> <0> <>" in the bytes of an encoding; code points below 256.

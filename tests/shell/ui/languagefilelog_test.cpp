@@ -1,10 +1,10 @@
 // A broken language file read by the windowed program at start: each of its
 // faults (an unknown number, a number past the last, a key that is no
 // number, -1, a text with other placeholders than its English one, a line
-// the file's encoding cannot read, a line whose text lacks its '>', a line
-// whose number runs into its text) reaches the log once with its number, and
-// the texts around them, those after the broken lines included, are applied
-// to their own numbers.
+// the file's encoding cannot read, a line whose text lacks its '>' or its
+// '<', a line whose number runs into its text) reaches the log once with its
+// number, and the texts around them, those after the broken lines included,
+// are applied to their own numbers.
 
 #include "foundation/defaulttexts.h"
 #include "foundation/logfile.h"
@@ -45,6 +45,7 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
         "<4049> <Nieuwere versie>\n"
         "4047><Geen resultaten>\n"
         "<4048> <Oudere versie>\n"
+        "<4050> Locatie wissen?>\n"
         "<4108> <Al open. Herladen?>\n"
         "<0> <>\n");
     auto p = program();
@@ -68,6 +69,7 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
         { "Text 4045 on line 8 of 'broken.lang' has no closing '>' and is left out" },
         { "Text 4046 on line 9 of 'broken.lang' has no '>' after its number and is left out" },
         { "Text 4047 on line 11 of 'broken.lang' has no '<' before its number and is left out" },
+        { "Text 4050 on line 13 of 'broken.lang' has no '<' before its text and is left out" },
     };
     for (const auto& f : faults)
         EXPECT_EQ(occurrences(log, f.line), 1) << f.line << "\n" << log;
@@ -79,6 +81,7 @@ TEST_F(LanguageFileLogTest, EveryFaultOfABrokenFileIsLoggedOnceWithItsNumber)
     EXPECT_EQ(txt(TXT_NEWER_VERSION_FILE), "Nieuwere versie");
     EXPECT_EQ(txt(TXT_OLDER_VERSION_FILE), "Oudere versie");
     EXPECT_EQ(txt(TXT_DATAVERSION_DIFFERENT), defaultText(TXT_DATAVERSION_DIFFERENT).english);
+    EXPECT_EQ(txt(TXT_ASK_DELETE_VENUE), defaultText(TXT_ASK_DELETE_VENUE).english);
     EXPECT_EQ(occurrences(log, "is a dubious text key value"), 2)
         << "no text after the open one is taken for a number\n"
         << log;
