@@ -48,6 +48,18 @@ public:
     {
         return ascii ? text.size() : starts.size();
     }
+    // The bytes of columns from .. from + count - 1 when the line holds them
+    // all and each is one byte (nearly always); null otherwise.
+    const char* asciiSpan(size_t from, size_t count) const
+    {
+        return ascii && from >= 1 && from - 1 + count <= text.size() ? text.data() + from - 1 : nullptr;
+    }
+    // The character of a column as at() gives it, but a blank beyond the
+    // line.
+    char cell(size_t col) const
+    {
+        return col > size() ? ' ' : at(col);
+    }
     // Columns from .. from + count - 1, as far as the line goes.
     std::string_view raw(size_t from, size_t count) const
     {
@@ -120,38 +132,50 @@ int roundColumns(const Columns& c)
 }
 
 // Round i's field of a player line (from 0): the opponent's number in four
-// columns, the colour and the result each after a blank. A field the line
-// ends in reads blanks for the columns it lacks.
+// columns, the colour and the result each after a blank, and two blanks
+// before the next field. Columns beyond the line read as blanks: a field the
+// line ends in may lack its last ones.
 struct RoundField
 {
-    int opponent; // start rank; not positive for none
+    int opponent = -1; // start rank; not positive for none
     char colour;
     char result;
+    // Digits or blanks where the opponent's number goes, blanks beside the
+    // colour and the result. A name or another field that runs past its
+    // columns moves every field, and what stands there then is no entry of
+    // the player's. Colour and result characters that the format does not
+    // know are passed over, as they always were.
+    bool inItsColumns = true;
 };
 
 RoundField roundField(const Columns& c, int i)
 {
-    const size_t base = kFirstRoundColumn + size_t(i) * kRoundWidth;
-    const auto character = [&](size_t k) { return base + k - 1 > c.size() ? ' ' : c.at(base + k - 1); };
-    return { digitsNumber(c.raw(base, 4)), character(6), character(8) };
-}
-
-// Whether round i's field of a player line stands in its columns: digits or
-// blanks where the opponent's number goes, blanks beside the colour and the
-// result (the separators, up to the next field). A name or another field
-// that runs past its columns moves every field, and what stands there then
-// is no entry of the player's. Colour and result characters that the format
-// does not know are passed over, as they always were.
-bool fieldInItsColumns(const Columns& c, int i)
-{
-    const size_t base = kFirstRoundColumn + size_t(i) * kRoundWidth;
-    const std::string_view opponent = c.field(base, 4);
-    if (!opponent.empty() && digitsNumber(opponent) < 0)
-        return false;
-    for (const size_t k : { 5, 7, 9, 10 })
-        if (base + k - 1 <= c.size() && c.at(base + k - 1) != ' ')
-            return false;
-    return true;
+    const size_t from = kFirstRoundColumn + size_t(i) * kRoundWidth;
+    char copy[kRoundWidth];
+    const char* cols = c.asciiSpan(from, kRoundWidth);
+    if (!cols) {
+        for (size_t k = 0; k < kRoundWidth; ++k)
+            copy[k] = c.cell(from + k);
+        cols = copy;
+    }
+    RoundField f;
+    f.colour = cols[5];
+    f.result = cols[7];
+    const char* p = cols;
+    const char* const end = cols + 4;
+    while (p < end && *p == ' ')
+        ++p;
+    if (p < end) {
+        int number = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            number = number * 10 + (*p - '0');
+        while (p < end && *p == ' ')
+            ++p;
+        f.opponent = number;
+        f.inItsColumns = p == end;
+    }
+    f.inItsColumns = f.inItsColumns && cols[4] == ' ' && cols[6] == ' ' && cols[8] == ' ' && cols[9] == ' ';
+    return f;
 }
 
 // An integer with an optional sign; false when the text is none.
@@ -494,14 +518,18 @@ void TrfImport::playerLine(std::string_view line)
 {
     const Columns c(line);
     const int n = roundColumns(c);
-    for (int i = 0; i < n; ++i)
-        if (!fieldInItsColumns(c, i)) {
+    lineEntries.clear();
+    for (int i = 0; i < n; ++i) {
+        const RoundField f = roundField(c, i);
+        lineEntries.push_back({ f.opponent, f.colour, f.result });
+        if (!f.inItsColumns) {
             const size_t from = kFirstRoundColumn + size_t(i) * kRoundWidth;
             std::string_view shown = c.raw(from, kRoundWidth);
             shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
             refuse(formatText(txt(TXT_TRF_ROUNDS_MOVED), lineNo, i + 1, shown, int(from), int(from + kRoundWidth - 1)));
             return;
         }
+    }
     CompGroup& g = group();
     const int rank = digitsNumber(c.raw(5, 4));
     int a;
@@ -567,8 +595,8 @@ void TrfImport::playerLine(std::string_view line)
             refuse(formatText(txt(TXT_TRF_ENTRIES_BEYOND), lineNo, maxRounds));
             return;
         }
-        const RoundField f = roundField(c, i);
-        roundEntry(a, i, f.opponent, f.colour, f.result);
+        const RoundEntry& e = lineEntries[size_t(i)];
+        roundEntry(a, i, e.opponent, e.colour, e.result);
     }
 }
 

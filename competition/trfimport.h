@@ -119,6 +119,15 @@ private:
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
     std::string lineText; // the line being read, its control characters as blanks
+    // A round field of a player line: the opponent's start rank (not
+    // positive for none), the colour and the result character.
+    struct RoundEntry
+    {
+        int opponent;
+        char colour;
+        char result;
+    };
+    std::vector<RoundEntry> lineEntries; // the player line's round fields, all read before any is taken
     // The title field of the last player line and the title it named: the
     // players of a file come in runs of one title (most have none), and
     // comparing a field with every title by the sort rules is dear.
