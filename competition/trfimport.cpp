@@ -48,6 +48,18 @@ public:
     {
         return ascii ? text.size() : starts.size();
     }
+    // The bytes of columns from .. from + count - 1 when the line holds them
+    // all and each is one byte (nearly always); null otherwise.
+    const char* asciiSpan(size_t from, size_t count) const
+    {
+        return ascii && from >= 1 && from - 1 + count <= text.size() ? text.data() + from - 1 : nullptr;
+    }
+    // The character of a column as at() gives it, but a blank beyond the
+    // line.
+    char cell(size_t col) const
+    {
+        return col > size() ? ' ' : at(col);
+    }
     // Columns from .. from + count - 1, as far as the line goes.
     std::string_view raw(size_t from, size_t count) const
     {
@@ -103,11 +115,67 @@ int digitsNumber(std::string_view s)
     return n;
 }
 
-// The rounds a player or date line has a column for: from column 92, ten
-// columns each, the last one written at least up to its result.
+constexpr size_t kFirstRoundColumn = 92;
+constexpr size_t kRoundWidth = 10;
+
+// The rounds a player or date line has a field for: from column 92, ten
+// columns each, up to the last field that holds more than blanks. The blanks
+// after it (an editor's padding, a line end read as a blank) are no round:
+// a player with nothing in a round has no field for it at the end of his
+// line, and a round field the line ends in may lack its last blanks.
 int roundColumns(const Columns& c)
 {
-    return c.size() < 99 ? 0 : int((c.size() - 99) / 10 + 1);
+    size_t last = c.size();
+    while (last >= kFirstRoundColumn && c.at(last) == ' ')
+        --last;
+    return last < kFirstRoundColumn ? 0 : int((last - kFirstRoundColumn) / kRoundWidth + 1);
+}
+
+// Round i's field of a player line (from 0): the opponent's number in four
+// columns, the colour and the result each after a blank, and two blanks
+// before the next field. Columns beyond the line read as blanks: a field the
+// line ends in may lack its last ones.
+struct RoundField
+{
+    int opponent = -1; // start rank; not positive for none
+    char colour;
+    char result;
+    // Digits or blanks where the opponent's number goes, blanks beside the
+    // colour and the result. A name or another field that runs past its
+    // columns moves every field, and what stands there then is no entry of
+    // the player's. Colour and result characters that the format does not
+    // know are passed over, as they always were.
+    bool inItsColumns = true;
+};
+
+RoundField roundField(const Columns& c, int i)
+{
+    const size_t from = kFirstRoundColumn + size_t(i) * kRoundWidth;
+    char copy[kRoundWidth];
+    const char* cols = c.asciiSpan(from, kRoundWidth);
+    if (!cols) {
+        for (size_t k = 0; k < kRoundWidth; ++k)
+            copy[k] = c.cell(from + k);
+        cols = copy;
+    }
+    RoundField f;
+    f.colour = cols[5];
+    f.result = cols[7];
+    const char* p = cols;
+    const char* const end = cols + 4;
+    while (p < end && *p == ' ')
+        ++p;
+    if (p < end) {
+        int number = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            number = number * 10 + (*p - '0');
+        while (p < end && *p == ' ')
+            ++p;
+        f.opponent = number;
+        f.inItsColumns = p == end;
+    }
+    f.inItsColumns = f.inItsColumns && cols[4] == ' ' && cols[6] == ' ' && cols[8] == ' ' && cols[9] == ' ';
+    return f;
 }
 
 // An integer with an optional sign; false when the text is none.
@@ -440,7 +508,7 @@ void TrfImport::roundDates(std::string_view line)
             refuse(formatText(txt(TXT_TRF_DATES_BEYOND), lineNo, maxRounds));
             return;
         }
-        const std::string_view date = c.field(92 + size_t(i) * 10, 8);
+        const std::string_view date = c.field(kFirstRoundColumn + size_t(i) * kRoundWidth, 8);
         if (!date.empty())
             group().round(i)->date = trfDate(date, "yy.mm.dd");
     }
@@ -449,6 +517,19 @@ void TrfImport::roundDates(std::string_view line)
 void TrfImport::playerLine(std::string_view line)
 {
     const Columns c(line);
+    const int n = roundColumns(c);
+    lineEntries.clear();
+    for (int i = 0; i < n; ++i) {
+        const RoundField f = roundField(c, i);
+        lineEntries.push_back({ f.opponent, f.colour, f.result });
+        if (!f.inItsColumns) {
+            const size_t from = kFirstRoundColumn + size_t(i) * kRoundWidth;
+            std::string_view shown = c.raw(from, kRoundWidth);
+            shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
+            refuse(formatText(txt(TXT_TRF_ROUNDS_MOVED), lineNo, i + 1, shown, int(from), int(from + kRoundWidth - 1)));
+            return;
+        }
+    }
     CompGroup& g = group();
     const int rank = digitsNumber(c.raw(5, 4));
     int a;
@@ -508,23 +589,24 @@ void TrfImport::playerLine(std::string_view line)
     if (born != today)
         p.dateOfBirth = born;
 
-    const int n = roundColumns(c);
     roomForRounds(n);
     for (int i = 0; i < n; ++i) {
         if (!ensureRound(i)) {
             refuse(formatText(txt(TXT_TRF_ENTRIES_BEYOND), lineNo, maxRounds));
             return;
         }
-        roundEntry(a, i, c.raw(92 + size_t(i) * 10, 8));
+        const RoundEntry& e = lineEntries[size_t(i)];
+        roundEntry(a, i, e.opponent, e.colour, e.result);
     }
 }
 
-void TrfImport::roundEntry(int a, int rd, std::string_view seg)
+void TrfImport::roundEntry(int a, int rd, int p, char colour, char result)
 {
-    const Columns s(seg);
-    const int p = digitsNumber(s.raw(1, 4));
+    // A field without an opponent, a wholly blank one included, is the bye
+    // its result names: the format reads a blank result as its zero-point
+    // bye "Z".
     if (p <= 0) {
-        byeEntry(a, rd, s.at(8));
+        byeEntry(a, rd, result);
         return;
     }
     if (p > maxStartRank) {
@@ -535,7 +617,7 @@ void TrfImport::roundEntry(int a, int rd, std::string_view seg)
         refuse(formatText(txt(TXT_TRF_OWN_OPP), lineNo, rd + 1, a + 1));
         return;
     }
-    gameEntry(a, p - 1, rd, s.at(6), s.at(8));
+    gameEntry(a, p - 1, rd, colour, result);
 }
 
 void TrfImport::byeEntry(int a, int rd, char result)

@@ -20,20 +20,24 @@ class Game;
 //
 // A TRF file is outside data: every number is checked before it is used.
 // A start rank or opponent number above maxStartRank, a start rank given
-// twice, two players whose round entries contradict each other, a bye of a
-// player whom another line already pairs, more than maxRounds rounds, an
-// "XXR" value above maxRounds, an "XXP" line of more than
-// maxProhibitedPlayers players and an "XXA" or "XXP" line naming a player
-// who does not exist are refused: each adds a message to refused() and
-// changes nothing. Games that only one of their players lists are kept and
-// reported by finish(). A team line's name is read up to the first member
-// column (the program writes 31 characters, FIDE 32), and a hyphen in a
-// player's name stays part of it. A control character in a line reads as a
-// blank, as the writer writes it, and a name loses the blanks beside a
-// character that names join tight ("-", "'", "#", "@", "_"), as the writer
-// would drop them. Lines the format does not know, unreadable numbers
-// and unrecognised colour or result characters are passed over silently, as
-// they always were.
+// twice, a player line whose round entries do not stand in their columns
+// (a name or another field ran past its own), two players whose round
+// entries contradict each other, a bye of a player whom another line
+// already pairs, more than maxRounds rounds, an "XXR" value above
+// maxRounds, an "XXP" line of more than maxProhibitedPlayers players and an
+// "XXA" or "XXP" line naming a player who does not exist are refused: each
+// adds a message to refused() and changes nothing. A line's rounds end with
+// its last round field that holds more than blanks: the blanks after it are
+// no rounds, and a wholly blank field before it is a loss bye, as "Z" is
+// (the format's zero-point bye). Games that only one of their players
+// lists are kept and reported by finish(). A team line's name is read up to
+// the first member column (the program writes 31 characters, FIDE 32), and
+// a hyphen in a player's name stays part of it. A control character in a
+// line reads as a blank, as the writer writes it, and a name loses the
+// blanks beside a character that names join tight ("-", "'", "#", "@",
+// "_"), as the writer would drop them. Lines the format does not know,
+// unreadable numbers and unrecognised colour or result characters are
+// passed over silently, as they always were.
 class TrfImport
 {
 public:
@@ -115,6 +119,15 @@ private:
     std::set<std::pair<int, int>> prohibited; // the group's pairs, lower index first
     std::vector<std::string> m_refused;
     std::string lineText; // the line being read, its control characters as blanks
+    // A round field of a player line: the opponent's start rank (not
+    // positive for none), the colour and the result character.
+    struct RoundEntry
+    {
+        int opponent;
+        char colour;
+        char result;
+    };
+    std::vector<RoundEntry> lineEntries; // the player line's round fields, all read before any is taken
     // The title field of the last player line and the title it named: the
     // players of a file come in runs of one title (most have none), and
     // comparing a field with every title by the sort rules is dear.
@@ -134,7 +147,8 @@ private:
     void headerLine(std::string_view tag, std::string_view rest, std::string_view line);
     void roundDates(std::string_view line);
     void playerLine(std::string_view line);
-    void roundEntry(int a, int rd, std::string_view seg);
+    // Player a's entry in round rd: opponent p (start rank; not positive for none).
+    void roundEntry(int a, int rd, int p, char colour, char result);
     void byeEntry(int a, int rd, char result);
     void gameEntry(int a, int p, int rd, char colour, char result);
     void teamLine(std::string_view line);

@@ -404,6 +404,7 @@ constexpr DefaultText kMessageTable[] = {
     T(TXT_TRF_RANK_FAR, 0, "Line %d: start rank %d lies far beyond the players of the file; line refused."),
     T(TXT_TRF_RANK_TWICE, 0, "Line %d: start rank %d was given before; line refused."),
     T(TXT_TRF_ENTRIES_BEYOND, 0, "Line %d: entries beyond round %d refused."),
+    T(TXT_TRF_ROUNDS_MOVED, 0, "Line %d: the entry of round %d, \"%s\", does not stand in its columns %d to %d (a name or another field before it runs past its columns); line refused."),
     T(TXT_TRF_OPP_FAR, 0, "Line %d, round %d: opponent %d lies far beyond the players of the file; entry refused."),
     T(TXT_TRF_OWN_OPP, 0, "Line %d, round %d: player %d is listed as his own opponent; entry refused."),
     T(TXT_TRF_NO_OPP_HERE, 0, "Line %d, round %d: player %d has no opponent here, but player %d lists a game against him; entry refused."),

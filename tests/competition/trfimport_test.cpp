@@ -237,6 +237,92 @@ TEST_F(TrfImportTest, DamagedEntriesAreRefusedAndReported)
     }
 }
 
+// A player line's rounds are its fields from column 92 up to the last that
+// holds an entry: a blank field before it is a loss bye, as "Z" is (the
+// format's zero-point bye), the blanks after it are no rounds, and the field
+// the line ends in reads blanks for the columns it lacks.
+TEST_F(TrfImportTest, ARoundFieldCountsUpToTheLinesLastEntry)
+{
+    // Each round's games ("white-black:result") and byes ("bye player:reason"), by start rank.
+    auto entries = [&] {
+        std::vector<std::string> out;
+        for (int rd = 0; rd < grp().nrrounds(); ++rd) {
+            std::string s;
+            for (const auto& gm : grp().round(rd)->games)
+                s += formatText("%d-%d:%d ", gm->whitenr + 1, gm->blacknr + 1, gm->reslt);
+            for (const auto& a : grp().round(rd)->absences)
+                s += formatText("bye %d:%d ", a->playernr + 1, a->reason);
+            out.push_back(s);
+        }
+        return out;
+    };
+    const std::string blank(8, ' ');
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> rounds;
+    } cases[] = {
+        { "a blank field between two entries",
+            { player(1, "One, A", { "   2 w 1", blank, "   2 b 0" }),
+                player(2, "Two, B", { "   1 b 0", "0000 - H", "   1 w 1" }) },
+            { formatText("1-2:%d ", RES_WHITE_WINS), formatText("bye 1:%d bye 2:%d ", ABS_LOSS_BYE, ABS_DRAW_BYE),
+                formatText("2-1:%d ", RES_WHITE_WINS) } },
+        { "blank fields after the last entry",
+            { player(1, "One, A", { "   2 w 1", blank, blank }), player(2, "Two, B", { "   1 b 0" }) + "   " },
+            { formatText("1-2:%d ", RES_WHITE_WINS) } },
+        { "a last field without its result",
+            { player(1, "One, A", { "0000 - F", "   2 w" }), player(2, "Two, B", { "0000 - H", "   1 b" }) },
+            { formatText("bye 1:%d bye 2:%d ", ABS_WIN_BYE, ABS_DRAW_BYE), formatText("1-2:%d ", RES_NONE) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(import(c.lines));
+        EXPECT_EQ(entries(), c.rounds);
+        EXPECT_NE(console.str().find("Nothing refused."), std::string::npos) << console.str();
+    }
+}
+
+// A name or another field that runs past its columns moves the round
+// entries out of theirs: reading them would make entries the player does
+// not have, or hundreds of empty rounds from a line of text. The line is
+// refused with its number; the lines before and after it are read.
+TEST_F(TrfImportTest, ALineWhoseRoundEntriesStandOutsideTheirColumnsIsRefused)
+{
+    const std::vector<std::string> three = { "   1 b 0", "   2 w =", "0000 - U" };
+    struct Case
+    {
+        const char* name;
+        std::string line; // start rank 3
+        const char* message;
+    } cases[] = {
+        { "a name one column too long", player(3, "Three-Longer-Than-Its-Columns, Chr", three),
+            "Line 3: the entry of round 1, \"    1 b 0\", does not stand in its columns 92 to 101 (a name or another "
+            "field before it runs past its columns); line refused." },
+        { "a name two columns too long", player(3, "Three-Longer-Than-Its-Columns, Chri", three),
+            "Line 3: the entry of round 1, \"     1 b 0\", does not stand in its columns 92 to 101" },
+        { "a rating of five digits", player(3, "Three, C", three, "m   ", 18000),
+            "Line 3: the entry of round 1, \"    1 b 0\", does not stand in its columns 92 to 101" },
+        { "a name that runs on for a page", player(3, "Three, C", three).insert(21, std::string(12000, 'c')),
+            "Line 3: the entry of round 1, \"cccccccccc\", does not stand in its columns 92 to 101" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(import({ player(1, "One, A", { "   2 w 1", "   3 b =" }), player(2, "Two, B", { "   1 b 0" }),
+            c.line, "022 Town" }));
+        EXPECT_NE(console.str().find(c.message), std::string::npos) << console.str();
+        EXPECT_NE(logText().find(c.message), std::string::npos);
+        EXPECT_EQ(grp().nrplayers(), 3); // the third made empty by player 1's game against him
+        EXPECT_EQ(grp().players[2]->famName, "");
+        EXPECT_EQ(grp().nrrounds(), 2);
+        EXPECT_EQ(grp().round(0)->nrgames(), 1);
+        EXPECT_EQ(grp().round(1)->nrgames(), 1);
+        EXPECT_EQ(grp().round(1)->nrabsences(), 0);
+        EXPECT_EQ(grp().players[1]->famName, "Two");
+        EXPECT_EQ(comp.city, "Town");
+    }
+}
+
 TEST_F(TrfImportTest, PlannedRoundsComeFromXxrElseFromTheRoundsRead)
 {
     const std::string five = player(1, "One, A", { "0000 - U", "0000 - U", "0000 - U", "0000 - U", "0000 - U" });

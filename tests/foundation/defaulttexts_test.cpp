@@ -153,9 +153,9 @@ TEST_F(DefaultTextsTest, JavaHintHasThreeLinesAndNamesTheDownloadSite)
 
 TEST_F(DefaultTextsTest, CatalogueShape)
 {
-    // 609 texts with an English default (two of them the competition files'
+    // 610 texts with an English default (two of them the competition files'
     // filters), four that start empty, one derived.
-    EXPECT_EQ(TXT_COUNT, 614);
+    EXPECT_EQ(TXT_COUNT, 615);
     std::vector<TextId> empty;
     std::vector<TextId> derived;
     std::set<std::string> names;

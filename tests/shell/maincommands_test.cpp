@@ -203,9 +203,8 @@ TEST_F(MainCommandsTest, ATrfFileOpensAsAnUnnamedCompetitionFile)
     settings.encResRep = 3; // UTF-8 without mark
     writeBytes(path("open.trf"),
         "012 Summer open\r\n"
-        "001    1 m    Aaltje, Anna                         2100                                0.0    0     2 w 1\r\n"
-        "001    2 m    Bakker, Bram                         2000                                0.0    0     1 b "
-        "0\r\n");
+        "001    1 m    Aaltje, Anna                      2100                             0.0    0     2 w 1\r\n"
+        "001    2 m    Bakker, Bram                      2000                             0.0    0     1 b 0\r\n");
     ASSERT_TRUE(cmd.OpenComp(path("open.trf"), 4));
     ASSERT_EQ(cmd.list().nrCompetitions(), 1) << "the empty competition took the import";
     ASSERT_EQ(comp().nrgroups(), 1);
