@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace handoverboxes_test {
@@ -51,6 +52,27 @@ struct HandOverBoxTest : WindowedRunTest
         EXPECT_TRUE(p->commands().SaveComp2(fn, SaveMode::Normal, true, false));
         return fn;
     }
+};
+
+// A folder with a short path (a local socket's path has a small limit) for
+// the single-instance channel, removed when the object goes.
+struct ChannelFolder
+{
+    std::string path;
+
+    ChannelFolder()
+    {
+        char pattern[] = "/tmp/ovrXXXXXX";
+        if (const char* made = mkdtemp(pattern))
+            path = made;
+    }
+    ~ChannelFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    ChannelFolder(const ChannelFolder&) = delete;
+    ChannelFolder& operator=(const ChannelFolder&) = delete;
 };
 
 // The window that has the keyboard once it is another than `was`; XCB_NONE
@@ -100,9 +122,9 @@ TEST_F(HandOverBoxTest, EachBoxOfAHandedOverFileClosesWithReturnAndTheProgramKee
     const std::string saved = readBytes(open);
     writeBytes(folder.path("cut.ovd"), saved.substr(0, saved.size() / 2));
     writeBytes(folder.path("empty.ovd"), "");
-    char pattern[] = "/tmp/ovrXXXXXX";
-    const std::string runtime = mkdtemp(pattern);
-    QProcessEnvironment env = processEnvironment(runtime);
+    const ChannelFolder runtime;
+    ASSERT_FALSE(runtime.path.empty());
+    QProcessEnvironment env = processEnvironment(runtime.path);
     env.insert("DISPLAY", QString::fromStdString(desktop.server->name));
     env.insert("QT_QPA_PLATFORM", "xcb");
     const QString asan = env.value("ASAN_OPTIONS");
@@ -192,7 +214,6 @@ TEST_F(HandOverBoxTest, EachBoxOfAHandedOverFileClosesWithReturnAndTheProgramKee
     EXPECT_EQ(running.state(), QProcess::Running) << ended();
     running.kill();
     running.waitForFinished(kWindowMs);
-    std::filesystem::remove_all(runtime);
 }
 
 } // namespace handoverboxes_test
