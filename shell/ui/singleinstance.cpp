@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
@@ -204,7 +205,11 @@ void SingleInstance::readFrom(QLocalSocket* socket)
         // name opens may keep this instance busy for a while.
         socket->write(&kHandOverTaken, 1);
         socket->disconnectFromServer();
-        emit fileHandedOver(qtext(path));
+        // The name is acted on once this read callback has returned: what it
+        // opens may show a box, whose event loop would otherwise run inside
+        // the callback and delete the socket, closing now, under it.
+        QMetaObject::invokeMethod(
+            this, [this, name = qtext(path)] { emit fileHandedOver(name); }, Qt::QueuedConnection);
         return;
     case HandOverStatus::refused:
         received.erase(it);

@@ -14,9 +14,11 @@ class QLocalSocket;
 // connects there, hands over the name of its competition file
 // (shell/instancemessage.h) and ends once the running instance has answered
 // that it took it. The running instance answers, then receives it as
-// fileHandedOver. A running instance that drops the request (all its places
-// held) is asked again until handOverTimeout() has passed; one that never
-// answers (hung, or busy for longer) leaves the second start to go on alone.
+// fileHandedOver, emitted from the event loop once the connection's callback
+// has returned: a receiver may show boxes and questions. A running instance
+// that drops the request (all its places held) is asked again until
+// handOverTimeout() has passed; one that never answers (hung, or busy for
+// longer) leaves the second start to go on alone.
 //
 // The folder is "ovrando-<uid>" in $XDG_RUNTIME_DIR, or in the user's cache
 // folder ($XDG_CACHE_HOME, else ~/.cache) when that is not set: never a name

@@ -6,6 +6,10 @@
 #include "tests/foundation/testsupport.h"
 #include "tests/qtapplication.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -44,5 +48,25 @@ struct WindowedRunTest : ::testing::Test
         p->settings().showTips = false;
         p->settings().checkForUpdates = false;
         return p;
+    }
+    // The program as a process of its own, as a user starts it: the
+    // single-instance channel in runtime (a short folder: a socket's path has
+    // a small limit), the home folder in the test's folder and no other XDG
+    // folder of the user's.
+    QProcessEnvironment processEnvironment(const std::string& runtime) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+        env.insert("HOME", QString::fromStdString(folder.path("home")));
+        for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" })
+            env.remove(name);
+        return env;
+    }
+    // Starts it in the test's folder.
+    void startProgram(QProcess& program, const QProcessEnvironment& env, const QStringList& args) const
+    {
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QString::fromStdString(folder.dir.string()));
+        program.start(OVRANDO_PROGRAM, args);
     }
 };

@@ -536,16 +536,8 @@ TEST_F(WindowedTest, ARunningProgramOpensTheFileASecondStartNamesWhateverTheOrde
             competitionFile(row.name);
     char pattern[] = "/tmp/ovrXXXXXX";
     const std::string runtime = mkdtemp(pattern);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
-    env.insert("HOME", QString::fromStdString(folder.path("home")));
-    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" })
-        env.remove(name);
-    const auto startIn = [&](QProcess& program, const QStringList& args) {
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QString::fromStdString(folder.dir.string()));
-        program.start(OVRANDO_PROGRAM, args);
-    };
+    const QProcessEnvironment env = processEnvironment(runtime);
+    const auto startIn = [&](QProcess& program, const QStringList& args) { startProgram(program, env, args); };
     const std::string log = folder.path("data/Ovrando.log");
 
     for (const auto& row : rows) {
