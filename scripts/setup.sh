@@ -26,7 +26,7 @@ OVRANDO_BUILD_PACKAGES=(
 
 OVRANDO_TEST_PACKAGES=(
     clang-format
-    xvfb xauth openbox
+    xvfb xauth openbox libxcb1-dev
     bzip2
     php-cli libxml2-utils chromium pgn-extract
     libreoffice-calc-nogui
