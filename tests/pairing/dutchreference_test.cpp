@@ -24,13 +24,11 @@
 #include "records/resultcodes.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/golden.h"
+#include "tests/pairing/referencepairing.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
-#include <utility>
 
 namespace dutchreference_test {
 
@@ -42,60 +40,21 @@ struct Case
     int seconds = 0; // the engines' time limit; 0 none
 };
 
-// What a pairing is compared on.
-struct Pairing
+ReferencePairing reference(const std::string& name)
 {
-    std::set<std::pair<int, int>> games; // white, black (start numbers)
-    std::set<int> byes; // pairing-allocated
-};
-
-// "white-black ... bye:n", in order of the white player's number.
-std::string text(const Pairing& p)
-{
-    std::string s;
-    for (const auto& [w, b] : p.games)
-        s += std::to_string(w) + "-" + std::to_string(b) + " ";
-    for (int b : p.byes)
-        s += "bye:" + std::to_string(b) + " ";
-    return s;
-}
-
-// The reference engine's pairing in file (the number of pairs, then
-// "white black" per line, "N 0" for the bye).
-Pairing referenceIn(const std::filesystem::path& file)
-{
-    const std::string name = file.filename().string();
-    std::ifstream in(file);
-    Pairing p;
-    int n = 0;
-    in >> n;
-    for (int k = 0; k < n; ++k) {
-        int w = 0, b = 0;
-        in >> w >> b;
-        if (b == 0)
-            p.byes.insert(w);
-        else
-            p.games.insert({ w, b });
-    }
-    EXPECT_TRUE(in) << name;
-    return p;
-}
-
-Pairing reference(const std::string& name)
-{
-    return referenceIn(goldenFile("pairing/reference/" + name + ".pairs"));
+    return readReferencePairing(goldenFile("pairing/reference/" + name + ".pairs"));
 }
 
 struct DutchReference : CompetitionTest
 {
     // Imports the case, pairs its round with the engine (swissRtgAlg) as the
     // script command PAIR does and returns the pairing in start numbers.
-    Pairing pair(const Case& c, DutchEngine alg)
+    ReferencePairing pair(const Case& c, DutchEngine alg)
     {
         return pair(goldenFile("pairing/reference/" + std::string(c.name) + ".trf").string(), c, alg);
     }
     // The same with the case's rounds in file.
-    Pairing pair(const std::string& file, const Case& c, DutchEngine alg)
+    ReferencePairing pair(const std::string& file, const Case& c, DutchEngine alg)
     {
         Competition comp;
         comp.groups.clear();
@@ -112,14 +71,7 @@ struct DutchReference : CompetitionTest
         Plround& r = *g.round(c.round - 1);
         r.remfree();
         EXPECT_TRUE(generateGames(g, c.round - 1, { PairingOptions::realRun })) << c.name << " engine " << int(alg);
-        auto number = [&](int idx) { return g.players[size_t(idx)]->pairingnr + 1; };
-        Pairing p;
-        for (const auto& x : r.games)
-            p.games.insert({ number(x->whitenr), number(x->blacknr) });
-        for (const auto& a : r.absences)
-            if (a->reason == ABS_PAIRING_BYE)
-                p.byes.insert(number(a->playernr));
-        return p;
+        return roundPairing(g, c.round - 1);
     }
 };
 
@@ -296,7 +248,7 @@ TEST_F(DutchReference, Engine17PairsAsTheReference)
     for (const Case& c : cases) {
         if (!runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO17)), text(reference(c.name)))
+        EXPECT_EQ(pairingText(pair(c, DUTCH_OVRANDO17)), pairingText(reference(c.name)))
             << c.name << " round " << c.round << ", engine 17";
     }
 }
@@ -308,7 +260,7 @@ TEST_F(DutchReference, Engine15PairsAsTheReferenceWhereItAgrees)
     for (const Case& c : cases) {
         if (!c.engine15 || !runsHere(c))
             continue;
-        EXPECT_EQ(text(pair(c, DUTCH_OVRANDO15)), text(reference(c.name)))
+        EXPECT_EQ(pairingText(pair(c, DUTCH_OVRANDO15)), pairingText(reference(c.name)))
             << c.name << " round " << c.round << ", engine 15";
     }
 }
@@ -337,8 +289,8 @@ TEST_F(DutchReference, Engine17PairsLateRoundsAsTheReference)
         GTEST_SKIP() << dir << " is not there";
     for (const Case& c : lateRounds) {
         const std::filesystem::path trf = dir / (std::string(c.name) + ".trf");
-        EXPECT_EQ(text(pair(trf.string(), c, DUTCH_OVRANDO17)),
-            text(referenceIn(dir / (std::string(c.name) + ".reference.txt"))))
+        EXPECT_EQ(pairingText(pair(trf.string(), c, DUTCH_OVRANDO17)),
+            pairingText(readReferencePairing(dir / (std::string(c.name) + ".reference.txt"))))
             << c.name << " round " << c.round << ", engine 17";
     }
 }

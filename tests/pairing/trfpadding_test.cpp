@@ -16,16 +16,15 @@
 #include "tests/commandoutput.h"
 #include "tests/competition/competitionfixture.h"
 #include "tests/golden.h"
+#include "tests/pairing/referencepairing.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -75,44 +74,6 @@ std::string contents(const CompGroup& g)
     return s.str();
 }
 
-// The games (white, black) and pairing-allocated byes of a round, by start
-// number.
-struct Pairing
-{
-    std::set<std::pair<int, int>> games;
-    std::set<int> byes;
-    bool operator==(const Pairing&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Pairing& p)
-{
-    for (const auto& [w, b] : p.games)
-        os << w << "-" << b << " ";
-    for (int b : p.byes)
-        os << "bye:" << b << " ";
-    return os;
-}
-
-// The reference engine's pairing in its output form: the number of pairs,
-// then "white black" per line, "N 0" for the bye.
-Pairing referencePairing(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    Pairing p;
-    int n = 0;
-    in >> n;
-    for (int k = 0; k < n; ++k) {
-        int w = 0, b = 0;
-        in >> w >> b;
-        if (b == 0)
-            p.byes.insert(w);
-        else
-            p.games.insert({ w, b });
-    }
-    EXPECT_TRUE(in) << file;
-    return p;
-}
-
 struct TrfPadding : CompetitionTest
 {
     Competition comp;
@@ -129,7 +90,7 @@ struct TrfPadding : CompetitionTest
     }
     // The next round paired by the Dutch engine of 2017, as the script
     // command PAIR pairs it.
-    Pairing pairNextRound()
+    ReferencePairing pairNextRound()
     {
         comp.swissRtgAlg = DUTCH_OVRANDO17;
         comp.fideMode = false;
@@ -141,14 +102,7 @@ struct TrfPadding : CompetitionTest
         Plround& r = *g.round(rd);
         r.remfree();
         EXPECT_TRUE(generateGames(g, rd, { PairingOptions::realRun })) << console.str();
-        auto number = [&](int idx) { return g.players[size_t(idx)]->pairingnr + 1; };
-        Pairing p;
-        for (const auto& x : r.games)
-            p.games.insert({ number(x->whitenr), number(x->blacknr) });
-        for (const auto& a : r.absences)
-            if (a->reason == ABS_PAIRING_BYE)
-                p.byes.insert(number(a->playernr));
-        return p;
+        return roundPairing(g, rd);
     }
 };
 
@@ -196,7 +150,7 @@ TEST_F(TrfPadding, BlanksAfterTheLinesAreNoRoundsAndTheNextRoundPairsAsTheRefere
 
         // The reference engine's pairing of the padded copy itself where it
         // is built, else its pairing of the file as written.
-        Pairing reference;
+        ReferencePairing reference;
         if (live) {
             const std::string out = path("reference.txt");
             std::filesystem::remove(out);
@@ -204,11 +158,11 @@ TEST_F(TrfPadding, BlanksAfterTheLinesAreNoRoundsAndTheNextRoundPairsAsTheRefere
             const std::string log = commandOutput(
                 "'" + std::string(engine) + "' --dutch '" + padded + "' -p '" + out + "' 2>&1", &status);
             ASSERT_EQ(status, 0) << log;
-            reference = referencePairing(out);
+            reference = readReferencePairing(out);
         } else {
-            reference = referencePairing(goldenFile(std::string(kCase) + ".pairs"));
+            reference = readReferencePairing(goldenFile(std::string(kCase) + ".pairs"));
         }
-        EXPECT_EQ(pairNextRound(), reference);
+        EXPECT_EQ(pairingText(pairNextRound()), pairingText(reference));
     }
 }
 
