@@ -50,7 +50,7 @@ bool decodesWhole(const std::string& bytes, int enc)
     return true;
 }
 
-// What each byte is a mark of, when it stands alone as a unit.
+// What each byte, or each unit below 256, is a mark of.
 constexpr unsigned char kTextMark = 1;
 constexpr unsigned char kCommentMark = 2;
 constexpr std::array<unsigned char, 256> kMarks = [] {
@@ -103,18 +103,16 @@ struct Units
     // ('<' and the line ends); limit when there is none.
     std::size_t nextMarkOf(std::size_t pos, bool inText) const
     {
+        const unsigned char mark = inText ? kTextMark : kCommentMark;
         if (width == 1) {
             const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
-            const unsigned char mark = inText ? kTextMark : kCommentMark;
             while (pos < limit && (kMarks[p[pos]] & mark) == 0)
                 ++pos;
             return pos;
         }
-        for (; pos < limit; pos += width) {
-            const char32_t c = at(pos);
-            if (c == '\n' || c == '\r' || (inText ? c == '\\' || c == '>' : c == '<'))
+        for (; pos < limit; pos += width)
+            if (const char32_t c = at(pos); c < kMarks.size() && (kMarks[c] & mark) != 0)
                 break;
-        }
         return pos;
     }
     // ASCII text in these units.
